@@ -1,0 +1,37 @@
+/* MathFunc: the formula evaluator behind the table request.
+ *
+ * A formula text is a length-prefixed string passed by address: one length
+ * byte (0..255), then that many bytes of Windows-1252 text. Nothing past the
+ * length is read. No exception ever leaves these functions. */
+#ifndef MATHFUNC_H
+#define MATHFUNC_H
+
+#if defined(_WIN32)
+#if defined(MATHFUNC_BUILDING)
+#define MATHFUNC_API __declspec(dllexport)
+#else
+#define MATHFUNC_API __declspec(dllimport)
+#endif
+#else
+#define MATHFUNC_API __attribute__((visibility("default")))
+#endif
+
+#ifdef __cplusplus
+extern "C" {
+#endif
+
+/* Takes the formula that the next call of Fehler judges. */
+MATHFUNC_API void Definiere(const unsigned char* formel);
+
+/* Non-zero exactly when the formula last given to Definiere cannot be evaluated. */
+MATHFUNC_API unsigned char Fehler(void);
+
+/* F(x) of the formula. On an arithmetic fault the result is NaN and exactly one
+ * of FE_DIVBYZERO, FE_INVALID, FE_OVERFLOW is left raised; on success none is. */
+MATHFUNC_API long double F_von_X(const unsigned char* formel, double x);
+
+#ifdef __cplusplus
+}
+#endif
+
+#endif

@@ -1,0 +1,80 @@
+#pragma once
+// A drawing surface with the state and pixel rules the table plot relies on:
+// one pen (colour, solid or dotted, width 1, copy mode), one solid brush, a
+// current pen position and an optional clip region, drawing into a buffer of
+// 0xRRGGBB pixels.
+
+#include <cstdint>
+#include <vector>
+
+namespace plot {
+
+using Rgb = std::uint32_t;  // 0xRRGGBB
+
+inline constexpr Rgb kBlack = 0x000000;
+inline constexpr Rgb kWhite = 0xFFFFFF;
+inline constexpr Rgb kAqua = 0x00FFFF;
+
+enum class PenStyle { Solid, Dot };
+
+struct Point {
+  int x = 0;
+  int y = 0;
+  friend bool operator==(const Point&, const Point&) = default;
+};
+
+// Half-open: covers columns left..right-1 and rows top..bottom-1.
+struct Rect {
+  int left = 0;
+  int top = 0;
+  int right = 0;
+  int bottom = 0;
+  bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
+  friend bool operator==(const Rect&, const Rect&) = default;
+};
+
+class Canvas {
+ public:
+  // A new canvas: black solid pen, white brush, pen position (0,0), no clip,
+  // every pixel `background`.
+  Canvas(int width, int height, Rgb background);
+
+  int Width() const { return width_; }
+  int Height() const { return height_; }
+  Rgb Pixel(int x, int y) const;
+  const std::vector<Rgb>& Pixels() const { return pixels_; }
+
+  void SetPenColor(Rgb color) { pen_color_ = color; }
+  void SetPenStyle(PenStyle style) { pen_style_ = style; }
+  void SetBrushColor(Rgb color) { brush_color_ = color; }
+  Rgb PenColor() const { return pen_color_; }
+  PenStyle PenStyleNow() const { return pen_style_; }
+  Rgb BrushColor() const { return brush_color_; }
+  Point PenPosition() const { return pen_position_; }
+
+  // Drawing touches only pixels inside one of these rectangles; empty = no clip.
+  void SetClip(std::vector<Rect> region) { clip_ = std::move(region); }
+  const std::vector<Rect>& Clip() const { return clip_; }
+
+  // Columns x1..x2-1, rows y1..y2-1: the outer ring with the pen, the inside
+  // with the brush. The pen position is neither used nor moved.
+  void Rectangle(int x1, int y1, int x2, int y2);
+  void MoveTo(int x, int y);
+  // From the pen position to (x,y): start pixel set, end pixel not.
+  void LineTo(int x, int y);
+  // Sets every pixel of `area` (within the clip) to `color`; no pen or brush involved.
+  void Fill(const Rect& area, Rgb color);
+
+ private:
+  // ... left to the implementation
+  int width_;
+  int height_;
+  std::vector<Rgb> pixels_;
+  Rgb pen_color_ = kBlack;
+  PenStyle pen_style_ = PenStyle::Solid;
+  Rgb brush_color_ = kWhite;
+  Point pen_position_{};
+  std::vector<Rect> clip_;
+};
+
+}  // namespace plot
