@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "plot/Canvas.h"
 
@@ -18,5 +19,10 @@ void ZeichneTabelle(Canvas& canvas, const Table& tabelle);
 
 // Aqua brush and one rectangle over the field, with the pen as it stands.
 void BlankField(Canvas& canvas);
+
+// A repaint asked for by the window system: `region` is first filled with the
+// background, then the plot is drawn clipped to it; pixels outside stay as they were.
+void RepaintField(Canvas& canvas, const Table& tabelle, const std::vector<Rect>& region,
+                  Rgb background);
 
 }  // namespace plot

@@ -1,0 +1,2 @@
+// Benchmarks of the formula evaluator.
+#include <benchmark/benchmark.h>

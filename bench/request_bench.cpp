@@ -1,0 +1,2 @@
+// Benchmark of one whole table request.
+#include <benchmark/benchmark.h>
