@@ -1,8 +1,73 @@
-// Placeholder until the evaluator lands: every formula is rejected.
+// The C boundary: nothing thrown inside gets past these three functions.
 #include "MathFunc.h"
 
-extern "C" {
-MATHFUNC_API void Definiere(const unsigned char*) {}
-MATHFUNC_API unsigned char Fehler(void) { return 1; }
-MATHFUNC_API long double F_von_X(const unsigned char*, double) { return 0.0L; }
+#include <cfenv>
+#include <limits>
+
+#include "FormulaCache.h"
+
+namespace {
+
+constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+
+// The program runs on one thread; per thread all the same, so that no caller
+// can see another's half-built cache.
+thread_local mathfunc::FormulaCache cache;
+thread_local bool defined_formula_failed = true;
+
+int FlagOf(mathfunc::Fault fault) {
+  switch (fault) {
+    case mathfunc::Fault::kDivByZero:
+      return FE_DIVBYZERO;
+    case mathfunc::Fault::kOverflow:
+      return FE_OVERFLOW;
+    default:
+      return FE_INVALID;
+  }
 }
+
+// The C library may raise flags of its own on the way (spuriously, or for an
+// intermediate that we then judge differently); the caller sees exactly ours.
+long double Fail(mathfunc::Fault fault) {
+  std::feclearexcept(kFaultFlags);
+  std::feraiseexcept(FlagOf(fault));
+  return kNaN;
+}
+
+}  // namespace
+
+extern "C" {
+
+MATHFUNC_API void Definiere(const unsigned char* formel) {
+  try {
+    defined_formula_failed = true;
+    if (formel == nullptr) return;
+    defined_formula_failed = !cache.Get(formel).has_value();
+  } catch (...) {
+    defined_formula_failed = true;
+  }
+  // Compiling folds constant parts; whatever the C library raised doing so
+  // is no concern of the caller's.
+  std::feclearexcept(kFaultFlags);
+}
+
+MATHFUNC_API unsigned char Fehler(void) {
+  return defined_formula_failed ? 1 : 0;
+}
+
+MATHFUNC_API long double F_von_X(const unsigned char* formel, double x) {
+  try {
+    if (formel == nullptr) return Fail(mathfunc::Fault::kInvalid);
+    const std::optional<mathfunc::Program>& program = cache.Get(formel);
+    if (!program) return Fail(mathfunc::Fault::kInvalid);
+    const mathfunc::Outcome outcome = program->Run(x);
+    if (outcome.fault != mathfunc::Fault::kNone) return Fail(outcome.fault);
+    if (std::fetestexcept(kFaultFlags) != 0) std::feclearexcept(kFaultFlags);
+    return outcome.value;
+  } catch (...) {
+    return Fail(mathfunc::Fault::kInvalid);
+  }
+}
+
+}  // extern "C"

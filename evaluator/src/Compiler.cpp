@@ -1,0 +1,153 @@
+#include "Compiler.h"
+
+#include <cmath>
+#include <stdexcept>
+#include <utility>
+
+#include "Lexer.h"
+
+namespace mathfunc {
+namespace {
+
+struct SyntaxError {};
+
+// Each nesting level (sign, "^" operand, parenthesis, function argument)
+// consumes at least one byte, so a 255-byte text stays below this; the limit
+// keeps recursion bounded whatever length the text might one day have.
+constexpr int kMaxNesting = 256;
+
+class Parser {
+ public:
+  explicit Parser(std::string_view text) : lexer_(text) { Advance(); }
+
+  // formula := expr <end>
+  Program Formula() {
+    Expr();
+    if (token_.kind != TokenKind::kEnd) throw SyntaxError{};
+    return std::move(program_);
+  }
+
+ private:
+  class Nested {
+   public:
+    explicit Nested(int& level) : level_(level) {
+      if (++level_ > kMaxNesting) throw SyntaxError{};
+    }
+    ~Nested() { --level_; }
+    Nested(const Nested&) = delete;
+    Nested& operator=(const Nested&) = delete;
+
+   private:
+    int& level_;
+  };
+
+  void Advance() {
+    token_ = lexer_.Next();
+    if (token_.kind == TokenKind::kBad) throw SyntaxError{};
+  }
+
+  void Expect(TokenKind kind) {
+    if (token_.kind != kind) throw SyntaxError{};
+    Advance();
+  }
+
+  // expr := term { ("+" | "-") term }
+  void Expr() {
+    Nested nested(level_);
+    Term();
+    while (token_.kind == TokenKind::kPlus || token_.kind == TokenKind::kMinus) {
+      const Op op = token_.kind == TokenKind::kPlus ? Op::kAdd : Op::kSub;
+      Advance();
+      Term();
+      program_.Emit(op);
+    }
+  }
+
+  // term := unary { ("*" | "/") unary }
+  void Term() {
+    Unary();
+    while (token_.kind == TokenKind::kStar || token_.kind == TokenKind::kSlash) {
+      const Op op = token_.kind == TokenKind::kStar ? Op::kMul : Op::kDiv;
+      Advance();
+      Unary();
+      program_.Emit(op);
+    }
+  }
+
+  // unary := ("+" | "-") unary | power
+  void Unary() {
+    Nested nested(level_);
+    if (token_.kind == TokenKind::kPlus) {
+      Advance();
+      Unary();
+    } else if (token_.kind == TokenKind::kMinus) {
+      Advance();
+      Unary();
+      program_.Emit(Op::kNeg);
+    } else {
+      Power();
+    }
+  }
+
+  // power := primary [ "^" unary ]      right-associative through unary
+  void Power() {
+    Primary();
+    if (token_.kind == TokenKind::kCaret) {
+      Advance();
+      Unary();
+      program_.Emit(Op::kPow);
+    }
+  }
+
+  // primary := number | "X" | "Pi" | "E" | function "(" expr ")" | "(" expr ")"
+  void Primary() {
+    const Token token = token_;
+    switch (token.kind) {
+      case TokenKind::kNumber:
+        Advance();
+        program_.Emit(std::isinf(token.number) ? Op::kOverflowLiteral : Op::kConst, token.number);
+        return;
+      case TokenKind::kX:
+        Advance();
+        program_.Emit(Op::kX);
+        return;
+      case TokenKind::kConstant:
+        Advance();
+        program_.Emit(Op::kConst, token.number);
+        return;
+      case TokenKind::kFunction:
+        Advance();
+        Expect(TokenKind::kOpen);
+        Expr();
+        Expect(TokenKind::kClose);
+        program_.Emit(token.function);
+        return;
+      case TokenKind::kOpen:
+        Advance();
+        Expr();
+        Expect(TokenKind::kClose);
+        return;
+      default:
+        throw SyntaxError{};
+    }
+  }
+
+  Lexer lexer_;
+  Token token_{};
+  Program program_;
+  int level_ = 0;
+};
+
+}  // namespace
+
+std::optional<Program> Compile(std::string_view text) {
+  try {
+    return Parser(text).Formula();
+  } catch (const SyntaxError&) {
+    return std::nullopt;
+  } catch (const std::length_error&) {
+    return std::nullopt;
+  }
+}
+
+}  // namespace mathfunc

@@ -1,0 +1,17 @@
+// Turns formula text into a Program, or tells that it is a syntax error.
+#ifndef MATHFUNC_COMPILER_H
+#define MATHFUNC_COMPILER_H
+
+#include <optional>
+#include <string_view>
+
+#include "Program.h"
+
+namespace mathfunc {
+
+// Empty when the text is not a formula of the language (docs/formula.md).
+std::optional<Program> Compile(std::string_view text);
+
+}  // namespace mathfunc
+
+#endif

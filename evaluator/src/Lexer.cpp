@@ -1,0 +1,138 @@
+#include "Lexer.h"
+
+#include <locale.h>
+#include <stdlib.h>
+
+#include <array>
+#include <numbers>
+#include <string>
+
+namespace mathfunc {
+namespace {
+
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
+bool IsLetter(char c) {
+  return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+bool IsWordChar(char c) {
+  return IsLetter(c) || IsDigit(c) || c == '_';
+}
+bool IsExponentMark(char c) {
+  return c == 'e' || c == 'E';
+}
+bool IsSign(char c) {
+  return c == '+' || c == '-';
+}
+// The language is printable ASCII; anything else, tabs and Windows-1252
+// letters included, is an error rather than something to guess at.
+bool IsPrintable(char c) {
+  return c >= 0x20 && c <= 0x7E;
+}
+
+struct Function {
+  std::string_view name;  // lower case
+  Op op;
+};
+
+constexpr std::array<Function, 21> kFunctions{{
+    {"sin", Op::kSin},       {"cos", Op::kCos},       {"tan", Op::kTan},
+    {"arcsin", Op::kArcSin}, {"arccos", Op::kArcCos}, {"arctan", Op::kArcTan},
+    {"sinh", Op::kSinh},     {"cosh", Op::kCosh},     {"tanh", Op::kTanh},
+    {"sqrt", Op::kSqrt},     {"sqr", Op::kSqr},       {"exp", Op::kExp},
+    {"ln", Op::kLn},         {"log", Op::kLog},       {"abs", Op::kAbs},
+    {"sgn", Op::kSgn},       {"int", Op::kInt},       {"frac", Op::kFrac},
+    {"round", Op::kRound},   {"floor", Op::kFloor},   {"ceil", Op::kCeil},
+}};
+
+bool SameName(std::string_view word, std::string_view lower) {
+  if (word.size() != lower.size()) return false;
+  for (std::size_t i = 0; i < word.size(); ++i) {
+    const char c = word[i];
+    if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
+  }
+  return true;
+}
+
+// Correctly rounded, and with "." as the decimal point whatever locale the
+// program has set: the host application switches LC_NUMERIC to the user's.
+long double ToLongDouble(std::string_view digits) {
+  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  const std::string copy(digits);
+  return strtold_l(copy.c_str(), nullptr, c_locale);
+}
+
+}  // namespace
+
+bool Lexer::At(std::size_t i, bool (*test)(char)) const {
+  return i < text_.size() && test(text_[i]);
+}
+
+Token Lexer::Next() {
+  while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  if (pos_ == text_.size()) return {TokenKind::kEnd};
+  const char c = text_[pos_];
+  if (!IsPrintable(c)) return {TokenKind::kBad};
+  if (IsDigit(c) || c == '.') return Number();
+  if (IsLetter(c)) return Name();
+  ++pos_;
+  switch (c) {
+    case '+':
+      return {TokenKind::kPlus};
+    case '-':
+      return {TokenKind::kMinus};
+    case '*':
+      return {TokenKind::kStar};
+    case '/':
+      return {TokenKind::kSlash};
+    case '^':
+      return {TokenKind::kCaret};
+    case '(':
+      return {TokenKind::kOpen};
+    case ')':
+      return {TokenKind::kClose};
+    default:
+      return {TokenKind::kBad};
+  }
+}
+
+// number := digits [ "." [digits] ] [ exponent ] | "." digits [ exponent ]
+// exponent := ("e" | "E") [ "+" | "-" ] digits
+Token Lexer::Number() {
+  const std::size_t begin = pos_;
+  std::size_t i = pos_;
+  std::size_t mantissa_digits = 0;
+  for (; At(i, IsDigit); ++i) ++mantissa_digits;
+  if (At(i, [](char ch) { return ch == '.'; })) {
+    for (++i; At(i, IsDigit); ++i) ++mantissa_digits;
+  }
+  if (mantissa_digits == 0) return {TokenKind::kBad};
+  if (At(i, IsExponentMark)) {
+    ++i;
+    if (At(i, IsSign)) ++i;
+    if (!At(i, IsDigit)) return {TokenKind::kBad};
+    while (At(i, IsDigit)) ++i;
+  }
+  // "1.2.3", "2X", "1e3e": a number runs straight into something that cannot
+  // follow it.
+  if (At(i, IsWordChar) || At(i, [](char ch) { return ch == '.'; })) return {TokenKind::kBad};
+  pos_ = i;
+  return {TokenKind::kNumber, ToLongDouble(text_.substr(begin, i - begin))};
+}
+
+// A word of letters, digits and underscores, compared without regard to case.
+Token Lexer::Name() {
+  const std::size_t begin = pos_;
+  while (At(pos_, IsWordChar)) ++pos_;
+  const std::string_view word = text_.substr(begin, pos_ - begin);
+  if (SameName(word, "x")) return {TokenKind::kX};
+  if (SameName(word, "pi")) return {TokenKind::kConstant, std::numbers::pi_v<long double>};
+  if (SameName(word, "e")) return {TokenKind::kConstant, std::numbers::e_v<long double>};
+  for (const Function& f : kFunctions) {
+    if (SameName(word, f.name)) return {TokenKind::kFunction, 0.0L, f.op};
+  }
+  return {TokenKind::kBad};
+}
+
+}  // namespace mathfunc

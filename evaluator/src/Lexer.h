@@ -1,0 +1,50 @@
+// Splits formula text into tokens; blanks between tokens are skipped.
+#ifndef MATHFUNC_LEXER_H
+#define MATHFUNC_LEXER_H
+
+#include <cstddef>
+#include <string_view>
+
+#include "Program.h"
+
+namespace mathfunc {
+
+enum class TokenKind : unsigned char {
+  kEnd,
+  kBad,  // a byte or word that belongs to no token of the language
+  kNumber,
+  kX,
+  kConstant,
+  kFunction,
+  kPlus,
+  kMinus,
+  kStar,
+  kSlash,
+  kCaret,
+  kOpen,
+  kClose,
+};
+
+struct Token {
+  TokenKind kind = TokenKind::kEnd;
+  long double number = 0.0L;  // kNumber (infinite when beyond range), kConstant
+  Op function = Op::kSin;     // kFunction
+};
+
+class Lexer {
+ public:
+  explicit Lexer(std::string_view text) : text_(text) {}
+  Token Next();
+
+ private:
+  Token Number();
+  Token Name();
+  bool At(std::size_t i, bool (*test)(char)) const;
+
+  std::string_view text_;
+  std::size_t pos_ = 0;
+};
+
+}  // namespace mathfunc
+
+#endif
