@@ -3,8 +3,14 @@
 // one pen (colour, solid or dotted, width 1, copy mode), one solid brush, a
 // current pen position and an optional clip region, drawing into a buffer of
 // 0xRRGGBB pixels.
+//
+// Dotted pen: one pixel on, one pixel off. Each line starts a fresh pattern
+// with a dot on its start pixel; a rectangle's border runs one unbroken
+// pattern clockwise from its top-left corner. Dots take the pen colour, gaps
+// the brush colour, so a dotted line overwrites every pixel it covers.
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace plot {
@@ -41,6 +47,7 @@ class Canvas {
 
   int Width() const { return width_; }
   int Height() const { return height_; }
+  // (x,y) must lie on the canvas.
   Rgb Pixel(int x, int y) const;
   const std::vector<Rgb>& Pixels() const { return pixels_; }
 
@@ -66,7 +73,11 @@ class Canvas {
   void Fill(const Rect& area, Rgb color);
 
  private:
-  // ... left to the implementation
+  bool Drawable(int x, int y) const;
+  void Plot(int x, int y, Rgb color);
+  // The colour of the `step`-th pixel (from 0) of a line or border drawn with the pen.
+  Rgb PenColorAt(int step) const;
+
   int width_;
   int height_;
   std::vector<Rgb> pixels_;

@@ -22,6 +22,7 @@ void BlankField(Canvas& canvas);
 
 // A repaint asked for by the window system: `region` is first filled with the
 // background, then the plot is drawn clipped to it; pixels outside stay as they were.
+// An empty region is no repaint at all: nothing is drawn and the canvas state stays.
 void RepaintField(Canvas& canvas, const Table& tabelle, const std::vector<Rect>& region,
                   Rgb background);
 
