@@ -19,6 +19,16 @@ enum class Op : unsigned char {
   kMul,
   kDiv,
   kPow,
+  // A binary operation with one operand a constant folded in: saves a push
+  // and a dispatch. "Const" after the name: x op c; before it: c op x.
+  kAddConst,
+  kSubConst,
+  kMulConst,
+  kDivConst,
+  kPowConst,
+  kConstSub,
+  kConstDiv,
+  kConstPow,
   kSin,
   kCos,
   kTan,
@@ -53,8 +63,10 @@ inline constexpr std::size_t kStackLimit = 256;
 
 class Program {
  public:
-  // Appends an instruction; folds it into a constant when its operands are
-  // constants and it does not fault. Throws std::length_error past kStackLimit.
+  // Appends an instruction in postfix order (operands first); only the
+  // operations up to kPow are emitted this way. Folds constant operands into
+  // the instruction, or the whole instruction into a constant when that does
+  // not fault. Throws std::length_error past kStackLimit values.
   void Emit(Op op, long double value = 0.0L);
 
   // Runs the code for X = x and stops at the first fault, as a trap would.
@@ -66,7 +78,8 @@ class Program {
     long double value;
   };
   std::vector<Instr> code_;
-  std::size_t depth_ = 0;
+  // Where the code of each value now on the stack begins.
+  std::vector<std::size_t> starts_;
 };
 
 }  // namespace mathfunc
