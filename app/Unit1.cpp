@@ -1,0 +1,266 @@
+#include "Unit1.h"
+
+#include <QApplication>
+#include <QBackingStore>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPaintEvent>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <vector>
+
+#include "Glyphs.h"
+#include "HandlerBoundary.h"
+#include "HintTimingStyle.h"
+#include "MessageBox.h"
+#include "PlotField.h"
+#include "SpeedButton.h"
+#include "plot/TablePlot.h"
+
+TForm1* Form1 = nullptr;
+table::Table Tabelle{};
+
+namespace {
+
+constexpr int kFontPixelSize = 11;
+
+QFont WindowFont() {
+  QFont font;
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("sans-serif")});
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(kFontPixelSize);
+  return font;
+}
+
+// Button face behind everything. Active and inactive colours are made the same
+// so that losing activation (a box opening) gives Qt no reason to repaint the
+// window: a repaint would draw the plot again over a blanked field.
+QPalette WindowPalette() {
+  QPalette palette = QApplication::palette();
+  palette.setColor(QPalette::Window, palette.color(QPalette::Active, QPalette::Button));
+  for (int role = 0; role < QPalette::NColorRoles; ++role) {
+    const auto colorRole = static_cast<QPalette::ColorRole>(role);
+    palette.setBrush(QPalette::Inactive, colorRole, palette.brush(QPalette::Active, colorRole));
+  }
+  return palette;
+}
+
+plot::Rgb ToRgb(const QColor& color) {
+  return color.rgb() & 0xFFFFFFu;
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setTextFormat(Qt::PlainText);
+  label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  label->setGeometry(place);
+  return label;
+}
+
+SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& caption,
+                             const QPixmap& glyph, const QRect& place) {
+  auto* button = new SpeedButton(parent);
+  button->setObjectName(QString::fromLatin1(name));
+  button->setText(caption);
+  button->setGlyph(glyph);
+  button->setGeometry(place);
+  return button;
+}
+
+QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, const QString& hint,
+                    const QRect& place) {
+  auto* edit = new QLineEdit(text, parent);
+  edit->setObjectName(QString::fromLatin1(name));
+  edit->setGeometry(place);
+  edit->setToolTip(hint);
+  edit->setToolTipDuration(HintTimingStyle::kShowDurationMs);
+  return edit;
+}
+
+// The application drives the plot window: this part stands for it.
+class WindowRequestView final : public table::RequestView {
+ public:
+  explicit WindowRequestView(TForm1& form) : form_(form) {}
+
+  void BlankField() override { form_.BlankField(); }
+  std::u16string FormelText() const override { return form_.Formel->text().toStdU16String(); }
+  std::u16string TitelText() const override { return form_.Titel->text().toStdU16String(); }
+  void ShowMessage(const std::string& text) override {
+    ShowMessageBox(QString::fromStdString(text));
+  }
+  void RedrawTable() override { form_.RedrawTable(); }
+
+ private:
+  TForm1& form_;
+};
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      background_(ToRgb(WindowPalette().color(QPalette::Window))),
+      screen_(plot::kFieldSize, plot::kFieldSize, background_) {
+  if (qobject_cast<HintTimingStyle*>(QApplication::style()) == nullptr) {
+    QApplication::setStyle(new HintTimingStyle);
+  }
+  setObjectName(QStringLiteral("Form1"));
+  setWindowTitle(QStringLiteral("Morvane"));
+  setWindowIcon(MorvaneIcon());
+  setPalette(WindowPalette());
+  setFont(WindowFont());
+  // Enlarging repaints only what is newly uncovered.
+  setAttribute(Qt::WA_StaticContents);
+
+  scrollArea_ = new QScrollArea(this);
+  scrollArea_->setFrameShape(QFrame::NoFrame);
+  scrollArea_->setFocusPolicy(Qt::NoFocus);
+  scrollArea_->setWidgetResizable(true);
+  scrollArea_->setAttribute(Qt::WA_StaticContents);
+  scrollArea_->viewport()->setAttribute(Qt::WA_StaticContents);
+  auto* content = new QWidget;
+  content->setMinimumSize(kControlsExtent);
+  content->setAttribute(Qt::WA_StaticContents);
+  CreateControls(content);
+  scrollArea_->setWidget(content);
+
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->addWidget(scrollArea_);
+
+  move(kFramePosition);
+  resize(kOuterSize);
+
+  Formel->setFocus();
+  Formel->selectAll();
+  FormCreate(this);
+}
+
+void TForm1::CreateControls(QWidget* content) {
+  field_ = new PlotField(content);
+  field_->setObjectName(QStringLiteral("PlotField"));
+  field_->setGeometry(0, 0, plot::kFieldSize, plot::kFieldSize);
+  field_->setCanvas(&screen_);
+  field_->installEventFilter(this);
+
+  // Creation order is stacking order: SpeedButton2 lies over SpeedButton1 at
+  // x = 144, and the edit boxes above all.
+  Label1 = MakeLabel(content, "Label1", QStringLiteral("F(X) ="), {0, 268, 28, 13});
+  Label2 = MakeLabel(content, "Label2", QStringLiteral("Titel"), {0, 292, 20, 13});
+  SpeedButton1 = MakeSpeedButton(content, "SpeedButton1", QStringLiteral("Programm-Info"),
+                                 QuestionGlyph(), {144, 320, 105, 25});
+  SpeedButton2 = MakeSpeedButton(content, "SpeedButton2", QStringLiteral("Tabelle erzeugen"),
+                                 CalculatorGlyph(), {32, 320, 113, 25});
+  Formel = MakeEdit(content, "Formel", QStringLiteral("128 + 127 * Sin (X)"),
+                    QStringLiteral("Wertebereich = 0 ...255!"), {32, 264, 217, 21});
+  Titel = MakeEdit(content, "Titel", QStringLiteral("Sinustabelle"),
+                   QStringLiteral("Kommentarzeile"), {32, 288, 217, 21});
+  setTabOrder(Formel, Titel);
+
+  connect(SpeedButton1, &QAbstractButton::clicked, this,
+          [this] { RunHandler([this] { SpeedButton1Click(SpeedButton1); }); });
+  connect(SpeedButton2, &QAbstractButton::clicked, this,
+          [this] { RunHandler([this] { SpeedButton2Click(SpeedButton2); }); });
+}
+
+void TForm1::FormCreate(QObject*) {
+  QGuiApplication::setApplicationDisplayName(QStringLiteral("Morvane"));
+  Tabelle.fill(0);
+}
+
+void TForm1::SpeedButton1Click(QObject*) {
+  ShowMessageBox(
+      QStringLiteral("Hilfsprogramm zur Erstellung von DDS-\n"
+                     "Funktionstabellen: 8 Bit / 256 Takte\n"
+                     "\n"
+                     "Morvane – Tabellen für die direkte digitale Synthese\n"
+                     "Version 1.10, letzte Änderung 08/02/2015"));
+}
+
+void TForm1::SpeedButton2Click(QObject*) {
+  WindowRequestView view(*this);
+  table::RunTableRequest(view, Tabelle);
+}
+
+void TForm1::FormPaint(QObject*) {
+  ZeichneTabelle();
+}
+
+void TForm1::ZeichneTabelle() {
+  plot::ZeichneTabelle(screen_, Tabelle);
+}
+
+void TForm1::BlankField() {
+  plot::BlankField(screen_);
+  ShowScreen();
+}
+
+void TForm1::RedrawTable() {
+  ZeichneTabelle();
+  ShowScreen();
+}
+
+void TForm1::ShowScreen() {
+  showingOnly_ = true;
+  field_->repaint();
+  showingOnly_ = false;
+}
+
+// A paint that the window system asks for: the region is filled with the
+// background, then FormPaint draws, clipped to the region.
+void TForm1::RepaintScreen(const QRegion& region) {
+  std::vector<plot::Rect> area;
+  for (const QRect& rect : region) {
+    const plot::Rect part{std::max(rect.left(), 0), std::max(rect.top(), 0),
+                          std::min(rect.right() + 1, screen_.Width()),
+                          std::min(rect.bottom() + 1, screen_.Height())};
+    if (part.left < part.right && part.top < part.bottom) area.push_back(part);
+  }
+  if (area.empty()) return;  // an empty clip would mean no clip at all
+  for (const plot::Rect& part : area) screen_.Fill(part, background_);
+  screen_.SetClip(area);
+  FormPaint(this);
+  screen_.SetClip({});
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == field_ && event->type() == QEvent::Paint) {
+    const QRegion onScreen = field_->visibleRegion();
+    const QSize storeSize = backingStore() != nullptr ? backingStore()->size() : QSize();
+    if (!showingOnly_) {
+      QRegion region = static_cast<QPaintEvent*>(event)->region();
+      // A backing store that changed size is painted anew as a whole, though
+      // the screen kept the field; only what was off screen before is new.
+      if (storeSizeAtLastPaint_.isValid() && storeSize != storeSizeAtLastPaint_) {
+        region &= onScreen - fieldOnScreen_;
+      }
+      RepaintScreen(region);
+    }
+    fieldOnScreen_ = onScreen;
+    storeSizeAtLastPaint_ = storeSize;
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+bool TForm1::event(QEvent* event) {
+  const bool handled = QWidget::event(event);
+  const QEvent::Type type = event->type();
+  if (!outerSizeCorrected_ &&
+      (type == QEvent::Show || type == QEvent::Move || type == QEvent::Resize)) {
+    CorrectOuterSize();
+  }
+  return handled;
+}
+
+// The outer size counts frame and title bar, which are known only once a
+// window manager has framed the window. Without one the client keeps 265 x 375.
+void TForm1::CorrectOuterSize() {
+  if (!isVisible()) return;
+  const QSize frame = frameGeometry().size() - size();
+  if (frame.width() <= 0 && frame.height() <= 0) return;
+  outerSizeCorrected_ = true;
+  resize(kOuterSize - frame);
+  move(kFramePosition);
+}

@@ -1,0 +1,145 @@
+#include <QApplication>
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QTest>
+
+#include "PlotField.h"
+#include "SpeedButton.h"
+#include "TestSupport.h"
+
+namespace {
+
+using MainWindow = ShownForm;
+
+TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndFrame) {
+  // The outer size counts the frame, whatever the platform makes it.
+  EXPECT_EQ(form->frameGeometry(), QRect(QPoint(834, 185), QSize(265, 375)));
+  EXPECT_EQ(form->windowTitle(), "Morvane");
+  const Qt::WindowFlags flags = form->windowFlags();
+  EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+  EXPECT_TRUE(flags.testFlag(Qt::WindowSystemMenuHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+  EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+  EXPECT_NE(form->maximumSize(), form->minimumSize()) << "the frame must stay sizeable";
+  EXPECT_EQ(form->windowIcon().pixmap(32, 32).size(), QSize(32, 32));
+  EXPECT_EQ(form->palette().color(QPalette::Window), form->palette().color(QPalette::Button));
+  EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Morvane");
+}
+
+TEST_F(MainWindow, ScrollBarsOnlyWhenTheClientIsSmallerThanTheControls) {
+  struct Case {
+    const char* name;
+    QSize client;
+    bool horizontal;
+    bool vertical;
+  };
+  const Case cases[] = {
+      {"start size", {265, 375}, false, false},
+      {"exactly the extent", {249, 345}, false, false},
+      {"one pixel too narrow", {248, 400}, true, false},
+      {"one pixel too low", {300, 344}, false, true},
+  };
+  for (const Case& c : cases) {
+    form->resize(c.client);
+    QApplication::processEvents();
+    EXPECT_EQ(form->ScrollArea()->horizontalScrollBar()->isVisible(), c.horizontal) << c.name;
+    EXPECT_EQ(form->ScrollArea()->verticalScrollBar()->isVisible(), c.vertical) << c.name;
+  }
+}
+
+TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
+  struct Control {
+    const char* name;
+    QRect geometry;
+    QString text;
+    QString hint;
+  };
+  const Control controls[] = {
+      {"Label1", {0, 268, 28, 13}, "F(X) =", ""},
+      {"Label2", {0, 292, 20, 13}, "Titel", ""},
+      {"SpeedButton1", {144, 320, 105, 25}, "Programm-Info", ""},
+      {"SpeedButton2", {32, 320, 113, 25}, "Tabelle erzeugen", ""},
+      {"Formel", {32, 264, 217, 21}, "128 + 127 * Sin (X)", "Wertebereich = 0 ...255!"},
+      {"Titel", {32, 288, 217, 21}, "Sinustabelle", "Kommentarzeile"},
+  };
+  QWidget* content = form->Field()->parentWidget();
+  QStringList stacking;  // creation order, bottom to top
+  for (QObject* child : content->children()) {
+    if (child->isWidgetType()) stacking << child->objectName();
+  }
+  EXPECT_EQ(stacking, QStringList({"PlotField", "Label1", "Label2", "SpeedButton1", "SpeedButton2",
+                                   "Formel", "Titel"}));
+
+  for (const Control& c : controls) {
+    auto* widget = content->findChild<QWidget*>(c.name);
+    ASSERT_NE(widget, nullptr) << c.name;
+    EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    EXPECT_EQ(widget->font().pixelSize(), 11) << c.name;
+    EXPECT_EQ(widget->toolTip(), c.hint) << c.name;
+    QString text;
+    if (auto* label = qobject_cast<QLabel*>(widget)) text = label->text();
+    if (auto* button = qobject_cast<QAbstractButton*>(widget)) text = button->text();
+    if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+      text = edit->text();
+      EXPECT_EQ(edit->toolTipDuration(), 2500) << c.name;
+      EXPECT_EQ(edit->maxLength(), 32767) << c.name << ": no limit of its own";
+    }
+    EXPECT_EQ(text, c.text) << c.name;
+  }
+  EXPECT_EQ(form->Field()->geometry(), QRect(0, 0, 256, 256));
+  EXPECT_EQ(form->Field()->mapTo(form.get(), QPoint(0, 0)), QPoint(0, 0));
+  EXPECT_TRUE(form->Field()->toolTip().isEmpty());
+  EXPECT_TRUE(form->toolTip().isEmpty());
+  EXPECT_EQ(content->childAt(144, 330), form->SpeedButton2) << "the later button lies on top";
+  EXPECT_EQ(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, form->Formel), 500);
+}
+
+TEST_F(MainWindow, FontIsMsSansSerifWhereTheSystemHasItElseASansSerif) {
+  const QFontInfo used(form->font());
+  EXPECT_EQ(used.pixelSize(), 11);
+  if (QFontDatabase::hasFamily("MS Sans Serif")) {
+    EXPECT_EQ(used.family(), "MS Sans Serif");
+  } else {
+    EXPECT_EQ(used.styleHint(), QFont::SansSerif) << used.family().toStdString();
+  }
+}
+
+TEST_F(MainWindow, FocusStartsInFormelAndTabMovesBetweenTheEditsOnly) {
+  EXPECT_EQ(QApplication::focusWidget(), form->Formel);
+  EXPECT_EQ(form->Formel->selectedText(), "128 + 127 * Sin (X)");
+
+  struct Step {
+    Qt::KeyboardModifiers modifiers;
+    QLineEdit* landsIn;
+  };
+  const Step steps[] = {{Qt::NoModifier, form->Titel},
+                        {Qt::NoModifier, form->Formel},
+                        {Qt::ShiftModifier, form->Titel},
+                        {Qt::ShiftModifier, form->Formel}};
+  for (const Step& step : steps) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, step.modifiers);
+    ASSERT_EQ(QApplication::focusWidget(), step.landsIn);
+    EXPECT_EQ(step.landsIn->selectedText(), step.landsIn->text()) << "entered by keyboard";
+  }
+  for (QWidget* widget : form->findChildren<QWidget*>()) {
+    if (widget == form->Formel || widget == form->Titel) continue;
+    EXPECT_FALSE(widget->focusPolicy() & Qt::TabFocus)
+        << widget->metaObject()->className() << " " << widget->objectName().toStdString();
+  }
+}
+
+TEST_F(MainWindow, EnterInAnEditStartsNoCommand) {
+  const SeenBox seen = RunWatchingBox([&] {
+    QTest::keyClick(form->Formel, Qt::Key_Return);
+    QTest::keyClick(form->Titel, Qt::Key_Enter);
+    QTest::qWait(50);
+  });
+  EXPECT_FALSE(seen.shown);
+}
+
+}  // namespace

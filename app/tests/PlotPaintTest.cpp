@@ -1,0 +1,90 @@
+#include <QApplication>
+#include <QTest>
+
+#include "PlotField.h"
+#include "SpeedButton.h"
+#include "TestSupport.h"
+#include "plot/TablePlot.h"
+
+namespace {
+
+using PlotOnScreen = ShownForm;
+
+plot::Rgb Background(const TForm1& form) {
+  return form.palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
+}
+
+// What the screen must hold once the window system has repainted `area`,
+// starting from `before`.
+plot::Canvas Repainted(plot::Canvas before, const plot::Table& tabelle,
+                       const std::vector<plot::Rect>& area, plot::Rgb background) {
+  plot::RepaintField(before, tabelle, area, background);
+  return before;
+}
+
+TEST_F(PlotOnScreen, FirstShowDrawsThePlotOfTheZeroTable) {
+  const plot::Canvas fresh(plot::kFieldSize, plot::kFieldSize, Background(*form));
+  const plot::Canvas expected = Repainted(
+      fresh, plot::Table{}, {{0, 0, plot::kFieldSize, plot::kFieldSize}}, Background(*form));
+  EXPECT_EQ(Difference(form->Screen(), expected), "");
+  EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
+}
+
+TEST_F(PlotOnScreen, BlankedFieldStaysBlankWhileABoxIsOpenAndAfterwards) {
+  form->BlankField();
+  const plot::Canvas blank = form->Screen();
+  EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "") << "shown at once";
+
+  std::string whileOpen = "box never opened";
+  const SeenBox seen =
+      RunWatchingBox([&] { form->SpeedButton1->click(); }, CloseBy::Click,
+                     [&] {
+                       QTest::qWait(50);  // time for the deactivation to be handled
+                       whileOpen = Difference(FieldOnScreen(*form), blank);
+                     });
+  ASSERT_TRUE(seen.shown);
+  EXPECT_EQ(whileOpen, "");
+  QTest::qWait(50);
+  EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "");
+  EXPECT_EQ(Difference(form->Screen(), blank), "");
+}
+
+TEST_F(PlotOnScreen, EnlargingRepaintsOnlyWhatIsNewlyUncovered) {
+  form->BlankField();
+  const plot::Canvas blank = form->Screen();
+  form->resize(400, 500);
+  QTest::qWait(50);
+  EXPECT_EQ(Difference(form->Screen(), blank), "");
+  EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "");
+}
+
+TEST_F(PlotOnScreen, EnlargingAfterShrinkingPaintsTheUncoveredPartOfTheField) {
+  form->BlankField();
+  const plot::Canvas blank = form->Screen();
+  form->resize(180, 150);
+  QTest::qWait(50);
+  const QRegion hidden = QRegion(0, 0, 256, 256) - form->Field()->visibleRegion();
+  ASSERT_FALSE(hidden.isEmpty());
+  form->resize(400, 500);
+  QTest::qWait(50);
+
+  std::vector<plot::Rect> uncovered;
+  for (const QRect& r : hidden)
+    uncovered.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
+  const plot::Canvas expected = Repainted(blank, Tabelle, uncovered, Background(*form));
+  EXPECT_EQ(Difference(form->Screen(), expected), "");
+  EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
+}
+
+TEST_F(PlotOnScreen, ARepaintOfPartOfTheFieldChangesOnlyThatPart) {
+  form->BlankField();
+  const plot::Canvas blank = form->Screen();
+  const QRect part(100, 90, 60, 70);
+  form->Field()->update(part);
+  QTest::qWait(50);
+  const plot::Canvas expected = Repainted(blank, Tabelle, {{100, 90, 160, 160}}, Background(*form));
+  EXPECT_EQ(Difference(form->Screen(), expected), "");
+  EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
+}
+
+}  // namespace

@@ -1,0 +1,48 @@
+#pragma once
+// What the GUI tests share: a shown main window, modal boxes watched and
+// closed from a timer, and the plot field as the screen shows it.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMessageBox>
+#include <QStringList>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Unit1.h"
+
+struct SeenBox {
+  bool shown = false;
+  bool closed = false;
+  bool applicationModal = false;
+  QString title;
+  QString text;
+  QMessageBox::Icon icon = QMessageBox::NoIcon;
+  QStringList buttons;
+};
+
+enum class CloseBy { Click, Enter, Escape, CloseBox };
+
+// Runs `action`, which may open a modal message box. The first one it opens
+// is recorded, `whileOpen` runs while it is up, then it is closed `closeBy`.
+SeenBox RunWatchingBox(const std::function<void()>& action, CloseBy closeBy = CloseBy::Click,
+                       const std::function<void()>& whileOpen = {});
+
+// The plot field's pixels as they stand on the screen (the window's backing
+// store), not as a fresh paint would draw them.
+QImage FieldOnScreen(TForm1& form);
+
+// Empty when equal, else where and how they first differ.
+std::string Difference(const QImage& screen, const plot::Canvas& expected);
+std::string Difference(const plot::Canvas& actual, const plot::Canvas& expected);
+
+// The main window shown, exposed and active, as after start.
+class ShownForm : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  std::unique_ptr<TForm1> form;
+};
