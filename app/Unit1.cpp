@@ -24,10 +24,14 @@ table::Table Tabelle{};
 namespace {
 
 constexpr int kFontPixelSize = 11;
+constexpr int kTextLineHeight = 13;
 
 QFont WindowFont() {
   QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("sans-serif")});
+  // Where the original face is missing, a condensed sans keeps the captions
+  // within the widths the layout was made for.
+  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
+                    QStringLiteral("sans-serif")});
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kFontPixelSize);
   return font;
@@ -50,12 +54,14 @@ plot::Rgb ToRgb(const QColor& color) {
   return color.rgb() & 0xFFFFFFu;
 }
 
-QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QRect& place) {
+// Labels are sized to their caption, one text line high.
+QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QPoint& place) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QString::fromLatin1(name));
   label->setTextFormat(Qt::PlainText);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label->setGeometry(place);
+  label->setGeometry(
+      QRect(place, QSize(label->fontMetrics().horizontalAdvance(caption), kTextLineHeight)));
   return label;
 }
 
@@ -120,7 +126,8 @@ TForm1::TForm1(QWidget* parent)
   scrollArea_->setWidgetResizable(true);
   scrollArea_->setAttribute(Qt::WA_StaticContents);
   scrollArea_->viewport()->setAttribute(Qt::WA_StaticContents);
-  auto* content = new QWidget;
+  // A child from the start, so that the controls measure in the window font.
+  auto* content = new QWidget(scrollArea_);
   content->setMinimumSize(kControlsExtent);
   content->setAttribute(Qt::WA_StaticContents);
   CreateControls(content);
@@ -147,8 +154,8 @@ void TForm1::CreateControls(QWidget* content) {
 
   // Creation order is stacking order: SpeedButton2 lies over SpeedButton1 at
   // x = 144, and the edit boxes above all.
-  Label1 = MakeLabel(content, "Label1", QStringLiteral("F(X) ="), {0, 268, 28, 13});
-  Label2 = MakeLabel(content, "Label2", QStringLiteral("Titel"), {0, 292, 20, 13});
+  Label1 = MakeLabel(content, "Label1", QStringLiteral("F(X) ="), {0, 268});
+  Label2 = MakeLabel(content, "Label2", QStringLiteral("Titel"), {0, 292});
   SpeedButton1 = MakeSpeedButton(content, "SpeedButton1", QStringLiteral("Programm-Info"),
                                  QuestionGlyph(), {144, 320, 105, 25});
   SpeedButton2 = MakeSpeedButton(content, "SpeedButton2", QStringLiteral("Tabelle erzeugen"),

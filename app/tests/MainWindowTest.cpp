@@ -67,6 +67,7 @@ TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
       {"Formel", {32, 264, 217, 21}, "128 + 127 * Sin (X)", "Wertebereich = 0 ...255!"},
       {"Titel", {32, 288, 217, 21}, "Sinustabelle", "Kommentarzeile"},
   };
+  const bool msSansSerif = QFontInfo(form->font()).family() == "MS Sans Serif";
   QWidget* content = form->Field()->parentWidget();
   QStringList stacking;  // creation order, bottom to top
   for (QObject* child : content->children()) {
@@ -78,7 +79,15 @@ TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
   for (const Control& c : controls) {
     auto* widget = content->findChild<QWidget*>(c.name);
     ASSERT_NE(widget, nullptr) << c.name;
-    EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    if (auto* label = qobject_cast<QLabel*>(widget); label != nullptr && !msSansSerif) {
+      // Sized to the caption in the face at hand.
+      EXPECT_EQ(label->pos(), c.geometry.topLeft()) << c.name;
+      EXPECT_EQ(label->size(),
+                QSize(label->fontMetrics().horizontalAdvance(c.text), c.geometry.height()))
+          << c.name;
+    } else {
+      EXPECT_EQ(widget->geometry(), c.geometry) << c.name;
+    }
     EXPECT_EQ(widget->font().pixelSize(), 11) << c.name;
     EXPECT_EQ(widget->toolTip(), c.hint) << c.name;
     QString text;
