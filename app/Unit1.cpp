@@ -10,9 +10,9 @@
 #include <algorithm>
 #include <vector>
 
+#include "AppStyle.h"
 #include "Glyphs.h"
 #include "HandlerBoundary.h"
-#include "HintTimingStyle.h"
 #include "MessageBox.h"
 #include "PlotField.h"
 #include "SpeedButton.h"
@@ -81,7 +81,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, cons
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(place);
   edit->setToolTip(hint);
-  edit->setToolTipDuration(HintTimingStyle::kShowDurationMs);
+  edit->setToolTipDuration(AppStyle::kHintShowDurationMs);
   return edit;
 }
 
@@ -109,8 +109,8 @@ TForm1::TForm1(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       background_(ToRgb(WindowPalette().color(QPalette::Window))),
       screen_(plot::kFieldSize, plot::kFieldSize, background_) {
-  if (qobject_cast<HintTimingStyle*>(QApplication::style()) == nullptr) {
-    QApplication::setStyle(new HintTimingStyle);
+  if (qobject_cast<AppStyle*>(QApplication::style()) == nullptr) {
+    QApplication::setStyle(new AppStyle);
   }
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Morvane"));

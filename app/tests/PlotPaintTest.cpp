@@ -30,7 +30,27 @@ TEST_F(PlotOnScreen, FirstShowDrawsThePlotOfTheZeroTable) {
   EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
 }
 
-TEST_F(PlotOnScreen, BlankedFieldStaysBlankWhileABoxIsOpenAndAfterwards) {
+// A desktop theme whose colours differ in inactive windows.
+class PlotUnderThemeWithInactiveColours : public ShownForm {
+ protected:
+  void SetUp() override {
+    saved_ = QApplication::palette();
+    QPalette themed = saved_;
+    themed.setColor(QPalette::Inactive, QPalette::Highlight, Qt::darkGray);
+    themed.setColor(QPalette::Inactive, QPalette::Window, Qt::gray);
+    QApplication::setPalette(themed);
+    ShownForm::SetUp();
+  }
+  void TearDown() override {
+    ShownForm::TearDown();
+    QApplication::setPalette(saved_);
+  }
+
+ private:
+  QPalette saved_;
+};
+
+TEST_F(PlotUnderThemeWithInactiveColours, BlankedFieldStaysBlankWhileABoxIsOpenAndAfterwards) {
   form->BlankField();
   const plot::Canvas blank = form->Screen();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "") << "shown at once";
