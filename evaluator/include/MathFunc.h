@@ -20,14 +20,19 @@
 extern "C" {
 #endif
 
-/* Takes the formula that the next call of Fehler judges. */
+/* Takes the formula that the next call of Fehler judges, and compiles it, so
+ * that the F_von_X calls that follow find it ready. The language is described
+ * in docs/formula.md. */
 MATHFUNC_API void Definiere(const unsigned char* formel);
 
 /* Non-zero exactly when the formula last given to Definiere cannot be evaluated. */
 MATHFUNC_API unsigned char Fehler(void);
 
-/* F(x) of the formula. On an arithmetic fault the result is NaN and exactly one
- * of FE_DIVBYZERO, FE_INVALID, FE_OVERFLOW is left raised; on success none is. */
+/* F(x) of the formula, computed in long double. On an arithmetic fault the
+ * result is NaN and exactly one of FE_DIVBYZERO, FE_INVALID, FE_OVERFLOW is
+ * left raised; on success none is. A text that Fehler would reject gives NaN
+ * with FE_INVALID. The compiled form of the last text is kept, keyed by its
+ * bytes, so calling again with the same text does not parse it again. */
 MATHFUNC_API long double F_von_X(const unsigned char* formel, double x);
 
 #ifdef __cplusplus
