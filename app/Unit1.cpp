@@ -85,7 +85,7 @@ QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, cons
   return edit;
 }
 
-// The application drives the plot window: this part stands for it.
+// What the table request may do with this window.
 class WindowRequestView final : public table::RequestView {
  public:
   explicit WindowRequestView(TForm1& form) : form_(form) {}
@@ -117,7 +117,7 @@ TForm1::TForm1(QWidget* parent)
   setWindowIcon(MorvaneIcon());
   setPalette(WindowPalette());
   setFont(WindowFont());
-  // Enlarging repaints only what is newly uncovered.
+  // Enlarging repaints only what is newly uncovered, where the platform can.
   setAttribute(Qt::WA_StaticContents);
 
   scrollArea_ = new QScrollArea(this);
