@@ -7,6 +7,8 @@
 #include <filesystem>
 #include <string>
 
+#include "table/Evaluator.h"
+
 namespace table {
 
 using Table = std::array<std::uint8_t, 256>;
@@ -28,8 +30,13 @@ class RequestView {
 
 // Runs one request. The table file is `directory` / kTableFileName.
 // Failures leave as exceptions derived from std::runtime_error whose what()
-// is the German message (UTF-8) for the standard error box.
+// is the German message (UTF-8) for the standard error box: FloatError for a
+// floating-point fault, IoFailure (with its Windows code) for the file.
 void RunTableRequest(RequestView& view, Table& tabelle,
                      const std::filesystem::path& directory = ".");
+
+// The same with another evaluator in place of MathFunc.
+void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& directory,
+                     const Evaluator& evaluator);
 
 }  // namespace table

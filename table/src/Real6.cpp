@@ -1,0 +1,49 @@
+#include "table/Real6.h"
+
+#include <cmath>
+
+#include "table/FloatError.h"
+
+namespace table {
+namespace {
+
+constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 39;
+constexpr int kExponentBias = 128;  // for a significand read as 0.1xxx (binary)
+
+}  // namespace
+
+Real6 Real6::Narrow(long double value) {
+  if (!std::isfinite(value)) throw FloatError(FloatError::Kind::Overflow);
+  if (value == 0) return Real6{};
+
+  int exponent = 0;
+  const long double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
+  // The leading 64 bits of the significand; bits past them are never looked at.
+  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  std::uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
+  if (kept == kLeadingBit << 1) {
+    kept >>= 1;
+    ++exponent;
+  }
+  const int biased = exponent + kExponentBias;
+  if (biased <= 0) return Real6{};
+  if (biased > 255) throw FloatError(FloatError::Kind::Overflow);
+
+  const std::uint64_t stored = kept - kLeadingBit;
+  Real6 real;
+  real.bytes_[0] = static_cast<std::uint8_t>(biased);
+  for (int i = 0; i < 5; ++i) real.bytes_[1 + i] = static_cast<std::uint8_t>(stored >> (8 * i));
+  if (std::signbit(value)) real.bytes_[5] |= 0x80;
+  return real;
+}
+
+long double Real6::Widen() const {
+  if (bytes_[0] == 0) return 0.0L;
+  std::uint64_t stored = bytes_[5] & 0x7F;
+  for (int i = 4; i >= 1; --i) stored = (stored << 8) | bytes_[i];
+  const long double magnitude =
+      std::ldexp(static_cast<long double>(kLeadingBit | stored), bytes_[0] - kExponentBias - 40);
+  return (bytes_[5] & 0x80) ? -magnitude : magnitude;
+}
+
+}  // namespace table

@@ -1,0 +1,51 @@
+#include "table/Sampling.h"
+
+#include <cfenv>
+#include <cmath>
+#include <numbers>
+
+#include "table/FloatError.h"
+#include "table/Windows1252.h"
+
+namespace table {
+
+FormulaText MakeFormulaText(std::u16string_view formel) {
+  const std::string bytes = ToWindows1252(formel);
+  const std::size_t length = bytes.size() < 255 ? bytes.size() : 255;
+  FormulaText text{};
+  text[0] = static_cast<unsigned char>(length);
+  for (std::size_t i = 0; i < length; ++i) text[1 + i] = static_cast<unsigned char>(bytes[i]);
+  return text;
+}
+
+Real6 SampleStep() {
+  static const Real6 step = Real6::Narrow(std::numbers::pi_v<long double> / 128);
+  return step;
+}
+
+Real6 NextSamplePosition(Real6 x) {
+  return Real6::Narrow(x.Widen() + SampleStep().Widen());
+}
+
+long double EvaluateAt(const Evaluator& evaluator, const FormulaText& formel, Real6 x) {
+  constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
+  std::feclearexcept(kFaults);
+  const long double result = evaluator.f_von_x(formel.data(), static_cast<double>(x.Widen()));
+  const int raised = std::fetestexcept(kFaults);
+  if (raised & FE_DIVBYZERO) throw FloatError(FloatError::Kind::DivideByZero);
+  if (raised & FE_INVALID) throw FloatError(FloatError::Kind::Invalid);
+  if (raised & FE_OVERFLOW) throw FloatError(FloatError::Kind::Overflow);
+  return result;
+}
+
+std::uint8_t SampleByte(Real6 y) {
+  long double value = y.Widen();
+  if (value > 255) value = 255;
+  if (value < 0) value = 0;
+  const long double whole = std::floor(value);
+  const long double rest = value - whole;  // exact: value has at most 40 significant bits
+  const bool up = rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0);
+  return static_cast<std::uint8_t>(whole + (up ? 1 : 0));
+}
+
+}  // namespace table

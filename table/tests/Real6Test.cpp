@@ -1,0 +1,106 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <optional>
+
+#include "table/FloatError.h"
+#include "table/Real6.h"
+#include "table/Sampling.h"
+
+namespace table {
+namespace {
+
+using Bytes = Real6::Bytes;
+
+long double Pow2(int e) {
+  return std::ldexp(1.0L, e);
+}
+
+TEST(Real6Test, ByteLayout) {
+  struct Row {
+    const char* name;
+    Real6 real;
+    Bytes bytes;
+  };
+  const Row rows[] = {
+      {"step pi/128", SampleStep(), {0x7B, 0x21, 0xA2, 0xDA, 0x0F, 0x49}},
+      {"255", Real6::Narrow(255), {0x88, 0x00, 0x00, 0x00, 0x00, 0x7F}},
+      {"-1", Real6::Narrow(-1), {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
+      {"smallest 2^-128", Real6::Narrow(Pow2(-128)), {0x01, 0, 0, 0, 0, 0}},
+      {"largest", Real6::Narrow(Pow2(127) - Pow2(87)), {0xFF, 0xFF, 0xFF, 0xFF, 0xFF, 0x7F}},
+      {"zero", Real6::Narrow(0), {0, 0, 0, 0, 0, 0}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(row.real.bytes(), row.bytes);
+  }
+  EXPECT_EQ(SampleStep().Widen(), std::ldexp(863554413089.0L, -45));
+  // An exponent byte of 0 means zero whatever the other bytes hold.
+  EXPECT_EQ(Real6::FromBytes({0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).Widen(), 0.0L);
+}
+
+TEST(Real6Test, SamplePositionsFollowTheNarrowedSum) {
+  struct Row {
+    int k;
+    long double numerator;
+    int exponent;
+  };
+  const Row rows[] = {{1, 863554413089, -45},
+                      {64, 215888603275, -37},
+                      {128, 863554413087, -38},
+                      {192, 40479113113, -33},
+                      {255, 430090576823, -36}};
+  Real6 x;
+  int k = 0;
+  for (const Row& row : rows) {
+    for (; k < row.k; ++k) x = NextSamplePosition(x);
+    SCOPED_TRACE(row.k);
+    EXPECT_EQ(x.Widen(), std::ldexp(row.numerator, row.exponent));
+  }
+}
+
+TEST(Real6Test, Narrowing) {
+  struct Row {
+    const char* name;
+    long double value;
+    std::optional<long double> narrowed;  // none: overflow error
+  };
+  const long double threshold = Pow2(127) - Pow2(86);
+  const Row rows[] = {
+      {"2.5 + 2^-40 keeps 2.5", 2.5L + Pow2(-40), 2.5L},
+      {"2.5 + 2^-39 is a tie, away from zero", 2.5L + Pow2(-39), 2.5L + Pow2(-38)},
+      {"negative tie away from zero", -(2.5L + Pow2(-39)), -(2.5L + Pow2(-38))},
+      {"carry raises the exponent", 2.0L - Pow2(-40), 2.0L},
+      {"rounds up to the smallest", Pow2(-128) - Pow2(-169), Pow2(-128)},
+      {"just below the smallest", Pow2(-128) - Pow2(-168), 0.0L},
+      {"tiny negative", -Pow2(-140), 0.0L},
+      {"below the threshold", threshold - Pow2(63), Pow2(127) - Pow2(87)},
+      {"threshold", threshold, std::nullopt},
+      {"negative threshold", -threshold, std::nullopt},
+      {"infinity", std::numeric_limits<long double>::infinity(), std::nullopt},
+      {"minus infinity", -std::numeric_limits<long double>::infinity(), std::nullopt},
+      {"NaN", std::numeric_limits<long double>::quiet_NaN(), std::nullopt},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    if (!row.narrowed) {
+      try {
+        Real6::Narrow(row.value);
+        ADD_FAILURE() << "no overflow";
+      } catch (const FloatError& error) {
+        EXPECT_EQ(error.kind(), FloatError::Kind::Overflow);
+        EXPECT_STREQ(error.what(), "Überlauf bei Fließkommaoperation");
+      }
+      continue;
+    }
+    const Real6 real = Real6::Narrow(row.value);
+    EXPECT_EQ(real.Widen(), *row.narrowed);
+    if (*row.narrowed == 0) {
+      EXPECT_EQ(real.bytes(), Bytes{});
+    }
+  }
+}
+
+}  // namespace
+}  // namespace table

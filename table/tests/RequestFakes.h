@@ -1,0 +1,132 @@
+#pragma once
+// A window and an evaluator that stand in for the real ones around a request,
+// and a temporary directory for the table file.
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "table/TableRequest.h"
+
+namespace table::testing {
+
+class FakeView : public RequestView {
+ public:
+  std::u16string formel = u"128 + 127 * Sin (X)";
+  std::u16string titel = u"Sinustabelle";
+  std::vector<std::string> calls;  // "BlankField", "RedrawTable", "ShowMessage: <text>"
+  mutable int formel_reads = 0;
+
+  void BlankField() override { calls.push_back("BlankField"); }
+  std::u16string FormelText() const override {
+    ++formel_reads;
+    return formel;
+  }
+  std::u16string TitelText() const override { return titel; }
+  void ShowMessage(const std::string& text) override { calls.push_back("ShowMessage: " + text); }
+  void RedrawTable() override { calls.push_back("RedrawTable"); }
+};
+
+// What the fake evaluator was given and what it answers. By default it
+// accepts every formula and gives k at the k-th call.
+struct FakeEvaluatorState {
+  bool reject = false;
+  std::function<long double(int k)> result = [](int k) { return static_cast<long double>(k); };
+  std::string judged;
+  std::vector<std::string> formulas;  // per F_von_X call
+  std::vector<double> xs;
+};
+
+inline FakeEvaluatorState fake;
+
+inline std::string TextOf(const unsigned char* formel) {
+  return std::string(reinterpret_cast<const char*>(formel) + 1, formel[0]);
+}
+
+inline Evaluator FakeEvaluator() {
+  return Evaluator{[](const unsigned char* formel) { fake.judged = TextOf(formel); },
+                   []() -> unsigned char { return fake.reject ? 1 : 0; },
+                   [](const unsigned char* formel, double x) -> long double {
+                     fake.formulas.push_back(TextOf(formel));
+                     fake.xs.push_back(x);
+                     return fake.result(static_cast<int>(fake.xs.size()) - 1);
+                   }};
+}
+
+inline std::string ReadFile(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+inline std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    names.push_back(entry.path().filename().string());
+  }
+  return names;
+}
+
+// "; <title>" and sixteen data lines of the given entries, each line ending CR LF.
+inline std::string ExpectedFile(const std::string& title_bytes, const Table& entries) {
+  std::string file = "; " + title_bytes + "\r\n";
+  for (int line = 0; line < 16; ++line) {
+    file += ".db";
+    for (int j = 0; j < 16; ++j) {
+      char item[8];
+      std::snprintf(item, sizeof item, "%s$%02X", j == 0 ? " " : ", ", entries[16 * line + j]);
+      file += item;
+    }
+    file += "\r\n";
+  }
+  return file;
+}
+
+// Entries 0..255 as the default fake gives them.
+inline Table Ascending() {
+  Table entries{};
+  for (int k = 0; k < 256; ++k) entries[k] = static_cast<std::uint8_t>(k);
+  return entries;
+}
+
+// Entries that differ from Ascending() everywhere (7k + 3 is never k mod 256).
+inline Table OldEntries() {
+  Table entries{};
+  for (int k = 0; k < 256; ++k) entries[k] = static_cast<std::uint8_t>(7 * k + 3);
+  return entries;
+}
+
+class RequestTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fake = FakeEvaluatorState{};
+    std::string pattern = (std::filesystem::temp_directory_path() / "table-test-XXXXXX").string();
+    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
+    dir = pattern;
+    tabelle = OldEntries();
+  }
+  void TearDown() override {
+    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add);
+    std::filesystem::remove_all(dir);
+  }
+  void Run() { RunTableRequest(view, tabelle, dir, FakeEvaluator()); }
+  std::filesystem::path TableFilePath() const { return dir / kTableFileName; }
+
+  std::filesystem::path dir;
+  FakeView view;
+  Table tabelle{};
+};
+
+}  // namespace table::testing

@@ -1,0 +1,246 @@
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cfenv>
+#include <cmath>
+#include <limits>
+
+#include "RequestFakes.h"
+#include "table/FloatError.h"
+#include "table/IoErrors.h"
+#include "table/TableRequest.h"
+
+namespace table::testing {
+namespace {
+
+const std::string kOldFile = "; old table\r\n.db $01\r\n";
+
+using ::testing::ElementsAre;
+
+TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
+  struct Row {
+    const char* name;
+    std::u16string titel;
+    std::string title_bytes;
+    std::size_t size;
+  };
+  const Row rows[] = {
+      {"preset", u"Sinustabelle", "Sinustabelle", 1360},
+      {"empty", u"", "", 1348},
+      {"umlaut", u"Hä", "H\xE4", 1350},
+      {"outside the code page", u"a\u4E2Db", "a?b", 1351},
+      {"fills the buffer alone", std::u16string(200, u'T'), std::string(200, 'T'), 1548},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fake = FakeEvaluatorState{};
+    view = FakeView{};
+    view.titel = row.titel;
+    Run();
+    const std::string file = ReadFile(TableFilePath());
+    EXPECT_EQ(file.size(), row.size);
+    EXPECT_EQ(file, ExpectedFile(row.title_bytes, Ascending()));
+    EXPECT_EQ(tabelle, Ascending());
+    EXPECT_THAT(view.calls, ElementsAre("BlankField", "RedrawTable",
+                                        "ShowMessage: \"DDS-Tabelle.txt\" wurde erstellt."));
+    EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+  }
+  // One line spelled out, independently of the helper.
+  EXPECT_EQ(ReadFile(TableFilePath()).substr(204, 84),
+            ".db $00, $01, $02, $03, $04, $05, $06, $07, $08, $09, $0A, $0B, $0C, $0D, $0E, "
+            "$0F\r\n");
+}
+
+TEST_F(RequestTest, EvaluatesAtTheReal6PositionsWithTheFormulaReadForEveryCall) {
+  view.formel = std::u16string(300, u'x');
+  view.formel[254] = u'ä';
+  Run();
+  const std::string cut = std::string(254, 'x') + "\xE4";
+  EXPECT_EQ(fake.judged, cut);
+  ASSERT_EQ(fake.formulas.size(), 256u);
+  for (const std::string& formula : fake.formulas) EXPECT_EQ(formula, cut);
+  EXPECT_EQ(view.formel_reads, 257);
+
+  EXPECT_EQ(fake.xs[0], 0.0);
+  EXPECT_EQ(fake.xs[1], std::ldexp(863554413089.0, -45));
+  EXPECT_EQ(fake.xs[128], std::ldexp(863554413087.0, -38));
+  EXPECT_EQ(fake.xs[255], std::ldexp(430090576823.0, -36));
+}
+
+TEST_F(RequestTest, RejectedFormulaOpensNothing) {
+  fake.reject = true;
+  WriteFile(TableFilePath(), kOldFile);
+  Run();
+  EXPECT_THAT(view.calls,
+              ElementsAre("BlankField", "ShowMessage: Fehler: Formelsyntax überprüfen!"));
+  EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
+  EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+  EXPECT_EQ(tabelle, OldEntries());
+  EXPECT_TRUE(fake.xs.empty());
+
+  // Not even the directory is looked at.
+  EXPECT_NO_THROW(RunTableRequest(view, tabelle, dir / "gone", FakeEvaluator()));
+}
+
+TEST_F(RequestTest, ReplacesALongerOldFileKeepingItsPermissions) {
+  WriteFile(TableFilePath(), std::string(5000, 'Z'));
+  ::chmod(TableFilePath().c_str(), 0640);
+  Run();
+  EXPECT_EQ(ReadFile(TableFilePath()), ExpectedFile("Sinustabelle", Ascending()));
+  struct stat status {};
+  ASSERT_EQ(::stat(TableFilePath().c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0640u);
+}
+
+TEST_F(RequestTest, FaultAtSampleKKeepsTheOldFileAndTheLaterEntries) {
+  struct Row {
+    const char* name;
+    int k;
+    std::function<long double()> result;
+    const char* message;
+  };
+  const auto raise = [](int flag) {
+    return [flag] {
+      std::feraiseexcept(flag);
+      return std::numeric_limits<long double>::quiet_NaN();
+    };
+  };
+  const Row rows[] = {
+      {"division by zero at sample 0", 0, raise(FE_DIVBYZERO), "Fließkommadivision durch Null"},
+      {"invalid at sample 37", 37, raise(FE_INVALID), "Fehler bei Fließkommaoperation"},
+      {"overflow flag at sample 255", 255, raise(FE_OVERFLOW), "Überlauf bei Fließkommaoperation"},
+      {"too large for Real6 at sample 100", 100, [] { return std::ldexp(1.0L, 127); },
+       "Überlauf bei Fließkommaoperation"},
+      {"NaN without a flag at sample 16", 16,
+       [] { return std::numeric_limits<long double>::quiet_NaN(); },
+       "Überlauf bei Fließkommaoperation"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    fake = FakeEvaluatorState{};
+    fake.result = [&row](int k) { return k == row.k ? row.result() : static_cast<long double>(k); };
+    view = FakeView{};
+    tabelle = OldEntries();
+    WriteFile(TableFilePath(), kOldFile);
+    try {
+      Run();
+      ADD_FAILURE() << "no failure";
+    } catch (const FloatError& error) {
+      EXPECT_STREQ(error.what(), row.message);
+    }
+    EXPECT_THAT(view.calls, ElementsAre("BlankField"));
+    EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
+    EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+    EXPECT_EQ(fake.xs.size(), static_cast<std::size_t>(row.k + 1));
+    for (int k = 0; k < 256; ++k) {
+      ASSERT_EQ(tabelle[k], k < row.k ? Ascending()[k] : OldEntries()[k]) << "entry " << k;
+    }
+  }
+}
+
+void ExpectIoFailure(const std::function<void()>& run, int code, const char* message) {
+  try {
+    run();
+    ADD_FAILURE() << "no I/O failure";
+  } catch (const IoFailure& failure) {
+    EXPECT_EQ(failure.code(), code);
+    EXPECT_STREQ(failure.what(), message);
+  }
+}
+
+TEST_F(RequestTest, ReadOnlyFileIsRefusedBeforeAnySample) {
+  WriteFile(TableFilePath(), kOldFile);
+  ::chmod(TableFilePath().c_str(), 0444);
+  ExpectIoFailure([this] { Run(); }, 5, "Dateizugriff verweigert");
+  EXPECT_TRUE(fake.xs.empty());
+  EXPECT_EQ(tabelle, OldEntries());
+  EXPECT_THAT(view.calls, ElementsAre("BlankField"));
+  EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
+  EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+}
+
+TEST_F(RequestTest, MissingDirectory) {
+  ExpectIoFailure([this] { RunTableRequest(view, tabelle, dir / "gone", FakeEvaluator()); }, 3,
+                  "Ungültiger Dateiname");
+  EXPECT_TRUE(fake.xs.empty());
+}
+
+// A child process that holds a write lock on the table file until the returned
+// descriptor is closed.
+pid_t LockInChild(const std::filesystem::path& file, int& release) {
+  int ready[2];
+  int hold[2];
+  if (::pipe(ready) != 0 || ::pipe(hold) != 0) return -1;
+  const pid_t child = ::fork();
+  if (child == 0) {
+    ::close(ready[0]);
+    ::close(hold[1]);
+    const int fd = ::open(file.c_str(), O_RDWR);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    lock.l_whence = SEEK_SET;
+    const char locked = (fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0) ? 1 : 0;
+    (void)!::write(ready[1], &locked, 1);
+    char byte;
+    (void)!::read(hold[0], &byte, 1);  // returns when the parent closes its end
+    ::_exit(0);
+  }
+  ::close(ready[1]);
+  ::close(hold[0]);
+  char locked = 0;
+  (void)!::read(ready[0], &locked, 1);
+  ::close(ready[0]);
+  release = hold[1];
+  return locked ? child : -1;
+}
+
+TEST_F(RequestTest, FileLockedByAnotherProcess) {
+  WriteFile(TableFilePath(), kOldFile);
+  int release = -1;
+  const pid_t child = LockInChild(TableFilePath(), release);
+  ASSERT_GT(child, 0);
+  ExpectIoFailure([this] { Run(); }, 32, "I/O-Fehler 32");
+  ::close(release);
+  ::waitpid(child, nullptr, 0);
+  EXPECT_TRUE(fake.xs.empty());
+  EXPECT_EQ(tabelle, OldEntries());
+  EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
+  EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+}
+
+// While a request writes, another process can read the old file, but a second
+// request meets the lock.
+TEST_F(RequestTest, SecondRequestMeetsTheLock) {
+  WriteFile(TableFilePath(), kOldFile);
+  int second_request_code = -1;
+  fake.result = [&](int k) {
+    if (k == 20) {
+      const pid_t child = ::fork();
+      if (child == 0) {
+        int code = 0;
+        if (ReadFile(TableFilePath()) != kOldFile) ::_exit(1);
+        try {
+          FakeView other;
+          Table other_table{};
+          RunTableRequest(other, other_table, dir, FakeEvaluator());
+        } catch (const IoFailure& failure) {
+          code = failure.code();
+        }
+        ::_exit(code);
+      }
+      int status = 0;
+      ::waitpid(child, &status, 0);
+      second_request_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    }
+    return static_cast<long double>(k);
+  };
+  Run();
+  EXPECT_EQ(second_request_code, 32);
+  EXPECT_EQ(ReadFile(TableFilePath()), ExpectedFile("Sinustabelle", Ascending()));
+}
+
+}  // namespace
+}  // namespace table::testing
