@@ -1,2 +1,79 @@
-// Benchmark of one whole table request.
+// One whole table request without the boxes (formula check, 256 samples, the
+// file put in place, the plot blanked and drawn), next to a floor that does
+// the least any request has to: 256 sines and the same 1360 bytes written with
+// one write and one rename.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <numbers>
+#include <string>
+
+#include "plot/Canvas.h"
+#include "plot/TablePlot.h"
+#include "table/TableRequest.h"
+
+namespace {
+
+class BenchView : public table::RequestView {
+ public:
+  BenchView(plot::Canvas& canvas, const table::Table& tabelle)
+      : canvas_(canvas), tabelle_(tabelle) {}
+  void BlankField() override { plot::BlankField(canvas_); }
+  std::u16string FormelText() const override { return u"128 + 127 * Sin (X)"; }
+  std::u16string TitelText() const override { return u"Sinustabelle"; }
+  void ShowMessage(const std::string&) override {}
+  void RedrawTable() override { plot::ZeichneTabelle(canvas_, tabelle_); }
+
+ private:
+  plot::Canvas& canvas_;
+  const table::Table& tabelle_;
+};
+
+std::filesystem::path ScratchDirectory() {
+  std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::perror("mkdtemp");
+  return pattern;
+}
+
+void BM_WholeRequest(benchmark::State& state) {
+  const std::filesystem::path dir = ScratchDirectory();
+  plot::Canvas canvas(256, 256, 0xF0F0F0);
+  table::Table tabelle{};
+  BenchView view(canvas, tabelle);
+  for (auto _ : state) {
+    table::RunTableRequest(view, tabelle, dir);
+    benchmark::DoNotOptimize(canvas.Pixels().data());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_WholeRequest);
+
+void BM_RequestFloor(benchmark::State& state) {
+  const std::filesystem::path dir = ScratchDirectory();
+  const std::filesystem::path target = dir / table::kTableFileName;
+  const std::filesystem::path scratch = dir / "floor.tmp";
+  const std::string bytes(1360, 'x');
+  volatile long double x0 = 0;  // keeps the sines from being folded at compile time
+  for (auto _ : state) {
+    long double sum = 0;
+    for (int k = 0; k < 256; ++k) {
+      sum += std::sin(x0 + k * (std::numbers::pi_v<long double> / 128));
+    }
+    benchmark::DoNotOptimize(sum);
+    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      state.SkipWithError("write failed");
+    }
+    ::close(fd);
+    ::rename(scratch.c_str(), target.c_str());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_RequestFloor);
+
+}  // namespace

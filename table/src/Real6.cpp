@@ -1,5 +1,6 @@
 #include "table/Real6.h"
 
+#include <bit>
 #include <cmath>
 
 #include "table/FloatError.h"
@@ -19,7 +20,7 @@ Real6 Real6::Narrow(long double value) {
   int exponent = 0;
   const long double fraction = std::frexp(std::fabs(value), &exponent);  // in [0.5, 1)
   // The leading 64 bits of the significand; bits past them are never looked at.
-  const auto significand = static_cast<std::uint64_t>(std::ldexp(fraction, 64));
+  const auto significand = static_cast<std::uint64_t>(fraction * 0x1p64L);
   std::uint64_t kept = (significand >> 24) + ((significand >> 23) & 1);
   if (kept == kLeadingBit << 1) {
     kept >>= 1;
@@ -41,9 +42,10 @@ long double Real6::Widen() const {
   if (bytes_[0] == 0) return 0.0L;
   std::uint64_t stored = bytes_[5] & 0x7F;
   for (int i = 4; i >= 1; --i) stored = (stored << 8) | bytes_[i];
-  const long double magnitude =
-      std::ldexp(static_cast<long double>(kLeadingBit | stored), bytes_[0] - kExponentBias - 40);
-  return (bytes_[5] & 0x80) ? -magnitude : magnitude;
+  // Every Real6 is a normal double: 39 of its 52 fraction bits, exponent in range.
+  const std::uint64_t sign = static_cast<std::uint64_t>(bytes_[5] >> 7) << 63;
+  const std::uint64_t exponent = static_cast<std::uint64_t>(bytes_[0] - 129 + 1023) << 52;
+  return std::bit_cast<double>(sign | exponent | (stored << 13));
 }
 
 }  // namespace table
