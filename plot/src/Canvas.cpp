@@ -28,10 +28,26 @@ Rgb Canvas::PenColorAt(int step) const {
   return brush_color_;
 }
 
-void Canvas::Fill(const Rect& area, Rgb color) {
-  for (int y = std::max(area.top, 0); y < std::min(area.bottom, height_); ++y) {
-    for (int x = std::max(area.left, 0); x < std::min(area.right, width_); ++x) Plot(x, y, color);
+void Canvas::FillRow(int y, int x_begin, int x_end, Rgb color) {
+  if (y < 0 || y >= height_) return;
+  Rgb* row = pixels_.data() + static_cast<std::size_t>(y) * width_;
+  const auto fill_span = [&](int from, int to) {
+    from = std::max(from, 0);
+    to = std::min(to, width_);
+    if (from < to) std::fill(row + from, row + to, color);
+  };
+  if (clip_.empty()) {
+    fill_span(x_begin, x_end);
+    return;
   }
+  // Overlapping clip rectangles fill a pixel twice with the same colour, which is harmless.
+  for (const Rect& r : clip_) {
+    if (y >= r.top && y < r.bottom) fill_span(std::max(x_begin, r.left), std::min(x_end, r.right));
+  }
+}
+
+void Canvas::Fill(const Rect& area, Rgb color) {
+  for (int y = area.top; y < area.bottom; ++y) FillRow(y, area.left, area.right, color);
 }
 
 }  // namespace plot

@@ -11,9 +11,7 @@ void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
   const int bottom = y2 - 1;
   if (x1 > right || y1 > bottom) return;
 
-  for (int y = y1 + 1; y < bottom; ++y) {
-    for (int x = x1 + 1; x < right; ++x) Plot(x, y, brush_color_);
-  }
+  for (int y = y1 + 1; y < bottom; ++y) FillRow(y, x1 + 1, right, brush_color_);
 
   // The border clockwise from the top-left corner, each pixel once, so that a
   // dotted pen's pattern runs around it without a break.

@@ -29,7 +29,8 @@ Real6 NextSamplePosition(Real6 x) {
 
 long double EvaluateAt(const Evaluator& evaluator, const FormulaText& formel, Real6 x) {
   constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
-  std::feclearexcept(kFaults);
+  // Testing first is much cheaper than clearing, which rewrites the whole x87 environment.
+  if (std::fetestexcept(kFaults) != 0) std::feclearexcept(kFaults);
   const long double result = evaluator.f_von_x(formel.data(), static_cast<double>(x.Widen()));
   const int raised = std::fetestexcept(kFaults);
   if (raised & FE_DIVBYZERO) throw FloatError(FloatError::Kind::DivideByZero);

@@ -75,6 +75,8 @@ class Canvas {
  private:
   bool Drawable(int x, int y) const;
   void Plot(int x, int y, Rgb color);
+  // Columns x_begin..x_end-1 of row y, within the canvas and the clip.
+  void FillRow(int y, int x_begin, int x_end, Rgb color);
   // The colour of the `step`-th pixel (from 0) of a line or border drawn with the pen.
   Rgb PenColorAt(int step) const;
 
