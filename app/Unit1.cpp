@@ -7,7 +7,6 @@
 #include <QPaintEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <vector>
 
 #include "AppStyle.h"
@@ -220,16 +219,9 @@ void TForm1::ShowScreen() {
 void TForm1::RepaintScreen(const QRegion& region) {
   std::vector<plot::Rect> area;
   for (const QRect& rect : region) {
-    const plot::Rect part{std::max(rect.left(), 0), std::max(rect.top(), 0),
-                          std::min(rect.right() + 1, screen_.Width()),
-                          std::min(rect.bottom() + 1, screen_.Height())};
-    if (part.left < part.right && part.top < part.bottom) area.push_back(part);
+    area.push_back({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
   }
-  if (area.empty()) return;  // an empty clip would mean no clip at all
-  for (const plot::Rect& part : area) screen_.Fill(part, background_);
-  screen_.SetClip(area);
-  FormPaint(this);
-  screen_.SetClip({});
+  plot::Repaint(screen_, area, background_, [this] { FormPaint(this); });
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {

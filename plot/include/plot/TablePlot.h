@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "plot/Canvas.h"
@@ -21,8 +22,12 @@ void ZeichneTabelle(Canvas& canvas, const Table& tabelle);
 void BlankField(Canvas& canvas);
 
 // A repaint asked for by the window system: `region` is first filled with the
-// background, then the plot is drawn clipped to it; pixels outside stay as they were.
+// background, then `paint` draws, clipped to it; pixels outside stay as they were.
 // An empty region is no repaint at all: nothing is drawn and the canvas state stays.
+void Repaint(Canvas& canvas, const std::vector<Rect>& region, Rgb background,
+             const std::function<void()>& paint);
+
+// Repaint with the plot of `tabelle` as the paint.
 void RepaintField(Canvas& canvas, const Table& tabelle, const std::vector<Rect>& region,
                   Rgb background);
 
