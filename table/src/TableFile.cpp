@@ -38,6 +38,16 @@ std::string NewFileName() {
   return std::string(".") + kTableFileName + "." + suffix;
 }
 
+// Opening the name writes through a symbolic link; replacing by rename must
+// too, or the link would be swapped for a plain file and the file it points
+// to would keep the old table.
+std::filesystem::path ResolveLinks(const std::filesystem::path& name) {
+  std::error_code error;
+  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, error))) return name;
+  const std::filesystem::path resolved = std::filesystem::weakly_canonical(name, error);
+  return error ? name : resolved;
+}
+
 }  // namespace
 
 TableFile::TableFile(std::filesystem::path directory) : directory_(std::move(directory)) {}
@@ -57,11 +67,11 @@ void TableFile::FailWithErrno(int error) {
 }
 
 void TableFile::Create() {
-  const std::filesystem::path target = directory_ / kTableFileName;
+  target_ = ResolveLinks(directory_ / kTableFileName);
   // The old file is opened for writing although it is only replaced: that
   // way a file the user may not write still gives "access denied" here,
   // before any sample is taken, even though the rename would get past it.
-  old_fd_ = ::open(target.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+  old_fd_ = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
   bool keep_mode = false;
   struct stat old_status {};
   if (old_fd_ >= 0) {
@@ -84,7 +94,7 @@ void TableFile::Create() {
   // complete table in place and the last one stays.
 
   for (int attempt = 0; attempt < 16; ++attempt) {
-    new_path_ = directory_ / NewFileName();
+    new_path_ = target_.parent_path() / NewFileName();
     fd_ = ::open(new_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
     if (fd_ >= 0 || errno != EEXIST) break;
   }
@@ -131,8 +141,7 @@ void TableFile::Close() {
   if (::close(fd_) != 0) FailWithErrno(errno);
   fd_ = -1;
   if (pending_ != 0) return;
-  const std::filesystem::path target = directory_ / kTableFileName;
-  if (::rename(new_path_.c_str(), target.c_str()) != 0) return FailWithErrno(errno);
+  if (::rename(new_path_.c_str(), target_.c_str()) != 0) return FailWithErrno(errno);
   in_place_ = true;
   // The old file's lock is kept until the new file has taken its name.
   if (old_fd_ >= 0) ::close(old_fd_);

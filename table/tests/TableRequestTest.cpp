@@ -95,6 +95,17 @@ TEST_F(RequestTest, ReplacesALongerOldFileKeepingItsPermissions) {
   EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
+TEST_F(RequestTest, WritesThroughALinkToTheFileItNames) {
+  const std::filesystem::path project = dir / "project";
+  std::filesystem::create_directory(project);
+  WriteFile(project / "wave.inc", "; old\r\n");
+  std::filesystem::create_symlink("project/wave.inc", TableFilePath());
+  Run();
+  EXPECT_TRUE(std::filesystem::is_symlink(TableFilePath()));
+  EXPECT_EQ(ReadFile(project / "wave.inc"), ExpectedFile("Sinustabelle", Ascending()));
+  EXPECT_THAT(NamesIn(project), ElementsAre("wave.inc"));
+}
+
 TEST_F(RequestTest, FaultAtSampleKKeepsTheOldFileAndTheLaterEntries) {
   struct Row {
     const char* name;

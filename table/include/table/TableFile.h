@@ -34,6 +34,8 @@ class TableFile {
   void FailWithErrno(int error);
 
   std::filesystem::path directory_;
+  // Where the table goes: the file name, or the file a link of that name points to.
+  std::filesystem::path target_;
   std::filesystem::path new_path_;
   int old_fd_ = -1;
   int fd_ = -1;
