@@ -1,8 +1,10 @@
+# SPDX-License-Identifier: MIT
 # Two commands for a fresh Debian 12 machine: `make run` and `make test`.
-PACKAGES       := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
-BENCH_PACKAGES := libbenchmark-dev
-FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev
-JOBS           ?= $(shell nproc)
+PACKAGES         := cmake ninja-build g++ make qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
+TEST_PACKAGES    := libgtest-dev libgmock-dev
+BENCH_PACKAGES   := libbenchmark-dev
+FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev
+JOBS             ?= $(shell nproc)
 
 .PHONY: run test asan bench fuzz deps format clean
 
@@ -15,14 +17,16 @@ run: deps
 	./build/release/bin/morvane
 
 test: deps
+	@tools/install-deps.sh $(TEST_PACKAGES)
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(JOBS)
+	ctest --preset dev -j $(JOBS)
 
 asan: deps
+	@tools/install-deps.sh $(TEST_PACKAGES)
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
-	QT_QPA_PLATFORM=offscreen ctest --preset asan -j $(JOBS)
+	ctest --preset asan -j $(JOBS)
 
 bench: deps
 	@tools/install-deps.sh $(BENCH_PACKAGES)

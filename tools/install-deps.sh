@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Installs the Debian packages named as arguments that are not installed yet.
 # As root it runs apt-get itself, otherwise through sudo; without either it
 # prints the exact command and stops, so nothing is built on a half-set-up machine.
+# When another apt or dpkg holds the lock, it waits for it up to 15 minutes.
 set -euo pipefail
 
 missing=()
@@ -22,5 +24,6 @@ else
   exit 1
 fi
 echo "Installing: ${missing[*]}"
-"${prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get update -q
-"${prefix[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -q "${missing[@]}"
+apt=(env DEBIAN_FRONTEND=noninteractive apt-get -o DPkg::Lock::Timeout=900)
+"${prefix[@]}" "${apt[@]}" update -q
+"${prefix[@]}" "${apt[@]}" install -y -q "${missing[@]}"

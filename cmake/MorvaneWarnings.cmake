@@ -1,0 +1,11 @@
+# SPDX-License-Identifier: MIT
+# Warnings are set per target, so each target states what it is held to and a
+# folder added later cannot inherit or escape them by accident. The presets
+# turn them into errors (CMAKE_COMPILE_WARNING_AS_ERROR).
+function(morvane_set_warnings target)
+  if(MSVC)
+    target_compile_options(${target} PRIVATE /W4)
+  else()
+    target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
+  endif()
+endfunction()
