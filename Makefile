@@ -1,12 +1,13 @@
 # SPDX-License-Identifier: MIT
-# Two commands for a fresh Debian 12 machine: `make run` and `make test`.
-PACKAGES         := cmake ninja-build g++ make qt6-base-dev fonts-dejavu-core fonts-dejavu-extra
-TEST_PACKAGES    := libgtest-dev libgmock-dev
+# For a fresh Debian 12 machine: `make run`, `make test`, `make package`.
+PACKAGES         := cmake ninja-build g++ make qt6-base-dev librsvg2-bin fonts-dejavu-core fonts-dejavu-extra
+TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db
+PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev
 FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev
 JOBS             ?= $(shell nproc)
 
-.PHONY: run test asan bench fuzz deps format clean
+.PHONY: run test asan package bench fuzz deps format clean
 
 deps:
 	@tools/install-deps.sh $(PACKAGES)
@@ -27,6 +28,15 @@ asan: deps
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	ctest --preset asan -j $(JOBS)
+
+# The Debian package in build/package, checked by lintian: errors fail the build.
+package: deps
+	@tools/install-deps.sh $(PACKAGE_PACKAGES)
+	cmake --preset package
+	cmake --build --preset package -j $(JOBS)
+	rm -f build/package/morvane_*.deb
+	cpack --preset package
+	lintian --fail-on error --display-info build/package/morvane_*.deb
 
 bench: deps
 	@tools/install-deps.sh $(BENCH_PACKAGES)

@@ -1,0 +1,33 @@
+#!/bin/sh
+# SPDX-License-Identifier: MIT
+# installed-program.sh BUILD_DIR PRIVATE_LIBDIR: installs the build into a
+# scratch folder under an unusual prefix (with a blank in it) and checks that
+# the installed program loads its private formula library from there and
+# starts.
+set -u
+build=$1
+private_libdir=$2
+stage=$(mktemp -d) || exit 1
+trap 'rm -rf "$stage"' EXIT
+prefix="/opt/odd place/morvane"
+root="$stage$prefix"
+
+DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
+
+program="$root/bin/morvane"
+expected=$(readlink -f "$root/$private_libdir/libMathFunc.so")
+found=$(ldd "$program" | sed -n 's/^[[:space:]]*libMathFunc\.so => \(.*\) (0x[0-9a-f]*)$/\1/p')
+[ -n "$found" ] && found=$(readlink -f "$found")
+if [ "$found" != "$expected" ]; then
+  echo "libMathFunc.so resolves to '$found', expected '$expected'"
+  exit 1
+fi
+
+# Without --version yet, the window is the only way in: it must still be
+# running when the timeout ends it (124), not have failed to load or start.
+QT_QPA_PLATFORM=offscreen timeout 3 "$program"
+status=$?
+if [ "$status" -ne 124 ]; then
+  echo "the installed program ended with status $status instead of running"
+  exit 1
+fi
