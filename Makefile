@@ -2,6 +2,8 @@
 PACKAGES       := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
 BENCH_PACKAGES := libbenchmark-dev
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev
+# For the tests that build the AVR examples and play them in a simulator.
+AVR_PACKAGES   := avra gcc-avr avr-libc libsimavr-dev
 JOBS           ?= $(shell nproc)
 
 .PHONY: run test asan bench fuzz deps format clean
@@ -15,11 +17,13 @@ run: deps
 	./build/release/bin/morvane
 
 test: deps
+	@tools/install-deps.sh $(AVR_PACKAGES)
 	cmake --preset dev
 	cmake --build --preset dev -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset dev -j $(JOBS)
 
 asan: deps
+	@tools/install-deps.sh $(AVR_PACKAGES)
 	cmake --preset asan
 	cmake --build --preset asan -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --preset asan -j $(JOBS)
