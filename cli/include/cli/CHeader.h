@@ -17,9 +17,11 @@ inline constexpr std::string_view kDefaultArrayName = "dds_tabelle";
 // to the compiler (starting with "_" and a capital, or holding "__").
 bool IsArrayName(std::string_view name);
 
-// The header's text, lines ending in LF: `title` (Windows-1252 bytes, as in
-// the table file's comment line) as a comment, an include guard made from
-// `name`, and `const uint8_t name[256]` with sixteen hex values a line.
+// The header's text: `title` (Windows-1252 bytes, as in the table file's
+// comment line) as a comment, an include guard made from `name`, and
+// `const uint8_t name[256]` with sixteen hex values a line. Lines end in LF,
+// which every C compiler reads and git keeps as it is; the CR LF of the table
+// file belongs to that file's fixed form only.
 // Throws std::invalid_argument if `name` fails IsArrayName.
 std::string CHeaderText(std::string_view title, std::string_view name,
                         const std::array<std::uint8_t, 256>& table);
