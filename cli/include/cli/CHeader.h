@@ -1,0 +1,29 @@
+#pragma once
+// The table as a C header: for avr-gcc an array in flash at a 256-byte
+// boundary, for any other C or C++ compiler a plain array.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// The array's name when none is given.
+inline constexpr std::string_view kDefaultArrayName = "dds_tabelle";
+
+// Whether `name` can name the array in C and in C++: letters, digits and "_",
+// not starting with a digit, no keyword of either language, and not reserved
+// to the compiler (starting with "_" and a capital, or holding "__").
+bool IsArrayName(std::string_view name);
+
+// The header's text: `title` (Windows-1252 bytes, as in the table file's
+// comment line) as a comment, an include guard made from `name`, and
+// `const uint8_t name[256]` with sixteen hex values a line. Lines end in LF,
+// which every C compiler reads and git keeps as it is; the CR LF of the table
+// file belongs to that file's fixed form only.
+// Throws std::invalid_argument if `name` fails IsArrayName.
+std::string CHeaderText(std::string_view title, std::string_view name,
+                        const std::array<std::uint8_t, 256>& table);
+
+}  // namespace cli

@@ -1,0 +1,22 @@
+#pragma once
+// Byte sequences as text, sixteen to a line behind the number of the first,
+// so that a failed comparison shows a line diff of exactly the bytes that differ.
+
+#include <string>
+#include <vector>
+
+namespace examples {
+
+template <typename Bytes>
+std::string Listing(const Bytes& bytes) {
+  std::string text;
+  int k = 0;
+  for (const auto byte : bytes) {
+    if (k % 16 == 0) text += (k == 0 ? "" : "\n") + std::to_string(k) + ":";
+    text += " " + std::to_string(static_cast<int>(byte));
+    ++k;
+  }
+  return text + "\n";
+}
+
+}  // namespace examples
