@@ -2,16 +2,13 @@
 // The request behind "Tabelle erzeugen": judge the formula, sample it at 256
 // points, keep the bytes in the table, write the table file, redraw.
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "table/Evaluator.h"
+#include "table/Table.h"
 
 namespace table {
-
-using Table = std::array<std::uint8_t, 256>;
 
 inline constexpr const char* kTableFileName = "DDS-Tabelle.txt";
 
