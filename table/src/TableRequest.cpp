@@ -45,7 +45,10 @@ void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::p
   table_file.ThrowPendingError();
 
   view.RedrawTable();
-  view.ShowMessage("\"" + file.filename().string() + "\" wurde erstellt.");
+  std::string message = "\"";
+  message += file.filename().string();
+  message += "\" wurde erstellt.";
+  view.ShowMessage(message);
 }
 
 }  // namespace table

@@ -11,7 +11,8 @@ constexpr std::size_t kEntriesPerLine = 16;
 }  // namespace
 
 std::string CommentLine(std::u16string_view titel) {
-  std::string line = "; " + ToWindows1252(titel);
+  std::string line = "; ";
+  line += ToWindows1252(titel);
   for (std::size_t i = 2; i < line.size(); ++i) {
     const auto byte = static_cast<unsigned char>(line[i]);
     if (byte < 0x20 || byte == 0x7F) line[i] = '?';

@@ -14,6 +14,7 @@
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
 #include "table/TableRequest.h"
+#include "table/TableText.h"
 
 namespace table::testing {
 namespace {
@@ -76,6 +77,7 @@ TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
     const std::string file = ReadFile(TableFilePath());
     EXPECT_EQ(file.size(), row.size);
     EXPECT_EQ(file, ExpectedFile(row.title_bytes, Ascending()));
+    EXPECT_EQ(file, TableText(row.titel, ascending));
     EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 17);
     EXPECT_EQ(AssembledBytes(file), std::vector<int>(ascending.begin(), ascending.end()));
     EXPECT_EQ(tabelle, Ascending());

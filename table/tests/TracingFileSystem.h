@@ -13,7 +13,7 @@
 
 namespace table::testing {
 
-class TracingFileSystem : public FileSystem {
+class TracingFileSystem : public HostFileSystem {
  public:
   std::vector<std::string> calls;
   // Runs before call number `position` (from 0); a non-zero result fails the
@@ -25,49 +25,49 @@ class TracingFileSystem : public FileSystem {
   int OpenAt(int dir, const char* path, int flags, mode_t mode) override {
     return Trace("openat", [&] {
       if (refuse_unnamed_files && (flags & O_TMPFILE) == O_TMPFILE) return Refuse(EOPNOTSUPP);
-      return HostFileSystem().OpenAt(dir, path, flags, mode);
+      return HostFileSystem::OpenAt(dir, path, flags, mode);
     });
   }
   // A failing close still releases the descriptor, as on Linux.
   int Close(int fd) override {
-    const int closed = HostFileSystem().Close(fd);
+    const int closed = HostFileSystem::Close(fd);
     return Trace("close", [&] { return closed; });
   }
   ssize_t Write(int fd, const void* bytes, size_t count) override {
-    return Trace("write", [&] { return HostFileSystem().Write(fd, bytes, count); });
+    return Trace("write", [&] { return HostFileSystem::Write(fd, bytes, count); });
   }
   int Fstat(int fd, struct stat* status) override {
-    return Trace("fstat", [&] { return HostFileSystem().Fstat(fd, status); });
+    return Trace("fstat", [&] { return HostFileSystem::Fstat(fd, status); });
   }
   int FstatAt(int dir, const char* path, struct stat* status, int flags) override {
-    return Trace("fstatat", [&] { return HostFileSystem().FstatAt(dir, path, status, flags); });
+    return Trace("fstatat", [&] { return HostFileSystem::FstatAt(dir, path, status, flags); });
   }
   int Fchmod(int fd, mode_t mode) override {
-    return Trace("fchmod", [&] { return HostFileSystem().Fchmod(fd, mode); });
+    return Trace("fchmod", [&] { return HostFileSystem::Fchmod(fd, mode); });
   }
   int Lock(int fd, short type) override {
-    return Trace("fcntl", [&] { return HostFileSystem().Lock(fd, type); });
+    return Trace("fcntl", [&] { return HostFileSystem::Lock(fd, type); });
   }
   int Fdatasync(int fd) override {
-    return Trace("fdatasync", [&] { return HostFileSystem().Fdatasync(fd); });
+    return Trace("fdatasync", [&] { return HostFileSystem::Fdatasync(fd); });
   }
   int Fsync(int fd) override {
-    return Trace("fsync", [&] { return HostFileSystem().Fsync(fd); });
+    return Trace("fsync", [&] { return HostFileSystem::Fsync(fd); });
   }
   int LinkAt(int fd, int dir, const char* name) override {
-    return Trace("linkat", [&] { return HostFileSystem().LinkAt(fd, dir, name); });
+    return Trace("linkat", [&] { return HostFileSystem::LinkAt(fd, dir, name); });
   }
   int RenameAt(int from_dir, const char* from, int to_dir, const char* to) override {
-    return Trace("renameat", [&] { return HostFileSystem().RenameAt(from_dir, from, to_dir, to); });
+    return Trace("renameat", [&] { return HostFileSystem::RenameAt(from_dir, from, to_dir, to); });
   }
   int UnlinkAt(int dir, const char* name) override {
-    return Trace("unlinkat", [&] { return HostFileSystem().UnlinkAt(dir, name); });
+    return Trace("unlinkat", [&] { return HostFileSystem::UnlinkAt(dir, name); });
   }
   int PathOf(int fd, std::string& path) override {
-    return Trace("readlink", [&] { return HostFileSystem().PathOf(fd, path); });
+    return Trace("readlink", [&] { return HostFileSystem::PathOf(fd, path); });
   }
   int ListFolder(int dir, std::vector<std::string>& names) override {
-    return Trace("getdents", [&] { return HostFileSystem().ListFolder(dir, names); });
+    return Trace("getdents", [&] { return HostFileSystem::ListFolder(dir, names); });
   }
 
  private:

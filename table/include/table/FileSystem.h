@@ -36,7 +36,27 @@ class FileSystem {
   virtual int ListFolder(int dir, std::vector<std::string>& names) = 0;
 };
 
-// The calls of the host system.
-FileSystem& HostFileSystem();
+// The calls as the host system makes them. Derive from it to watch or change
+// some of them.
+class HostFileSystem : public FileSystem {
+ public:
+  int OpenAt(int dir, const char* path, int flags, mode_t mode) override;
+  int Close(int fd) override;
+  ssize_t Write(int fd, const void* bytes, size_t count) override;
+  int Fstat(int fd, struct stat* status) override;
+  int FstatAt(int dir, const char* path, struct stat* status, int flags) override;
+  int Fchmod(int fd, mode_t mode) override;
+  int Lock(int fd, short type) override;
+  int Fdatasync(int fd) override;
+  int Fsync(int fd) override;
+  int LinkAt(int fd, int dir, const char* name) override;
+  int RenameAt(int from_dir, const char* from, int to_dir, const char* to) override;
+  int UnlinkAt(int dir, const char* name) override;
+  int PathOf(int fd, std::string& path) override;
+  int ListFolder(int dir, std::vector<std::string>& names) override;
+};
+
+// The host's calls, for every caller that brings none of its own.
+FileSystem& DefaultFileSystem();
 
 }  // namespace table

@@ -27,7 +27,7 @@ namespace table {
 
 class TableFile {
  public:
-  explicit TableFile(std::filesystem::path file, FileSystem& system = HostFileSystem());
+  explicit TableFile(std::filesystem::path file, FileSystem& system = DefaultFileSystem());
   // Removes the new file unless it has been put in place, and releases the lock.
   ~TableFile();
   TableFile(const TableFile&) = delete;
@@ -86,6 +86,6 @@ class TableFile {
 // `bytes` as the whole new content of `file`, put in place as TableFile does.
 // A failure throws IoFailure and leaves the old file.
 void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
-                         FileSystem& system = HostFileSystem());
+                         FileSystem& system = DefaultFileSystem());
 
 }  // namespace table

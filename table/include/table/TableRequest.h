@@ -35,6 +35,6 @@ void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::p
 
 // The same with another evaluator in place of MathFunc, and other file calls.
 void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& file,
-                     Evaluator& evaluator, FileSystem& system = HostFileSystem());
+                     Evaluator& evaluator, FileSystem& system = DefaultFileSystem());
 
 }  // namespace table
