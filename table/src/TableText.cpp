@@ -10,13 +10,18 @@ constexpr std::size_t kEntriesPerLine = 16;
 
 }  // namespace
 
+std::string TitleBytes(std::u16string_view titel) {
+  std::string bytes = ToWindows1252(titel);
+  for (char& c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = '?';
+  }
+  return bytes;
+}
+
 std::string CommentLine(std::u16string_view titel) {
   std::string line = "; ";
-  line += ToWindows1252(titel);
-  for (std::size_t i = 2; i < line.size(); ++i) {
-    const auto byte = static_cast<unsigned char>(line[i]);
-    if (byte < 0x20 || byte == 0x7F) line[i] = '?';
-  }
+  line += TitleBytes(titel);
   return line;
 }
 

@@ -13,9 +13,12 @@ namespace table {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// "; " and the title in Windows-1252, without the line end. Besides the
-// characters the code page lacks, the control characters (below U+0020, and
-// U+007F) become "?", so that a pasted line break cannot add a line.
+// The title as the file holds it: Windows-1252, one byte per character.
+// Besides the characters the code page lacks, the control characters (below
+// U+0020, and U+007F) become "?", so that a pasted line break cannot add a line.
+std::string TitleBytes(std::u16string_view titel);
+
+// "; " and the title's bytes, without the line end.
 std::string CommentLine(std::u16string_view titel);
 
 // ".db " and the sixteen entries as "$" and two upper-case hexadecimal
