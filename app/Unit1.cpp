@@ -187,7 +187,7 @@ void TForm1::SpeedButton1Click(QObject*) {
 
 void TForm1::SpeedButton2Click(QObject*) {
   WindowRequestView view(*this);
-  table::RunTableRequest(view, Tabelle);
+  table::RunTableRequest(view, Tabelle, table::kTableFileName);
 }
 
 void TForm1::FormPaint(QObject*) {

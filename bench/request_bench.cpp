@@ -1,7 +1,8 @@
 // One whole table request without the boxes (formula check, 256 samples, the
-// file put in place, the plot blanked and drawn), next to a floor that does
-// the least any request has to: 256 sines and the same 1360 bytes written with
-// one write and one rename.
+// file put in place and forced to the disk, the plot blanked and drawn), the
+// same without forcing anything to the disk, and a floor that does the least
+// any request has to: 256 sines and the same 1360 bytes written with one write
+// and one rename.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -15,6 +16,8 @@
 
 #include "plot/Canvas.h"
 #include "plot/TablePlot.h"
+#include "table/Evaluator.h"
+#include "table/FileSystem.h"
 #include "table/TableRequest.h"
 
 namespace {
@@ -40,18 +43,36 @@ std::filesystem::path ScratchDirectory() {
   return pattern;
 }
 
-void BM_WholeRequest(benchmark::State& state) {
+// The host's calls with the two that wait for the disk left out.
+class WithoutSync final : public table::HostFileSystem {
+ public:
+  int Fdatasync(int) override { return 0; }
+  int Fsync(int) override { return 0; }
+};
+
+void RunRequests(benchmark::State& state, table::FileSystem& files) {
   const std::filesystem::path dir = ScratchDirectory();
   plot::Canvas canvas(256, 256, 0xF0F0F0);
   table::Table tabelle{};
   BenchView view(canvas, tabelle);
+  table::MathFuncEvaluator evaluator;
   for (auto _ : state) {
-    table::RunTableRequest(view, tabelle, dir);
+    table::RunTableRequest(view, tabelle, dir / table::kTableFileName, evaluator, files);
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
   std::filesystem::remove_all(dir);
 }
+
+void BM_WholeRequest(benchmark::State& state) {
+  RunRequests(state, table::DefaultFileSystem());
+}
 BENCHMARK(BM_WholeRequest);
+
+void BM_WholeRequestWithoutSync(benchmark::State& state) {
+  WithoutSync files;
+  RunRequests(state, files);
+}
+BENCHMARK(BM_WholeRequestWithoutSync);
 
 void BM_RequestFloor(benchmark::State& state) {
   const std::filesystem::path dir = ScratchDirectory();

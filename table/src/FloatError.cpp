@@ -3,13 +3,13 @@
 namespace table {
 namespace {
 
-const char* MessageOf(FloatError::Kind kind) {
-  switch (kind) {
-    case FloatError::Kind::DivideByZero:
+const char* MessageOf(FloatFault fault) {
+  switch (fault) {
+    case FloatFault::kDivideByZero:
       return "Fließkommadivision durch Null";
-    case FloatError::Kind::Invalid:
+    case FloatFault::kInvalid:
       return "Fehler bei Fließkommaoperation";
-    case FloatError::Kind::Overflow:
+    case FloatFault::kOverflow:
       break;
   }
   return "Überlauf bei Fließkommaoperation";
@@ -17,6 +17,6 @@ const char* MessageOf(FloatError::Kind kind) {
 
 }  // namespace
 
-FloatError::FloatError(Kind kind) : std::runtime_error(MessageOf(kind)), kind_(kind) {}
+FloatError::FloatError(FloatFault fault) : std::runtime_error(MessageOf(fault)), fault_(fault) {}
 
 }  // namespace table

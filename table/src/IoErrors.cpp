@@ -42,23 +42,23 @@ int WindowsCodeFromErrno(int error) {
     case ETXTBSY:
       return win::kSharingViolation;
     case ENOMEM:
-      return 8;  // ERROR_NOT_ENOUGH_MEMORY
+      return win::kNotEnoughMemory;
     case EBADF:
-      return 6;  // ERROR_INVALID_HANDLE
+      return win::kInvalidHandle;
     case EXDEV:
-      return 17;  // ERROR_NOT_SAME_DEVICE
+      return win::kNotSameDevice;
     case EIO:
-      return 29;  // ERROR_WRITE_FAULT
+      return win::kWriteFault;
     case EEXIST:
-      return 80;  // ERROR_FILE_EXISTS
+      return win::kFileExists;
     case EINVAL:
-      return 87;  // ERROR_INVALID_PARAMETER
+      return win::kInvalidParameter;
     case ENAMETOOLONG:
-      return 206;  // ERROR_FILENAME_EXCED_RANGE
+      return win::kFileNameTooLong;
     case ELOOP:
-      return 1921;  // ERROR_CANT_RESOLVE_FILENAME
+      return win::kCannotResolveFileName;
     default:
-      return 31;  // ERROR_GEN_FAILURE
+      return win::kGeneralFailure;
   }
 }
 

@@ -9,12 +9,13 @@ namespace table {
 namespace {
 
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 39;
-constexpr int kExponentBias = 128;  // for a significand read as 0.1xxx (binary)
+// A value with exponent byte e != 0 is (1 + fraction / 2^39) * 2^(e - kExponentBias).
+constexpr int kExponentBias = 129;
 
 }  // namespace
 
 Real6 Real6::Narrow(long double value) {
-  if (!std::isfinite(value)) throw FloatError(FloatError::Kind::Overflow);
+  if (!std::isfinite(value)) throw FloatError(FloatFault::kOverflow);
   if (value == 0) return Real6{};
 
   int exponent = 0;
@@ -26,9 +27,10 @@ Real6 Real6::Narrow(long double value) {
     kept >>= 1;
     ++exponent;
   }
-  const int biased = exponent + kExponentBias;
+  // frexp's fraction is half the 1.xxx significand, so its exponent is one more.
+  const int biased = exponent - 1 + kExponentBias;
   if (biased <= 0) return Real6{};
-  if (biased > 255) throw FloatError(FloatError::Kind::Overflow);
+  if (biased > 255) throw FloatError(FloatFault::kOverflow);
 
   const std::uint64_t stored = kept - kLeadingBit;
   Real6 real;
@@ -44,7 +46,7 @@ long double Real6::Widen() const {
   for (int i = 4; i >= 1; --i) stored = (stored << 8) | bytes_[i];
   // Every Real6 is a normal double: 39 of its 52 fraction bits, exponent in range.
   const std::uint64_t sign = static_cast<std::uint64_t>(bytes_[5] >> 7) << 63;
-  const std::uint64_t exponent = static_cast<std::uint64_t>(bytes_[0] - 129 + 1023) << 52;
+  const std::uint64_t exponent = static_cast<std::uint64_t>(bytes_[0] - kExponentBias + 1023) << 52;
   return std::bit_cast<double>(sign | exponent | (stored << 13));
 }
 

@@ -27,15 +27,15 @@ Real6 NextSamplePosition(Real6 x) {
   return Real6::Narrow(x.Widen() + SampleStep().Widen());
 }
 
-long double EvaluateAt(const Evaluator& evaluator, const FormulaText& formel, Real6 x) {
+long double EvaluateAt(Evaluator& evaluator, const FormulaText& formel, Real6 x) {
   constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
   // Testing first is much cheaper than clearing, which rewrites the whole x87 environment.
   if (std::fetestexcept(kFaults) != 0) std::feclearexcept(kFaults);
-  const long double result = evaluator.f_von_x(formel.data(), static_cast<double>(x.Widen()));
+  const long double result = evaluator.F_von_X(formel.data(), static_cast<double>(x.Widen()));
   const int raised = std::fetestexcept(kFaults);
-  if (raised & FE_DIVBYZERO) throw FloatError(FloatError::Kind::DivideByZero);
-  if (raised & FE_INVALID) throw FloatError(FloatError::Kind::Invalid);
-  if (raised & FE_OVERFLOW) throw FloatError(FloatError::Kind::Overflow);
+  if (raised & FE_DIVBYZERO) throw FloatError(FloatFault::kDivideByZero);
+  if (raised & FE_INVALID) throw FloatError(FloatFault::kInvalid);
+  if (raised & FE_OVERFLOW) throw FloatError(FloatFault::kOverflow);
   return result;
 }
 

@@ -2,60 +2,42 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <random>
-#include <string>
+#include <vector>
 
 #include "table/IoErrors.h"
-#include "table/TableRequest.h"
 
 namespace table {
 namespace {
 
-// A write lock on the whole file: other processes may still read it, but none
-// that asks for a lock may write it. Open-file-description locks are used
-// where the host has them, because a POSIX record lock would vanish as soon as
-// any descriptor of this process on the file is closed, and would not stop a
-// second request in this same process.
-bool LockForWriting(int fd) {
-  struct flock lock {};
-  lock.l_type = F_WRLCK;
-  lock.l_whence = SEEK_SET;
-#ifdef F_OFD_SETLK
-  if (::fcntl(fd, F_OFD_SETLK, &lock) == 0) return true;
-  if (errno != EINVAL) return false;
-#endif
-  return ::fcntl(fd, F_SETLK, &lock) == 0;
+constexpr int kOpenFlags = O_NOCTTY | O_CLOEXEC;
+// Enough for any honest race; beyond it someone keeps changing the file.
+constexpr int kAttempts = 16;
+constexpr std::size_t kSuffixDigits = 16;
+
+bool SameFile(const struct stat& a, const struct stat& b) {
+  return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string NewFileName() {
+std::string RandomSuffix() {
   static std::mt19937_64 generator{std::random_device{}()};
-  char suffix[17];
+  char suffix[kSuffixDigits + 1];
   std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(generator()));
-  return std::string(".") + kTableFileName + "." + suffix;
-}
-
-// Opening the name writes through a symbolic link; replacing by rename must
-// too, or the link would be swapped for a plain file and the file it points
-// to would keep the old table.
-std::filesystem::path ResolveLinks(const std::filesystem::path& name) {
-  std::error_code error;
-  if (!std::filesystem::is_symlink(std::filesystem::symlink_status(name, error))) return name;
-  const std::filesystem::path resolved = std::filesystem::weakly_canonical(name, error);
-  return error ? name : resolved;
+  return suffix;
 }
 
 }  // namespace
 
-TableFile::TableFile(std::filesystem::path directory) : directory_(std::move(directory)) {}
+TableFile::TableFile(std::filesystem::path file, FileSystem& system)
+    : file_(std::move(file)), system_(system) {}
 
 TableFile::~TableFile() {
-  if (fd_ >= 0) ::close(fd_);
-  if (!new_path_.empty() && !in_place_) ::unlink(new_path_.c_str());
-  if (old_fd_ >= 0) ::close(old_fd_);
+  DiscardNamedFile();
+  if (fd_ >= 0) system_.Close(fd_);
+  ReleaseTarget();
 }
 
 void TableFile::Fail(int code) {
@@ -67,49 +49,245 @@ void TableFile::FailWithErrno(int error) {
 }
 
 void TableFile::Create() {
-  target_ = ResolveLinks(directory_ / kTableFileName);
-  // The old file is opened for writing although it is only replaced: that
-  // way a file the user may not write still gives "access denied" here,
-  // before any sample is taken, even though the rename would get past it.
-  old_fd_ = ::open(target_.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-  bool keep_mode = false;
-  struct stat old_status {};
-  if (old_fd_ >= 0) {
-    if (::fstat(old_fd_, &old_status) != 0) return FailWithErrno(errno);
-    // A file without any write bit is read-only for root too, as a read-only
-    // file is for every user on Windows; anything but a plain file is in the way.
-    if (!S_ISREG(old_status.st_mode) || (old_status.st_mode & 0222) == 0) {
-      return Fail(win::kAccessDenied);
-    }
-    if (!LockForWriting(old_fd_)) {
-      return errno == EAGAIN || errno == EACCES ? Fail(win::kSharingViolation)
-                                                : FailWithErrno(errno);
-    }
-    keep_mode = true;
-  } else if (errno != ENOENT) {
-    return FailWithErrno(errno);
+  Lookup lookup = Lookup::kChanged;
+  for (int attempt = 0; attempt < kAttempts && lookup == Lookup::kChanged; ++attempt) {
+    ReleaseTarget();
+    lookup = OpenTarget();
   }
-  // With no old file there is no inode to lock: the new file is private until
-  // the rename, which is atomic, so concurrent first requests each put a
-  // complete table in place and the last one stays.
-
-  for (int attempt = 0; attempt < 16; ++attempt) {
-    new_path_ = target_.parent_path() / NewFileName();
-    fd_ = ::open(new_path_.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOCTTY | O_CLOEXEC, 0666);
-    if (fd_ >= 0 || errno != EEXIST) break;
-  }
-  if (fd_ < 0) {
-    const int error = errno;
-    new_path_.clear();
-    return FailWithErrno(error);
-  }
-  if (keep_mode && ::fchmod(fd_, old_status.st_mode & 07777) != 0) FailWithErrno(errno);
+  if (lookup == Lookup::kFailed) return;
+  if (lookup == Lookup::kChanged) return Fail(win::kSharingViolation);
+  RemoveLeftovers();
+  CreateNewFile();
 }
 
-void TableFile::HandOver() {
+// The old file is opened for writing although it is only replaced: that way a
+// file the user may not write gives "access denied" here, before any sample
+// is taken, even though the rename would get past it. Opening lets the kernel
+// follow a link, with the protection it gives in shared folders.
+TableFile::Lookup TableFile::OpenTarget() {
+  old_fd_ = system_.OpenAt(AT_FDCWD, file_.c_str(), O_WRONLY | O_NONBLOCK | kOpenFlags, 0);
+  if (old_fd_ >= 0) return LockTarget(false);
+  if (errno != ENOENT) {
+    FailWithErrno(errno);
+    return Lookup::kFailed;
+  }
+  struct stat link {};
+  if (system_.FstatAt(AT_FDCWD, file_.c_str(), &link, AT_SYMLINK_NOFOLLOW) == 0) {
+    if (S_ISLNK(link.st_mode)) return CreatePlaceholder();
+    return Lookup::kChanged;  // it has come into being meanwhile
+  }
+  if (errno != ENOENT) {
+    FailWithErrno(errno);
+    return Lookup::kFailed;
+  }
+  // No old file: the new one goes beside the name. With no inode to lock,
+  // concurrent first requests each put a complete file in place and the last
+  // one stays.
+  const std::filesystem::path folder = file_.parent_path();
+  return OpenFolder(folder.empty() ? "." : folder, file_.filename()) ? Lookup::kFound
+                                                                     : Lookup::kFailed;
+}
+
+// A dangling link: creating through it lets the kernel say where its file
+// goes, or refuse. The empty placeholder is made with no permissions at all,
+// which tells it from a file someone else has made meanwhile; the new file
+// replaces it, and a failed request removes it again.
+TableFile::Lookup TableFile::CreatePlaceholder() {
+  old_fd_ =
+      system_.OpenAt(AT_FDCWD, file_.c_str(), O_WRONLY | O_CREAT | O_NONBLOCK | kOpenFlags, 0);
+  if (old_fd_ < 0) {
+    FailWithErrno(errno);
+    return Lookup::kFailed;
+  }
+  return LockTarget(true);
+}
+
+TableFile::Lookup TableFile::LockTarget(bool created) {
+  struct stat status {};
+  if (system_.Fstat(old_fd_, &status) != 0) {
+    FailWithErrno(errno);
+    return Lookup::kFailed;
+  }
+  placeholder_ =
+      created && S_ISREG(status.st_mode) && (status.st_mode & 07777) == 0 && status.st_size == 0;
+  if (!placeholder_) {
+    // A file without any write bit is read-only for root too, as a read-only
+    // file is for every user on Windows; anything but a plain file is in the way.
+    if (!S_ISREG(status.st_mode) || (status.st_mode & 0222) == 0) {
+      Fail(win::kAccessDenied);
+      return Lookup::kFailed;
+    }
+    keep_mode_ = true;
+    old_mode_ = status.st_mode & 07777;
+  }
+  if (system_.Lock(old_fd_, F_WRLCK) != 0) {
+    if (errno == EAGAIN || errno == EACCES) {
+      Fail(win::kSharingViolation);
+    } else {
+      FailWithErrno(errno);
+    }
+    return Lookup::kFailed;
+  }
+  std::string real_path;
+  if (system_.PathOf(old_fd_, real_path) != 0) {
+    FailWithErrno(errno);
+    return Lookup::kFailed;
+  }
+  const std::filesystem::path real(real_path);
+  if (!OpenFolder(real.parent_path(), real.filename())) return Lookup::kFailed;
+  // The lock is worth something only on the file that the name still holds.
+  const int error = NameHolds(name_, status);
+  if (error == ENOENT) return Lookup::kChanged;
+  if (error != 0) {
+    FailWithErrno(error);
+    return Lookup::kFailed;
+  }
+  return Lookup::kFound;
+}
+
+bool TableFile::OpenFolder(const std::filesystem::path& folder, std::string name) {
+  folder_fd_ = system_.OpenAt(AT_FDCWD, folder.c_str(), O_RDONLY | O_DIRECTORY | kOpenFlags, 0);
+  if (folder_fd_ < 0) {
+    FailWithErrno(errno);
+    return false;
+  }
+  name_ = std::move(name);
+  return true;
+}
+
+// The placeholder goes only while it is still ours: at the name and empty.
+void TableFile::ReleaseTarget() {
+  if (placeholder_ && !in_place_ && folder_fd_ >= 0) {
+    struct stat held {};
+    if (system_.Fstat(old_fd_, &held) == 0 && held.st_size == 0 && NameHolds(name_, held) == 0) {
+      system_.UnlinkAt(folder_fd_, name_.c_str());
+    }
+  }
+  placeholder_ = false;
+  keep_mode_ = false;
+  // Nothing was written through these: closing them cannot lose anything.
+  if (old_fd_ >= 0) system_.Close(old_fd_);
+  if (folder_fd_ >= 0) system_.Close(folder_fd_);
+  old_fd_ = -1;
+  folder_fd_ = -1;
+}
+
+// New files of runs that were killed before putting theirs in place. A run
+// holds a write lock on its new file for as long as it lives, so a file whose
+// lock can be had has no writer any more. Best effort: whatever cannot be
+// removed now is tried again by the next request.
+void TableFile::RemoveLeftovers() {
+  std::vector<std::string> names;
+  if (system_.ListFolder(folder_fd_, names) != 0) return;
+  for (const std::string& name : names) {
+    if (!IsTemporaryName(name)) continue;
+    const int fd = system_.OpenAt(folder_fd_, name.c_str(),
+                                  O_RDONLY | O_NOFOLLOW | O_NONBLOCK | kOpenFlags, 0);
+    if (fd < 0) continue;
+    struct stat held {};
+    if (system_.Fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && system_.Lock(fd, F_RDLCK) == 0 &&
+        NameHolds(name, held) == 0) {
+      system_.UnlinkAt(folder_fd_, name.c_str());
+    }
+    system_.Close(fd);
+  }
+}
+
+// "." + the file's name + "." + 16 lower-case hexadecimal digits.
+bool TableFile::IsTemporaryName(std::string_view name) const {
+  const std::size_t prefix = name_.size() + 2;
+  if (name.size() != prefix + kSuffixDigits || name[0] != '.' ||
+      name.substr(1, name_.size()) != name_ || name[prefix - 1] != '.') {
+    return false;
+  }
+  for (const char c : name.substr(prefix)) {
+    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
+  }
+  return true;
+}
+
+std::string TableFile::TemporaryName() const {
+  return "." + name_ + "." + RandomSuffix();
+}
+
+int TableFile::NameHolds(const std::string& name, const struct stat& held) {
+  struct stat now {};
+  if (system_.FstatAt(folder_fd_, name.c_str(), &now, AT_SYMLINK_NOFOLLOW) != 0) return errno;
+  return SameFile(held, now) ? 0 : ENOENT;
+}
+
+void TableFile::CreateNewFile() {
+#ifdef O_TMPFILE
+  fd_ = system_.OpenAt(folder_fd_, ".", O_TMPFILE | O_WRONLY | kOpenFlags, 0666);
+  if (fd_ >= 0) {
+    if (system_.Lock(fd_, F_WRLCK) != 0) return FailWithErrno(errno);
+  } else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL) {
+    return FailWithErrno(errno);
+  }
+#endif
+  // Filesystems without unnamed files get a named one.
+  if (fd_ < 0) CreateNamedFile();
+  if (fd_ >= 0 && keep_mode_ && system_.Fchmod(fd_, old_mode_) != 0) FailWithErrno(errno);
+}
+
+// Between creating a name and locking it, a later request may take the file
+// for a dead run's and remove it; the name is then made again.
+void TableFile::CreateNamedFile() {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string name = TemporaryName();
+    const int fd =
+        system_.OpenAt(folder_fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
+    if (fd < 0) {
+      if (errno == EEXIST) continue;
+      return FailWithErrno(errno);
+    }
+    if (system_.Lock(fd, F_WRLCK) != 0) {
+      const int error = errno;
+      // The name is still ours or on its way out; either way it goes.
+      system_.UnlinkAt(folder_fd_, name.c_str());
+      system_.Close(fd);
+      if (error == EAGAIN || error == EACCES) continue;  // held by a remover
+      return FailWithErrno(error);
+    }
+    struct stat held {};
+    const int error = system_.Fstat(fd, &held) == 0 ? NameHolds(name, held) : errno;
+    if (error == 0) {
+      fd_ = fd;
+      new_name_ = name;
+      return;
+    }
+    if (error != ENOENT) system_.UnlinkAt(folder_fd_, name.c_str());
+    system_.Close(fd);
+    if (error != ENOENT) return FailWithErrno(error);
+  }
+  Fail(win::kSharingViolation);
+}
+
+void TableFile::NameNewFile() {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string name = TemporaryName();
+    if (system_.LinkAt(fd_, folder_fd_, name.c_str()) == 0) {
+      new_name_ = name;
+      return;
+    }
+    if (errno != EEXIST) return FailWithErrno(errno);
+  }
+  FailWithErrno(EEXIST);
+}
+
+// Removed while still locked, so no later request can mistake it for a dead
+// run's. If the removal fails, the name stays; once this run lets go of the
+// lock, the next request in the folder removes it.
+void TableFile::DiscardNamedFile() {
+  if (new_name_.empty() || in_place_) return;
+  system_.UnlinkAt(folder_fd_, new_name_.c_str());
+  new_name_.clear();
+}
+
+void TableFile::FlushBuffer() {
   std::size_t done = 0;
   while (done < count_) {
-    const ssize_t written = ::write(fd_, buffer_.data() + done, count_ - done);
+    const ssize_t written = system_.Write(fd_, buffer_.data() + done, count_ - done);
     if (written < 0) {
       if (errno == EINTR) continue;
       FailWithErrno(errno);
@@ -129,30 +307,52 @@ void TableFile::Write(std::string_view bytes) {
     count_ += part;
     bytes.remove_prefix(part);
     if (count_ == buffer_.size()) {
-      HandOver();
+      FlushBuffer();
       if (pending_ != 0) return;
     }
   }
 }
 
+// The data reaches the disk before the name points to it, and the folder's
+// entry after, so that a power cut leaves the old file or the whole new one.
+// A failure up to the rename leaves the old file in place. After it the new
+// file is complete and in place, and only whether its entry has reached the
+// disk is in doubt; the failure is still reported.
 void TableFile::Close() {
   if (pending_ != 0 || fd_ < 0) return;
-  if (count_ > 0) HandOver();
-  if (::close(fd_) != 0) FailWithErrno(errno);
-  fd_ = -1;
+  if (count_ > 0) FlushBuffer();
   if (pending_ != 0) return;
-  if (::rename(new_path_.c_str(), target_.c_str()) != 0) return FailWithErrno(errno);
+  if (system_.Fdatasync(fd_) != 0) return FailWithErrno(errno);
+  if (new_name_.empty()) NameNewFile();
+  if (pending_ != 0) return;
+  if (system_.RenameAt(folder_fd_, new_name_.c_str(), folder_fd_, name_.c_str()) != 0) {
+    return FailWithErrno(errno);
+  }
   in_place_ = true;
+  new_name_.clear();
+  // EINVAL: the filesystem cannot sync a folder, and there is nothing more to do.
+  if (system_.Fsync(folder_fd_) != 0 && errno != EINVAL) FailWithErrno(errno);
+  if (system_.Close(fd_) != 0) FailWithErrno(errno);
+  fd_ = -1;
   // The old file's lock is kept until the new file has taken its name.
-  if (old_fd_ >= 0) ::close(old_fd_);
-  old_fd_ = -1;
+  ReleaseTarget();
 }
 
-void TableFile::Check() {
+void TableFile::ThrowPendingError() {
   if (pending_ == 0) return;
   const int code = pending_;
   pending_ = 0;
   throw IoFailure(code);
+}
+
+void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
+                         FileSystem& system) {
+  TableFile table_file(file, system);
+  table_file.Create();
+  table_file.ThrowPendingError();
+  table_file.Write(bytes);
+  table_file.Close();
+  table_file.ThrowPendingError();
 }
 
 }  // namespace table

@@ -1,67 +1,54 @@
 #include "table/TableRequest.h"
 
-#include "MathFunc.h"
+#include <span>
+
 #include "table/Sampling.h"
 #include "table/TableFile.h"
-#include "table/Windows1252.h"
+#include "table/TableText.h"
 
 namespace table {
-namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-}  // namespace
-
-Evaluator MathFuncEvaluator() {
-  return Evaluator{&Definiere, &Fehler, &F_von_X};
+void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& file) {
+  MathFuncEvaluator evaluator;
+  RunTableRequest(view, tabelle, file, evaluator);
 }
 
-void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& directory) {
-  RunTableRequest(view, tabelle, directory, MathFuncEvaluator());
-}
-
-void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& directory,
-                     const Evaluator& evaluator) {
+void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& file,
+                     Evaluator& evaluator, FileSystem& system) {
   view.BlankField();
   const FormulaText judged = MakeFormulaText(view.FormelText());
-  evaluator.definiere(judged.data());
-  if (evaluator.fehler()) {
+  evaluator.Definiere(judged.data());
+  if (evaluator.Fehler()) {
     view.ShowMessage("Fehler: Formelsyntax überprüfen!");
     return;
   }
 
-  TableFile file(directory);
-  file.Create();
-  file.Check();
-  file.Write("; ");
-  file.Write(ToWindows1252(view.TitelText()));
-  file.WriteLineEnd();
-  file.Check();
+  TableFile table_file(file, system);
+  table_file.Create();
+  table_file.ThrowPendingError();
+  table_file.Write(CommentLine(view.TitelText()));
+  table_file.Write(kLineEnd);
+  table_file.ThrowPendingError();
 
-  std::string line = ".db ";
   Real6 x;
-  for (int k = 0; k < 256; ++k) {
+  for (std::size_t k = 0; k < tabelle.size(); ++k) {
     const long double result = EvaluateAt(evaluator, MakeFormulaText(view.FormelText()), x);
-    const std::uint8_t sample = SampleByte(Real6::Narrow(result));
-    tabelle[k] = sample;
-    line += '$';
-    line += kHexDigits[sample >> 4];
-    line += kHexDigits[sample & 0x0F];
-    line += ", ";
+    tabelle[k] = SampleByte(Real6::Narrow(result));
     if ((k + 1) % 16 == 0) {
-      line.resize(line.size() - 2);
-      file.Write(line);
-      file.WriteLineEnd();
-      file.Check();
-      line = ".db ";
+      table_file.Write(DataLine(std::span<const std::uint8_t, 16>(&tabelle[k - 15], 16)));
+      table_file.Write(kLineEnd);
+      table_file.ThrowPendingError();
     }
     x = NextSamplePosition(x);
   }
-  file.Close();
-  file.Check();
+  table_file.Close();
+  table_file.ThrowPendingError();
 
   view.RedrawTable();
-  view.ShowMessage("\"DDS-Tabelle.txt\" wurde erstellt.");
+  std::string message = "\"";
+  message += file.filename().string();
+  message += "\" wurde erstellt.";
+  view.ShowMessage(message);
 }
 
 }  // namespace table

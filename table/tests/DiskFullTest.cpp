@@ -43,9 +43,7 @@ class DiskFullTest : public RequestTest {
     return true;
   }
 
-  void ExpectFailedAfterLine(int code, int line) {
-    EXPECT_EQ(code, win::kDiskFull);
-    EXPECT_EQ(IoMessage(code), "I/O-Fehler 112");
+  void ExpectFailedAfterLine(int line) {
     const int samples = 16 * line;
     for (int k = 0; k < 256; ++k) {
       ASSERT_EQ(tabelle[k], k < samples ? Ascending()[k] : OldEntries()[k]) << "entry " << k;
@@ -62,15 +60,10 @@ TEST_F(DiskFullTest, SmallFilesystem) {
   std::string reason;
   if (!MountFullFilesystem(reason)) GTEST_SKIP() << reason;
   WriteFile(TableFilePath(), kOldFile);
-  int code = 0;
-  try {
-    Run();
-  } catch (const IoFailure& failure) {
-    code = failure.code();
-  }
   // "; Sinustabelle" and data line 1 take 100 bytes, so the first buffer of
   // 128 is handed over during data line 2.
-  ExpectFailedAfterLine(code, 2);
+  EXPECT_THAT([this] { Run(); }, IoFailureWith(win::kDiskFull, "I/O-Fehler 112"));
+  ExpectFailedAfterLine(2);
   EXPECT_THAT(view.calls, ElementsAre("BlankField"));
 }
 
@@ -90,7 +83,7 @@ TEST_F(DiskFullTest, FileSizeLimitInAChildProcess) {
         Run();
         code = 0;
       } catch (const IoFailure& failure) {
-        code = failure.code();
+        code = failure.Code();
       }
     }
     (void)!::write(pipe_ends[1], &code, sizeof code);
@@ -109,7 +102,8 @@ TEST_F(DiskFullTest, FileSizeLimitInAChildProcess) {
   }
   ::close(pipe_ends[0]);
   ::waitpid(child, nullptr, 0);
-  ExpectFailedAfterLine(code, 3);
+  EXPECT_EQ(code, win::kDiskFull);
+  ExpectFailedAfterLine(3);
 }
 
 }  // namespace

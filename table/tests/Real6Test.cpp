@@ -1,4 +1,4 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include <cmath>
 #include <limits>
@@ -11,7 +11,9 @@
 namespace table {
 namespace {
 
-using Bytes = Real6::Bytes;
+using Bytes = Real6::ByteArray;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 long double Pow2(int e) {
   return std::ldexp(1.0L, e);
@@ -33,7 +35,7 @@ TEST(Real6Test, ByteLayout) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    EXPECT_EQ(row.real.bytes(), row.bytes);
+    EXPECT_EQ(row.real.Bytes(), row.bytes);
   }
   EXPECT_EQ(SampleStep().Widen(), std::ldexp(863554413089.0L, -45));
   // An exponent byte of 0 means zero whatever the other bytes hold.
@@ -85,19 +87,14 @@ TEST(Real6Test, Narrowing) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     if (!row.narrowed) {
-      try {
-        Real6::Narrow(row.value);
-        ADD_FAILURE() << "no overflow";
-      } catch (const FloatError& error) {
-        EXPECT_EQ(error.kind(), FloatError::Kind::Overflow);
-        EXPECT_STREQ(error.what(), "Überlauf bei Fließkommaoperation");
-      }
+      EXPECT_THAT([&row] { Real6::Narrow(row.value); },
+                  ThrowsMessage<FloatError>(StrEq("Überlauf bei Fließkommaoperation")));
       continue;
     }
     const Real6 real = Real6::Narrow(row.value);
     EXPECT_EQ(real.Widen(), *row.narrowed);
     if (*row.narrowed == 0) {
-      EXPECT_EQ(real.bytes(), Bytes{});
+      EXPECT_EQ(real.Bytes(), Bytes{});
     }
   }
 }

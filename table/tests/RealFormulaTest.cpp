@@ -10,12 +10,14 @@ namespace table::testing {
 namespace {
 
 using ::testing::ElementsAre;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
 
 const std::string kOldFile = "; old table\r\n.db $01\r\n";
 
 class RealFormulaTest : public RequestTest {
  protected:
-  void RunReal() { RunTableRequest(view, tabelle, dir); }
+  void RunReal() { RunTableRequest(view, tabelle, TableFilePath()); }
 };
 
 TEST_F(RealFormulaTest, PresetFormulaGivesTheSineTable) {
@@ -58,12 +60,7 @@ TEST_F(RealFormulaTest, FaultsOfRealFormulas) {
     view.formel = row.formel;
     tabelle = OldEntries();
     WriteFile(TableFilePath(), kOldFile);
-    try {
-      RunReal();
-      ADD_FAILURE() << "no failure";
-    } catch (const FloatError& error) {
-      EXPECT_STREQ(error.what(), row.message);
-    }
+    EXPECT_THAT([this] { RunReal(); }, ThrowsMessage<FloatError>(StrEq(row.message)));
     for (int k = 0; k < 256; ++k) {
       if (k >= row.new_entries) {
         ASSERT_EQ(tabelle[k], OldEntries()[k]) << "entry " << k;

@@ -1,8 +1,8 @@
 #pragma once
 // A window and an evaluator that stand in for the real ones around a request,
-// and a temporary directory for the table file.
+// and a temporary folder for the table file.
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 #include <stdlib.h>
 
 #include <cmath>
@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "table/IoErrors.h"
 #include "table/TableRequest.h"
 
 namespace table::testing {
@@ -35,31 +36,29 @@ class FakeView : public RequestView {
   void RedrawTable() override { calls.push_back("RedrawTable"); }
 };
 
-// What the fake evaluator was given and what it answers. By default it
-// accepts every formula and gives k at the k-th call.
-struct FakeEvaluatorState {
+// Records what it is given. By default it accepts every formula and gives k
+// at the k-th F_von_X call.
+class FakeEvaluator : public Evaluator {
+ public:
   bool reject = false;
   std::function<long double(int k)> result = [](int k) { return static_cast<long double>(k); };
   std::string judged;
   std::vector<std::string> formulas;  // per F_von_X call
   std::vector<double> xs;
+
+  void Definiere(const unsigned char* formel) override { judged = TextOf(formel); }
+  bool Fehler() override { return reject; }
+  long double F_von_X(const unsigned char* formel, double x) override {
+    formulas.push_back(TextOf(formel));
+    xs.push_back(x);
+    return result(static_cast<int>(xs.size()) - 1);
+  }
+
+ private:
+  static std::string TextOf(const unsigned char* formel) {
+    return std::string(reinterpret_cast<const char*>(formel) + 1, formel[0]);
+  }
 };
-
-inline FakeEvaluatorState fake;
-
-inline std::string TextOf(const unsigned char* formel) {
-  return std::string(reinterpret_cast<const char*>(formel) + 1, formel[0]);
-}
-
-inline Evaluator FakeEvaluator() {
-  return Evaluator{[](const unsigned char* formel) { fake.judged = TextOf(formel); },
-                   []() -> unsigned char { return fake.reject ? 1 : 0; },
-                   [](const unsigned char* formel, double x) -> long double {
-                     fake.formulas.push_back(TextOf(formel));
-                     fake.xs.push_back(x);
-                     return fake.result(static_cast<int>(fake.xs.size()) - 1);
-                   }};
-}
 
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -107,10 +106,21 @@ inline Table OldEntries() {
   return entries;
 }
 
+MATCHER_P2(HasCodeAndMessage, code, message,
+           "code " + ::testing::PrintToString(code) + ", message " +
+               ::testing::PrintToString(message)) {
+  *result_listener << "code " << arg.Code() << ", message \"" << arg.what() << "\"";
+  return arg.Code() == code && arg.what() == std::string(message);
+}
+
+// Throws an IoFailure with this code and message.
+inline auto IoFailureWith(int code, const std::string& message) {
+  return ::testing::Throws<IoFailure>(HasCodeAndMessage(code, message));
+}
+
 class RequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    fake = FakeEvaluatorState{};
     std::string pattern = (std::filesystem::temp_directory_path() / "table-test-XXXXXX").string();
     ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
     dir = pattern;
@@ -121,11 +131,12 @@ class RequestTest : public ::testing::Test {
                                  std::filesystem::perm_options::add);
     std::filesystem::remove_all(dir);
   }
-  void Run() { RunTableRequest(view, tabelle, dir, FakeEvaluator()); }
+  void Run() { RunTableRequest(view, tabelle, TableFilePath(), evaluator); }
   std::filesystem::path TableFilePath() const { return dir / kTableFileName; }
 
   std::filesystem::path dir;
   FakeView view;
+  FakeEvaluator evaluator;
   Table tabelle{};
 };
 

@@ -4,14 +4,17 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
+#include <sstream>
 
 #include "RequestFakes.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
 #include "table/TableRequest.h"
+#include "table/TableText.h"
 
 namespace table::testing {
 namespace {
@@ -19,6 +22,32 @@ namespace {
 const std::string kOldFile = "; old table\r\n.db $01\r\n";
 
 using ::testing::ElementsAre;
+using ::testing::StrEq;
+using ::testing::ThrowsMessage;
+
+// The bytes an assembler takes from the file: ";" starts a comment, ".db"
+// lists "$"-prefixed hexadecimal bytes; any other line is a fault of the file.
+std::vector<int> AssembledBytes(const std::string& file) {
+  std::vector<int> bytes;
+  std::istringstream lines(file);
+  std::string line;
+  while (std::getline(lines, line)) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    line = line.substr(0, line.find(';'));
+    if (line.empty()) continue;
+    if (line.rfind(".db ", 0) != 0) {
+      ADD_FAILURE() << "not a data line: " << line;
+      continue;
+    }
+    std::istringstream items(line.substr(4));
+    std::string item;
+    while (std::getline(items, item, ',')) {
+      item.erase(0, item.find_first_not_of(' '));
+      bytes.push_back(std::stoi(item.substr(1), nullptr, 16));
+    }
+  }
+  return bytes;
+}
 
 TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
   struct Row {
@@ -32,17 +61,25 @@ TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
       {"empty", u"", "", 1348},
       {"umlaut", u"Hä", "H\xE4", 1350},
       {"outside the code page", u"a\u4E2Db", "a?b", 1351},
+      {"pasted line break and NUL", std::u16string(u"x\r\n.db $FF, $FF\0y", 17),
+       "x??.db $FF, $FF?y", 1365},
+      {"line feed before a directive", u"x\n.org 0x100", "x?.org 0x100", 1360},
+      {"tab, escape and delete", u"\t\x1B[0m\x7F", "??[0m?", 1354},
       {"fills the buffer alone", std::u16string(200, u'T'), std::string(200, 'T'), 1548},
   };
+  const Table ascending = Ascending();
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    fake = FakeEvaluatorState{};
+    evaluator = FakeEvaluator{};
     view = FakeView{};
     view.titel = row.titel;
     Run();
     const std::string file = ReadFile(TableFilePath());
     EXPECT_EQ(file.size(), row.size);
     EXPECT_EQ(file, ExpectedFile(row.title_bytes, Ascending()));
+    EXPECT_EQ(file, TableText(row.titel, ascending));
+    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 17);
+    EXPECT_EQ(AssembledBytes(file), std::vector<int>(ascending.begin(), ascending.end()));
     EXPECT_EQ(tabelle, Ascending());
     EXPECT_THAT(view.calls, ElementsAre("BlankField", "RedrawTable",
                                         "ShowMessage: \"DDS-Tabelle.txt\" wurde erstellt."));
@@ -59,19 +96,19 @@ TEST_F(RequestTest, EvaluatesAtTheReal6PositionsWithTheFormulaReadForEveryCall) 
   view.formel[254] = u'ä';
   Run();
   const std::string cut = std::string(254, 'x') + "\xE4";
-  EXPECT_EQ(fake.judged, cut);
-  ASSERT_EQ(fake.formulas.size(), 256u);
-  for (const std::string& formula : fake.formulas) EXPECT_EQ(formula, cut);
+  EXPECT_EQ(evaluator.judged, cut);
+  ASSERT_EQ(evaluator.formulas.size(), 256u);
+  for (const std::string& formula : evaluator.formulas) EXPECT_EQ(formula, cut);
   EXPECT_EQ(view.formel_reads, 257);
 
-  EXPECT_EQ(fake.xs[0], 0.0);
-  EXPECT_EQ(fake.xs[1], std::ldexp(863554413089.0, -45));
-  EXPECT_EQ(fake.xs[128], std::ldexp(863554413087.0, -38));
-  EXPECT_EQ(fake.xs[255], std::ldexp(430090576823.0, -36));
+  EXPECT_EQ(evaluator.xs[0], 0.0);
+  EXPECT_EQ(evaluator.xs[1], std::ldexp(863554413089.0, -45));
+  EXPECT_EQ(evaluator.xs[128], std::ldexp(863554413087.0, -38));
+  EXPECT_EQ(evaluator.xs[255], std::ldexp(430090576823.0, -36));
 }
 
 TEST_F(RequestTest, RejectedFormulaOpensNothing) {
-  fake.reject = true;
+  evaluator.reject = true;
   WriteFile(TableFilePath(), kOldFile);
   Run();
   EXPECT_THAT(view.calls,
@@ -79,10 +116,10 @@ TEST_F(RequestTest, RejectedFormulaOpensNothing) {
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
   EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
   EXPECT_EQ(tabelle, OldEntries());
-  EXPECT_TRUE(fake.xs.empty());
+  EXPECT_TRUE(evaluator.xs.empty());
 
-  // Not even the directory is looked at.
-  EXPECT_NO_THROW(RunTableRequest(view, tabelle, dir / "gone", FakeEvaluator()));
+  // Not even the folder is looked at.
+  EXPECT_NO_THROW(RunTableRequest(view, tabelle, dir / "gone" / kTableFileName, evaluator));
 }
 
 TEST_F(RequestTest, ReplacesALongerOldFileKeepingItsPermissions) {
@@ -95,15 +132,11 @@ TEST_F(RequestTest, ReplacesALongerOldFileKeepingItsPermissions) {
   EXPECT_EQ(status.st_mode & 07777, 0640u);
 }
 
-TEST_F(RequestTest, WritesThroughALinkToTheFileItNames) {
-  const std::filesystem::path project = dir / "project";
-  std::filesystem::create_directory(project);
-  WriteFile(project / "wave.inc", "; old\r\n");
-  std::filesystem::create_symlink("project/wave.inc", TableFilePath());
-  Run();
-  EXPECT_TRUE(std::filesystem::is_symlink(TableFilePath()));
-  EXPECT_EQ(ReadFile(project / "wave.inc"), ExpectedFile("Sinustabelle", Ascending()));
-  EXPECT_THAT(NamesIn(project), ElementsAre("wave.inc"));
+TEST_F(RequestTest, CompletionMessageNamesTheFileWritten) {
+  RunTableRequest(view, tabelle, dir / "wave.inc", evaluator);
+  EXPECT_THAT(view.calls, ElementsAre("BlankField", "RedrawTable",
+                                      "ShowMessage: \"wave.inc\" wurde erstellt."));
+  EXPECT_EQ(ReadFile(dir / "wave.inc"), ExpectedFile("Sinustabelle", Ascending()));
 }
 
 TEST_F(RequestTest, FaultAtSampleKKeepsTheOldFileAndTheLaterEntries) {
@@ -131,52 +164,39 @@ TEST_F(RequestTest, FaultAtSampleKKeepsTheOldFileAndTheLaterEntries) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    fake = FakeEvaluatorState{};
-    fake.result = [&row](int k) { return k == row.k ? row.result() : static_cast<long double>(k); };
+    evaluator = FakeEvaluator{};
+    evaluator.result = [&row](int k) {
+      return k == row.k ? row.result() : static_cast<long double>(k);
+    };
     view = FakeView{};
     tabelle = OldEntries();
     WriteFile(TableFilePath(), kOldFile);
-    try {
-      Run();
-      ADD_FAILURE() << "no failure";
-    } catch (const FloatError& error) {
-      EXPECT_STREQ(error.what(), row.message);
-    }
+    EXPECT_THAT([this] { Run(); }, ThrowsMessage<FloatError>(StrEq(row.message)));
     EXPECT_THAT(view.calls, ElementsAre("BlankField"));
     EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
     EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
-    EXPECT_EQ(fake.xs.size(), static_cast<std::size_t>(row.k + 1));
+    EXPECT_EQ(evaluator.xs.size(), static_cast<std::size_t>(row.k + 1));
     for (int k = 0; k < 256; ++k) {
       ASSERT_EQ(tabelle[k], k < row.k ? Ascending()[k] : OldEntries()[k]) << "entry " << k;
     }
   }
 }
 
-void ExpectIoFailure(const std::function<void()>& run, int code, const char* message) {
-  try {
-    run();
-    ADD_FAILURE() << "no I/O failure";
-  } catch (const IoFailure& failure) {
-    EXPECT_EQ(failure.code(), code);
-    EXPECT_STREQ(failure.what(), message);
-  }
-}
-
 TEST_F(RequestTest, ReadOnlyFileIsRefusedBeforeAnySample) {
   WriteFile(TableFilePath(), kOldFile);
   ::chmod(TableFilePath().c_str(), 0444);
-  ExpectIoFailure([this] { Run(); }, 5, "Dateizugriff verweigert");
-  EXPECT_TRUE(fake.xs.empty());
+  EXPECT_THAT([this] { Run(); }, IoFailureWith(5, "Dateizugriff verweigert"));
+  EXPECT_TRUE(evaluator.xs.empty());
   EXPECT_EQ(tabelle, OldEntries());
   EXPECT_THAT(view.calls, ElementsAre("BlankField"));
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
   EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
 }
 
-TEST_F(RequestTest, MissingDirectory) {
-  ExpectIoFailure([this] { RunTableRequest(view, tabelle, dir / "gone", FakeEvaluator()); }, 3,
-                  "Ungültiger Dateiname");
-  EXPECT_TRUE(fake.xs.empty());
+TEST_F(RequestTest, MissingFolder) {
+  EXPECT_THAT([this] { RunTableRequest(view, tabelle, dir / "gone" / kTableFileName, evaluator); },
+              IoFailureWith(3, "Ungültiger Dateiname"));
+  EXPECT_TRUE(evaluator.xs.empty());
 }
 
 // A child process that holds a write lock on the table file until the returned
@@ -213,10 +233,10 @@ TEST_F(RequestTest, FileLockedByAnotherProcess) {
   int release = -1;
   const pid_t child = LockInChild(TableFilePath(), release);
   ASSERT_GT(child, 0);
-  ExpectIoFailure([this] { Run(); }, 32, "I/O-Fehler 32");
+  EXPECT_THAT([this] { Run(); }, IoFailureWith(32, "I/O-Fehler 32"));
   ::close(release);
   ::waitpid(child, nullptr, 0);
-  EXPECT_TRUE(fake.xs.empty());
+  EXPECT_TRUE(evaluator.xs.empty());
   EXPECT_EQ(tabelle, OldEntries());
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
   EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
@@ -227,18 +247,19 @@ TEST_F(RequestTest, FileLockedByAnotherProcess) {
 TEST_F(RequestTest, SecondRequestMeetsTheLock) {
   WriteFile(TableFilePath(), kOldFile);
   int second_request_code = -1;
-  fake.result = [&](int k) {
+  evaluator.result = [&](int k) {
     if (k == 20) {
       const pid_t child = ::fork();
       if (child == 0) {
         int code = 0;
         if (ReadFile(TableFilePath()) != kOldFile) ::_exit(1);
         try {
-          FakeView other;
+          FakeView other_view;
+          FakeEvaluator other_evaluator;
           Table other_table{};
-          RunTableRequest(other, other_table, dir, FakeEvaluator());
+          RunTableRequest(other_view, other_table, TableFilePath(), other_evaluator);
         } catch (const IoFailure& failure) {
-          code = failure.code();
+          code = failure.Code();
         }
         ::_exit(code);
       }

@@ -1,16 +1,15 @@
 #pragma once
 // The plot of the 256-entry table in the 256 x 256 field at the canvas origin.
 
-#include <array>
-#include <cstdint>
 #include <functional>
 #include <vector>
 
 #include "plot/Canvas.h"
+#include "table/Table.h"
 
 namespace plot {
 
-using Table = std::array<std::uint8_t, 256>;
+using table::Table;
 
 inline constexpr int kFieldSize = 256;
 

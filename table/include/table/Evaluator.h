@@ -1,16 +1,25 @@
 #pragma once
-// The three operations of the formula evaluator that a request calls. The
-// request goes through this table so tests can put their own evaluator in.
+// The formula evaluator as a request sees it: the three operations it calls.
+// Tests put their own evaluator in its place.
 
 namespace table {
 
-struct Evaluator {
-  void (*definiere)(const unsigned char* formel);
-  unsigned char (*fehler)();
-  long double (*f_von_x)(const unsigned char* formel, double x);
+class Evaluator {
+ public:
+  virtual ~Evaluator() = default;
+  // Takes the formula that the next Fehler judges.
+  virtual void Definiere(const unsigned char* formel) = 0;
+  // True when that formula cannot be evaluated.
+  virtual bool Fehler() = 0;
+  virtual long double F_von_X(const unsigned char* formel, double x) = 0;
 };
 
-// The operations of the MathFunc library.
-Evaluator MathFuncEvaluator();
+// The MathFunc library.
+class MathFuncEvaluator final : public Evaluator {
+ public:
+  void Definiere(const unsigned char* formel) override;
+  bool Fehler() override;
+  long double F_von_X(const unsigned char* formel, double x) override;
+};
 
 }  // namespace table

@@ -6,15 +6,15 @@
 
 namespace table {
 
+enum class FloatFault { kDivideByZero, kInvalid, kOverflow };
+
 class FloatError : public std::runtime_error {
  public:
-  enum class Kind { DivideByZero, Invalid, Overflow };
-
-  explicit FloatError(Kind kind);
-  Kind kind() const { return kind_; }
+  explicit FloatError(FloatFault fault);
+  FloatFault Fault() const { return fault_; }
 
  private:
-  Kind kind_;
+  FloatFault fault_;
 };
 
 }  // namespace table

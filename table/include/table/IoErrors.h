@@ -12,8 +12,17 @@ inline constexpr int kFileNotFound = 2;
 inline constexpr int kPathNotFound = 3;
 inline constexpr int kTooManyOpenFiles = 4;
 inline constexpr int kAccessDenied = 5;
+inline constexpr int kInvalidHandle = 6;
+inline constexpr int kNotEnoughMemory = 8;
+inline constexpr int kNotSameDevice = 17;
+inline constexpr int kWriteFault = 29;
+inline constexpr int kGeneralFailure = 31;
 inline constexpr int kSharingViolation = 32;
+inline constexpr int kFileExists = 80;
+inline constexpr int kInvalidParameter = 87;
 inline constexpr int kDiskFull = 112;
+inline constexpr int kFileNameTooLong = 206;
+inline constexpr int kCannotResolveFileName = 1921;
 }  // namespace win
 
 // "Dateizugriff verweigert" for 5 and the like, "I/O-Fehler <code>" for codes
@@ -26,7 +35,7 @@ int WindowsCodeFromErrno(int error);
 class IoFailure : public std::runtime_error {
  public:
   explicit IoFailure(int code);
-  int code() const { return code_; }
+  int Code() const { return code_; }
 
  private:
   int code_;

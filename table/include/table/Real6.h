@@ -10,10 +10,10 @@ namespace table {
 
 class Real6 {
  public:
-  using Bytes = std::array<std::uint8_t, 6>;
+  using ByteArray = std::array<std::uint8_t, 6>;
 
   constexpr Real6() = default;
-  static constexpr Real6 FromBytes(const Bytes& bytes) {
+  static constexpr Real6 FromBytes(const ByteArray& bytes) {
     Real6 real;
     real.bytes_ = bytes;
     return real;
@@ -28,10 +28,10 @@ class Real6 {
   // Exact; the 40-bit significand also fits a double exactly.
   long double Widen() const;
 
-  const Bytes& bytes() const { return bytes_; }
+  const ByteArray& Bytes() const { return bytes_; }
 
  private:
-  Bytes bytes_{};
+  ByteArray bytes_{};
 };
 
 }  // namespace table

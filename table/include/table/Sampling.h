@@ -26,7 +26,7 @@ Real6 NextSamplePosition(Real6 x);
 
 // F(x) through `evaluator`. A division-by-zero, invalid or overflow flag that
 // the call leaves raised becomes the matching FloatError.
-long double EvaluateAt(const Evaluator& evaluator, const FormulaText& formel, Real6 x);
+long double EvaluateAt(Evaluator& evaluator, const FormulaText& formel, Real6 x);
 
 // Clamped to 0..255, then rounded to a whole number with ties to even.
 std::uint8_t SampleByte(Real6 y);

@@ -1,21 +1,33 @@
 #pragma once
-// The table file as a request writes it. The bytes go through a 128-byte
-// buffer into a new file beside "DDS-Tabelle.txt", which takes the old file's
-// place by rename only once it is complete and closed, so a failed request
-// never leaves an emptied or partial table behind. A failing operation only
-// sets a pending Windows error code (later operations then do nothing);
-// Check() turns it into an IoFailure, at the points where the request checks.
+// A file replaced as a whole. The bytes go through a 128-byte buffer into a new
+// file in the target's folder that has no name until it is complete and on the
+// disk; only then does it take the target's place by rename, so a failure, a
+// kill or a power cut leaves the old file or the new one, never a part. A
+// failing operation only sets a pending Windows error code (later operations
+// then do nothing); ThrowPendingError() turns it into an IoFailure at the
+// points where the caller checks.
+//
+// The name is opened as the kernel resolves it, so a symbolic link is written
+// through to the file it points to, which is created in the link's target
+// folder when missing. While a request runs, it holds a write lock on the old
+// file: others may read it, but a second request fails with a sharing
+// violation.
+
+#include <sys/stat.h>
 
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <string>
 #include <string_view>
+
+#include "table/FileSystem.h"
 
 namespace table {
 
 class TableFile {
  public:
-  explicit TableFile(std::filesystem::path directory);
+  explicit TableFile(std::filesystem::path file, FileSystem& system = DefaultFileSystem());
   // Removes the new file unless it has been put in place, and releases the lock.
   ~TableFile();
   TableFile(const TableFile&) = delete;
@@ -23,26 +35,57 @@ class TableFile {
 
   void Create();
   void Write(std::string_view bytes);
-  void WriteLineEnd() { Write("\r\n"); }
-  // Hands over what is left in the buffer, closes, and puts the file in place.
+  // Hands over what is left in the buffer, forces the file to the disk and
+  // puts it in place.
   void Close();
-  void Check();
+  void ThrowPendingError();
 
  private:
-  void HandOver();
+  enum class Lookup { kFound, kChanged, kFailed };
+
+  Lookup OpenTarget();
+  Lookup CreatePlaceholder();
+  Lookup LockTarget(bool created);
+  bool OpenFolder(const std::filesystem::path& folder, std::string name);
+  void ReleaseTarget();
+  void RemoveLeftovers();
+  bool IsTemporaryName(std::string_view name) const;
+  std::string TemporaryName() const;
+  // 0 when `name` in the folder is the file `held` describes; ENOENT when it
+  // is gone or another file; otherwise why it could not be looked at.
+  int NameHolds(const std::string& name, const struct stat& held);
+  void CreateNewFile();
+  void CreateNamedFile();
+  void NameNewFile();
+  void DiscardNamedFile();
+  void FlushBuffer();
   void Fail(int code);
   void FailWithErrno(int error);
 
-  std::filesystem::path directory_;
-  // Where the table goes: the file name, or the file a link of that name points to.
-  std::filesystem::path target_;
-  std::filesystem::path new_path_;
+  std::filesystem::path file_;
+  FileSystem& system_;
+  // Where the new file goes: the folder of the file that the name stands for,
+  // and its name there.
+  int folder_fd_ = -1;
+  std::string name_;
+  // The old file, held open for its lock; or the empty placeholder made
+  // through a dangling link.
   int old_fd_ = -1;
+  bool placeholder_ = false;
+  bool keep_mode_ = false;
+  mode_t old_mode_ = 0;
   int fd_ = -1;
+  // Empty while the new file has no name.
+  std::string new_name_;
   bool in_place_ = false;
   std::array<char, 128> buffer_{};
   std::size_t count_ = 0;
   int pending_ = 0;
 };
+
+// `bytes` as the whole new content of `file`, put in place as TableFile does.
+// A failure throws IoFailure and leaves the old file.
+void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
+                         FileSystem& system = DefaultFileSystem());
 
 }  // namespace table

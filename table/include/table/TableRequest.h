@@ -2,17 +2,16 @@
 // The request behind "Tabelle erzeugen": judge the formula, sample it at 256
 // points, keep the bytes in the table, write the table file, redraw.
 
-#include <array>
-#include <cstdint>
 #include <filesystem>
 #include <string>
 
 #include "table/Evaluator.h"
+#include "table/FileSystem.h"
+#include "table/Table.h"
 
 namespace table {
 
-using Table = std::array<std::uint8_t, 256>;
-
+// Where the window writes the table, resolved against the current folder.
 inline constexpr const char* kTableFileName = "DDS-Tabelle.txt";
 
 // The window's part of a request. Texts are UTF-16 as the widgets hold them;
@@ -28,15 +27,14 @@ class RequestView {
   virtual void RedrawTable() = 0;
 };
 
-// Runs one request. The table file is `directory` / kTableFileName.
+// Runs one request, writing the table to `file` (see TableFile).
 // Failures leave as exceptions derived from std::runtime_error whose what()
 // is the German message (UTF-8) for the standard error box: FloatError for a
 // floating-point fault, IoFailure (with its Windows code) for the file.
-void RunTableRequest(RequestView& view, Table& tabelle,
-                     const std::filesystem::path& directory = ".");
+void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& file);
 
-// The same with another evaluator in place of MathFunc.
-void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& directory,
-                     const Evaluator& evaluator);
+// The same with another evaluator in place of MathFunc, and other file calls.
+void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& file,
+                     Evaluator& evaluator, FileSystem& system = DefaultFileSystem());
 
 }  // namespace table

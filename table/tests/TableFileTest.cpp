@@ -1,0 +1,368 @@
+// How the table file is put in place: the system calls in their order, a
+// failure of each of them, a kill before each of them, links, and the new
+// files that killed runs leave behind.
+#include <fcntl.h>
+#include <gmock/gmock.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <csignal>
+#include <cstring>
+#include <fstream>
+
+#include "RequestFakes.h"
+#include "TracingFileSystem.h"
+#include "table/IoErrors.h"
+#include "table/TableFile.h"
+
+namespace table::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+const std::string kOldFile = "; old table\r\n.db $01\r\n";
+
+std::size_t OpenDescriptors() {
+  return static_cast<std::size_t>(std::distance(
+      std::filesystem::directory_iterator("/proc/self/fd"), std::filesystem::directory_iterator{}));
+}
+
+// Filesystems with unnamed files (O_TMPFILE), and those without.
+enum class NewFile { kUnnamed, kNamed };
+
+class TableFileTest : public RequestTest {
+ protected:
+  // A fresh request with its calls traced.
+  void Reset(NewFile new_file) {
+    view = FakeView{};
+    evaluator = FakeEvaluator{};
+    files = TracingFileSystem{};
+    files.refuse_unnamed_files = new_file == NewFile::kNamed;
+  }
+  // The same over the old file.
+  void Prepare(NewFile new_file) {
+    Reset(new_file);
+    WriteFile(TableFilePath(), kOldFile);
+  }
+  void RunTraced() { RunTableRequest(view, tabelle, TableFilePath(), evaluator, files); }
+  std::string NewTable() const { return ExpectedFile("Sinustabelle", Ascending()); }
+
+  TracingFileSystem files;
+};
+
+// What the name holds after a failure of the call.
+enum class After { kOldFile, kNewFile };
+// The codes for EIO, ENOSPC and EACCES; 0: the request gets past the failure.
+using Codes = std::array<int, 3>;
+constexpr std::array<int, 3> kErrors = {EIO, ENOSPC, EACCES};
+constexpr Codes kMapped = {win::kWriteFault, win::kDiskFull, win::kAccessDenied};
+constexpr Codes kPassed = {0, 0, 0};
+
+struct Call {
+  const char* call;
+  const char* what;
+  std::vector<NewFile> paths;
+  After after;
+  Codes codes;
+  int times = 1;
+};
+
+const std::vector<NewFile> kBoth = {NewFile::kUnnamed, NewFile::kNamed};
+const std::vector<NewFile> kUnnamedOnly = {NewFile::kUnnamed};
+const std::vector<NewFile> kNamedOnly = {NewFile::kNamed};
+
+// Every call of a request over an existing file, in order.
+const Call kCalls[] = {
+    {"openat", "the name, for writing", kBoth, After::kOldFile, kMapped},
+    {"fstat", "the old file's type and permissions", kBoth, After::kOldFile, kMapped},
+    {"fcntl",
+     "lock the old file",
+     kBoth,
+     After::kOldFile,
+     {win::kWriteFault, win::kDiskFull, win::kSharingViolation}},
+    {"readlink", "the old file's real path", kBoth, After::kOldFile, kMapped},
+    {"openat", "its folder", kBoth, After::kOldFile, kMapped},
+    {"fstatat", "the name still holds the locked file", kBoth, After::kOldFile, kMapped},
+    {"getdents", "leftovers of killed runs", kBoth, After::kNewFile, kPassed},
+    {"openat", "the new file, without a name", kBoth, After::kOldFile, kMapped},
+    {"fcntl", "lock the new file", kUnnamedOnly, After::kOldFile, kMapped},
+    {"openat", "the new file, named", kNamedOnly, After::kOldFile, kMapped},
+    {"fcntl",
+     "lock it (held by a remover: another name)",
+     kNamedOnly,
+     After::kOldFile,
+     {win::kWriteFault, win::kDiskFull, 0}},
+    {"fstat", "the named file", kNamedOnly, After::kOldFile, kMapped},
+    {"fstatat", "it still has its name", kNamedOnly, After::kOldFile, kMapped},
+    {"fchmod", "the old file's permissions", kBoth, After::kOldFile, kMapped},
+    {"write", "the buffers of 128 bytes, and the rest", kBoth, After::kOldFile, kMapped, 11},
+    {"fdatasync", "the new file's data to the disk", kBoth, After::kOldFile, kMapped},
+    {"linkat", "a name for the new file", kUnnamedOnly, After::kOldFile, kMapped},
+    {"renameat", "the new file over the old", kBoth, After::kOldFile, kMapped},
+    {"fsync", "the folder's entry to the disk", kBoth, After::kNewFile, kMapped},
+    {"close", "the new file", kBoth, After::kNewFile, kMapped},
+    {"close", "the old file, and its lock", kBoth, After::kNewFile, kPassed},
+    {"close", "the folder", kBoth, After::kNewFile, kPassed},
+};
+
+std::vector<const Call*> CallsOf(NewFile new_file) {
+  std::vector<const Call*> calls;
+  for (const Call& call : kCalls) {
+    if (std::find(call.paths.begin(), call.paths.end(), new_file) == call.paths.end()) continue;
+    for (int i = 0; i < call.times; ++i) calls.push_back(&call);
+  }
+  return calls;
+}
+
+std::vector<std::string> NamesOf(const std::vector<const Call*>& calls) {
+  std::vector<std::string> names;
+  for (const Call* call : calls) names.emplace_back(call->call);
+  return names;
+}
+
+TEST_F(TableFileTest, EveryCallInOrderAndEachOneFailing) {
+  for (const NewFile new_file : {NewFile::kUnnamed, NewFile::kNamed}) {
+    SCOPED_TRACE(new_file == NewFile::kUnnamed ? "unnamed new file" : "named new file");
+    const std::vector<const Call*> calls = CallsOf(new_file);
+    Prepare(new_file);
+    RunTraced();
+    ASSERT_EQ(files.calls, NamesOf(calls));
+
+    for (std::size_t position = 0; position < calls.size(); ++position) {
+      const Call& call = *calls[position];
+      for (std::size_t e = 0; e < kErrors.size(); ++e) {
+        SCOPED_TRACE(std::to_string(position) + ": " + call.call + " " + call.what + ", " +
+                     std::strerror(kErrors[e]));
+        Prepare(new_file);
+        files.before = [&](std::size_t at) { return at == position ? kErrors[e] : 0; };
+        const std::size_t descriptors = OpenDescriptors();
+        const int code = call.codes[e];
+        if (code == 0) {
+          EXPECT_NO_THROW(RunTraced());
+          EXPECT_EQ(ReadFile(TableFilePath()), NewTable());
+        } else {
+          EXPECT_THAT([this] { RunTraced(); }, IoFailureWith(code, IoMessage(code)));
+          EXPECT_EQ(ReadFile(TableFilePath()),
+                    call.after == After::kOldFile ? kOldFile : NewTable());
+        }
+        EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+      }
+    }
+  }
+}
+
+TEST_F(TableFileTest, KilledBeforeAnyCallLeavesNothingOnceTheNextRequestHasRun) {
+  for (const NewFile new_file : {NewFile::kUnnamed, NewFile::kNamed}) {
+    const std::vector<const Call*> calls = CallsOf(new_file);
+    for (std::size_t position = 0; position < calls.size(); ++position) {
+      SCOPED_TRACE(std::string(new_file == NewFile::kUnnamed ? "unnamed" : "named") +
+                   ", killed before " + std::to_string(position) + ": " + calls[position]->call +
+                   " " + calls[position]->what);
+      Prepare(new_file);
+      const pid_t child = ::fork();
+      if (child == 0) {
+        files.before = [position](std::size_t at) {
+          if (at == position) std::raise(SIGKILL);
+          return 0;
+        };
+        RunTraced();
+        ::_exit(0);
+      }
+      int status = 0;
+      ASSERT_EQ(::waitpid(child, &status, 0), child);
+      ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+      const std::string left = ReadFile(TableFilePath());
+      EXPECT_TRUE(left == kOldFile || left == NewTable());
+
+      Reset(new_file);
+      RunTraced();
+      EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+      EXPECT_EQ(ReadFile(TableFilePath()), NewTable());
+    }
+  }
+}
+
+// When the new file's name cannot be removed after a failure, the name stays
+// until the next request, which finds it unlocked.
+TEST_F(TableFileTest, FailedCleanUpIsFinishedByTheNextRequest) {
+  for (const NewFile new_file : {NewFile::kUnnamed, NewFile::kNamed}) {
+    Prepare(new_file);
+    files.before = [this](std::size_t at) {
+      return files.calls[at] == "renameat" || files.calls[at] == "unlinkat" ? EIO : 0;
+    };
+    EXPECT_THAT([this] { RunTraced(); }, IoFailureWith(29, "I/O-Fehler 29"));
+    EXPECT_EQ(NamesIn(dir).size(), 2u);
+    EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
+
+    Prepare(new_file);
+    RunTraced();
+    EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+  }
+}
+
+TEST_F(TableFileTest, LeftoversOfDeadRunsGoButLiveAndForeignFilesStay) {
+  struct Row {
+    const char* name;
+    bool locked;  // by a run that is still writing it
+    bool stays;
+  };
+  const Row rows[] = {
+      {".DDS-Tabelle.txt.0123456789abcdef", false, false},
+      {".DDS-Tabelle.txt.fedcba9876543210", true, true},
+      {".DDS-Tabelle.txt.bak", false, true},
+      {".DDS-Tabelle.txt.0123456789ABCDEF", false, true},
+      {".DDS-Tabelle.txt.0123456789abcdef0", false, true},
+      {".wave.inc.0123456789abcdef", false, true},
+  };
+  std::vector<int> held;
+  for (const Row& row : rows) {
+    WriteFile(dir / row.name, "; part");
+    if (!row.locked) continue;
+    // Open-file-description locks hold between two opens in one process too.
+    const int fd = ::open((dir / row.name).c_str(), O_RDWR | O_CLOEXEC);
+    struct flock lock {};
+    lock.l_type = F_WRLCK;
+    ASSERT_EQ(::fcntl(fd, F_OFD_SETLK, &lock), 0);
+    held.push_back(fd);
+  }
+  Run();
+  for (const Row& row : rows) {
+    EXPECT_EQ(std::filesystem::exists(dir / row.name), row.stays) << row.name;
+  }
+  for (const int fd : held) ::close(fd);
+}
+
+// A later request may take a named new file for a dead run's in the moment
+// between its creation and its lock; the writer then makes another.
+TEST_F(TableFileTest, NamedFileTakenAwayBeforeItsLockIsMadeAgain) {
+  Prepare(NewFile::kNamed);
+  const std::size_t clean_calls = CallsOf(NewFile::kNamed).size();
+  int locks = 0;
+  files.before = [&](std::size_t at) {
+    if (files.calls[at] == "fcntl" && ++locks == 2) {
+      for (const std::string& name : NamesIn(dir)) {
+        if (name != kTableFileName) std::filesystem::remove(dir / name);
+      }
+    }
+    return 0;
+  };
+  RunTraced();
+  EXPECT_EQ(ReadFile(TableFilePath()), NewTable());
+  EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+  // Another openat, fcntl, fstat and fstatat for the second name, and a close
+  // for the first.
+  EXPECT_EQ(files.calls.size(), clean_calls + 5);
+}
+
+TEST_F(TableFileTest, Links) {
+  enum class Target { kMissing, kOld, kNoFolder };
+  struct Row {
+    const char* name;
+    Target target;
+    bool write_fails;
+    int code;
+    const char* left;  // in the link's file afterwards; nullptr: none
+  };
+  const std::string new_table = NewTable();
+  const Row rows[] = {
+      {"to a file: written through", Target::kOld, false, 0, new_table.c_str()},
+      {"to a file, failing: the file stays", Target::kOld, true, 29, "; old\r\n"},
+      {"dangling: its file is created", Target::kMissing, false, 0, new_table.c_str()},
+      {"dangling, failing: nothing is created", Target::kMissing, true, 29, nullptr},
+      {"into a missing folder", Target::kNoFolder, false, 3, nullptr},
+  };
+  const std::filesystem::path project = dir / "project";
+  const std::filesystem::path wave = project / "wave.inc";
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    std::filesystem::remove_all(project);
+    std::filesystem::remove(TableFilePath());
+    std::filesystem::create_symlink("project/wave.inc", TableFilePath());
+    if (row.target != Target::kNoFolder) std::filesystem::create_directory(project);
+    if (row.target == Target::kOld) WriteFile(wave, "; old\r\n");
+    Reset(NewFile::kUnnamed);
+    if (row.write_fails) {
+      files.before = [this](std::size_t at) { return files.calls[at] == "write" ? EIO : 0; };
+    }
+    if (row.code == 0) {
+      EXPECT_NO_THROW(RunTraced());
+    } else {
+      EXPECT_THAT([this] { RunTraced(); }, IoFailureWith(row.code, IoMessage(row.code)));
+    }
+    EXPECT_TRUE(std::filesystem::is_symlink(TableFilePath()));
+    EXPECT_EQ(std::filesystem::read_symlink(TableFilePath()), "project/wave.inc");
+    if (row.target == Target::kNoFolder) {
+      EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+    } else if (row.left == nullptr) {
+      EXPECT_THAT(NamesIn(project), IsEmpty());
+    } else {
+      EXPECT_EQ(ReadFile(wave), row.left);
+      EXPECT_THAT(NamesIn(project), ElementsAre("wave.inc"));
+    }
+  }
+  // The file made through a dangling link has the permissions of any new file.
+  struct stat status {};
+  std::filesystem::create_directory(project);
+  std::filesystem::remove(wave);
+  Run();
+  ASSERT_EQ(::stat(wave.c_str(), &status), 0);
+  const mode_t mask = ::umask(0);
+  ::umask(mask);
+  EXPECT_EQ(status.st_mode & 07777, 0666u & ~mask);
+}
+
+// In a sticky world-writable folder the kernel follows a link only for its
+// owner or the folder's; the request must not get past that by resolving
+// the link itself.
+TEST_F(TableFileTest, LinkTheKernelRefusesToFollow) {
+  std::ifstream setting("/proc/sys/fs/protected_symlinks");
+  int protected_symlinks = 0;
+  setting >> protected_symlinks;
+  if (protected_symlinks != 1) GTEST_SKIP() << "fs.protected_symlinks is not 1";
+  if (::geteuid() != 0) GTEST_SKIP() << "not root, cannot give a link another owner";
+  const std::filesystem::path shared = dir / "shared";
+  std::filesystem::create_directory(shared);
+  ASSERT_EQ(::chmod(shared.c_str(), 01777), 0);
+  const std::filesystem::path planted = shared / kTableFileName;
+  for (const bool target_exists : {true, false}) {
+    SCOPED_TRACE(target_exists ? "to an existing file" : "dangling");
+    std::filesystem::remove(dir / "victim");
+    std::filesystem::remove(planted);
+    if (target_exists) WriteFile(dir / "victim", "; mine\r\n");
+    std::filesystem::create_symlink("../victim", planted);
+    ASSERT_EQ(::lchown(planted.c_str(), 4242, 4242), 0);
+    EXPECT_THAT([&] { RunTableRequest(view, tabelle, planted, evaluator); },
+                IoFailureWith(5, "Dateizugriff verweigert"));
+    EXPECT_EQ(std::filesystem::exists(dir / "victim"), target_exists);
+    if (target_exists) {
+      EXPECT_EQ(ReadFile(dir / "victim"), "; mine\r\n");
+    }
+    EXPECT_THAT(NamesIn(shared), ElementsAre(kTableFileName));
+  }
+}
+
+TEST_F(TableFileTest, ReplaceFileContentsPutsAnyBytesInPlace) {
+  const std::filesystem::path header = dir / "wave.h";
+  const std::string bytes = std::string("#pragma once\n\0\xFF", 16) + std::string(1000, 'x');
+  WriteFile(header, "old");
+  ::chmod(header.c_str(), 0600);
+  ReplaceFileContents(header, bytes);
+  EXPECT_EQ(ReadFile(header), bytes);
+  struct stat status {};
+  ASSERT_EQ(::stat(header.c_str(), &status), 0);
+  EXPECT_EQ(status.st_mode & 07777, 0600u);
+
+  files.before = [this](std::size_t at) { return files.calls[at] == "fdatasync" ? EIO : 0; };
+  EXPECT_THAT([&] { ReplaceFileContents(header, "new", files); },
+              IoFailureWith(29, "I/O-Fehler 29"));
+  EXPECT_EQ(ReadFile(header), bytes);
+  EXPECT_THAT(NamesIn(dir), ElementsAre("wave.h"));
+}
+
+}  // namespace
+}  // namespace table::testing
