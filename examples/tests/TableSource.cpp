@@ -50,7 +50,7 @@ table::Table RunRequest(const std::filesystem::path& directory, const std::strin
                         const std::string& title) {
   ScriptedView view(formula, title);
   table::Table tabelle{};
-  table::RunTableRequest(view, tabelle, directory);
+  table::RunTableRequest(view, tabelle, directory / table::kTableFileName);
   if (view.message() != "\"DDS-Tabelle.txt\" wurde erstellt.")
     throw std::runtime_error(view.message());
   return tabelle;
