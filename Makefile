@@ -1,6 +1,6 @@
 # Two commands for a fresh Debian 12 machine: `make run` and `make test`.
-PACKAGES       := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra
-BENCH_PACKAGES := libbenchmark-dev
+PACKAGES       := cmake ninja-build g++ make qt6-base-dev libgtest-dev libgmock-dev fonts-dejavu-core fonts-dejavu-extra libmpfr-dev
+BENCH_PACKAGES := libbenchmark-dev libmuparser-dev
 FUZZ_PACKAGES  := clang-14 libclang-rt-14-dev
 JOBS           ?= $(shell nproc)
 
