@@ -10,6 +10,7 @@
 #include <numbers>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "MathFunc.h"
 #include "MathFuncText.h"
@@ -100,17 +101,20 @@ void BM_MuparserFirstCall(benchmark::State& state, const Formula& formula) {
   }
 }
 
-BENCHMARK_CAPTURE(BM_OursCached, preset, kPreset);
-BENCHMARK_CAPTURE(BM_MuparserCached, preset, kPreset);
-BENCHMARK_CAPTURE(BM_OursFirstCall, preset, kPreset);
-BENCHMARK_CAPTURE(BM_MuparserFirstCall, preset, kPreset);
-BENCHMARK_CAPTURE(BM_OursCached, two_tones, kTwoTones);
-BENCHMARK_CAPTURE(BM_MuparserCached, two_tones, kTwoTones);
-BENCHMARK_CAPTURE(BM_OursFirstCall, two_tones, kTwoTones);
-BENCHMARK_CAPTURE(BM_MuparserFirstCall, two_tones, kTwoTones);
-BENCHMARK_CAPTURE(BM_OursCached, triangle, kTriangle);
-BENCHMARK_CAPTURE(BM_MuparserCached, triangle, kTriangle);
-BENCHMARK_CAPTURE(BM_OursFirstCall, triangle, kTriangle);
-BENCHMARK_CAPTURE(BM_MuparserFirstCall, triangle, kTriangle);
+// Side by side for each formula: ours, then muparser's.
+[[maybe_unused]] const bool kRegistered = [] {
+  const std::pair<const char*, const Formula*> formulas[] = {
+      {"preset", &kPreset}, {"two_tones", &kTwoTones}, {"triangle", &kTriangle}};
+  for (const auto& [name, formula] : formulas) {
+    const std::string suffix = std::string("/") + name;
+    benchmark::RegisterBenchmark(("BM_OursCached" + suffix).c_str(), BM_OursCached, *formula);
+    benchmark::RegisterBenchmark(("BM_MuparserCached" + suffix).c_str(), BM_MuparserCached,
+                                 *formula);
+    benchmark::RegisterBenchmark(("BM_OursFirstCall" + suffix).c_str(), BM_OursFirstCall, *formula);
+    benchmark::RegisterBenchmark(("BM_MuparserFirstCall" + suffix).c_str(), BM_MuparserFirstCall,
+                                 *formula);
+  }
+  return true;
+}();
 
 }  // namespace

@@ -22,9 +22,9 @@ constexpr int kLongDoubleBits = std::numeric_limits<long double>::digits;
 constexpr std::uint64_t kSlack = 16;
 // Relative error bound of the second evaluations below.
 const Quad kError = static_cast<Quad>(0x1p-100L);
-// Near 0 for Exp and near 1 for Ln and the power, the second evaluations
-// gain their accuracy; every simple argument that rounds twice wrongly lies
-// far closer than this.
+// Near 0 for Exp, Cos and Cosh, and near 1 for Ln and the power, the second
+// evaluations gain their accuracy; every simple argument that rounds twice
+// wrongly lies far closer than this.
 constexpr long double kNear = 0x1p-20L;
 
 Quad Abs(Quad q) {
@@ -49,8 +49,8 @@ bool IsSubnormal(Quad q) {
 }
 
 // The long double nearest (hi + lo) * 2^scale, where hi + lo is the exact
-// result to within `error` and |lo| is at most half a unit in the last place
-// of hi; nothing when a halfway point lies within the error.
+// result to within `error`; nothing when a halfway point lies within the
+// error.
 std::optional<long double> Nearest(Quad hi, Quad lo, Quad error, int scale) {
   // Two-sum: s + e is hi + lo exactly.
   const Quad s = hi + lo;
@@ -117,6 +117,7 @@ long double ExpRoundedOnce(long double a) {
 long double CosRoundedOnce(long double a) {
   const Quad q = cosq(a);
   if (!NearHalfway(q) || std::fabs(a) >= kNear) return static_cast<long double>(q);
+  // 1 - 2 sin^2(a/2), the difference from 1 with all its bits.
   const Quad half_sine = sinq(static_cast<Quad>(a) / 2);
   return WithSignOf(q, OnePlus(-2 * half_sine * half_sine));
 }
@@ -124,6 +125,7 @@ long double CosRoundedOnce(long double a) {
 long double CoshRoundedOnce(long double a) {
   const Quad q = coshq(a);
   if (!NearHalfway(q) || std::fabs(a) >= kNear) return static_cast<long double>(q);
+  // 1 + 2 sinh^2(a/2)
   const Quad half_sinh = sinhq(static_cast<Quad>(a) / 2);
   return WithSignOf(q, OnePlus(2 * half_sinh * half_sinh));
 }
@@ -131,6 +133,7 @@ long double CoshRoundedOnce(long double a) {
 long double TanhRoundedOnce(long double a) {
   const Quad q = tanhq(a);
   if (!NearHalfway(q) || std::fabs(a) < 1) return static_cast<long double>(q);
+  // |tanh a| = 1 - 2 / (e^(2|a|) + 1)
   return WithSignOf(q, OnePlus(-2 / (expq(2 * static_cast<Quad>(std::fabs(a))) + 1)));
 }
 

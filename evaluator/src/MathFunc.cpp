@@ -4,7 +4,7 @@
 #include <cfenv>
 #include <limits>
 
-#include "FloatingPointModes.h"
+#include "EvaluationModes.h"
 #include "FormulaCache.h"
 
 namespace {

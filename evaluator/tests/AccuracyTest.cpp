@@ -12,6 +12,7 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
@@ -321,6 +322,11 @@ const FunctionCase kFunctions[] = {
     {"Ln", mpfr_log, {{0, kLeast, kMost, 1}, {1, -64, -1, 0}}, NearOne},
     {"Log", mpfr_log10, {{0, kLeast, kMost, 1}, {1, -64, -1, 0}}, NearOne},
 };
+
+// gtest names the cases by this.
+void PrintTo(const FunctionCase& f, std::ostream* out) {
+  *out << f.name;
+}
 
 class FunctionAccuracy : public Binary80Reference,
                          public ::testing::WithParamInterface<FunctionCase> {};
