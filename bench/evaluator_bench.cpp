@@ -1,32 +1,40 @@
-// Benchmarks of the formula evaluator: the preset formula, evaluated from the
-// cache as a request does 256 times, against the same expression compiled by
-// C++, and the first call of a text, which compiles it.
+// Benchmarks of the formula evaluator beside muparser, a widely used
+// expression parser, on the same formulas: the first call of a text (parse
+// and evaluate) and the cached call that a request makes 256 times. For the
+// preset also the same expression compiled by C++ with the same sine.
 #include <benchmark/benchmark.h>
+#include <muParser.h>
 
-#include <algorithm>
 #include <array>
-#include <cmath>
 #include <cstddef>
+#include <numbers>
+#include <string>
 #include <string_view>
-#include <vector>
+#include <utility>
 
 #include "MathFunc.h"
+#include "MathFuncText.h"
+#include "QuadMath.h"
 
 namespace {
 
-constexpr std::string_view kPreset = "128 + 127 * Sin (X)";
+// One formula in both languages.
+struct Formula {
+  std::string_view ours;
+  std::string muparser;
+};
 
-std::vector<unsigned char> LengthPrefixed(std::string_view text) {
-  std::vector<unsigned char> bytes(1 + text.size());
-  bytes[0] = static_cast<unsigned char>(text.size());
-  std::copy(text.begin(), text.end(), bytes.begin() + 1);
-  return bytes;
-}
+const Formula kPreset{"128 + 127 * Sin (X)", "128 + 127 * sin(X)"};
+const Formula kTwoTones{"128 + 63 * Sin(X) + 63 * Sin(2 * X)",
+                        "128 + 63 * sin(X) + 63 * sin(2 * X)"};
+const Formula kTriangle{"255 * Abs(1 - X / Pi)", "255 * abs(1 - X / _pi)"};
 
 // The 256 sample points of one period, as a request visits them.
 std::array<double, 256> SamplePoints() {
   std::array<double, 256> xs{};
-  for (std::size_t k = 0; k < xs.size(); ++k) xs[k] = static_cast<double>(k) * M_PI / 128.0;
+  for (std::size_t k = 0; k < xs.size(); ++k) {
+    xs[k] = static_cast<double>(k) * std::numbers::pi / 128.0;
+  }
   return xs;
 }
 
@@ -34,33 +42,79 @@ void BM_PresetCompiledByCxx(benchmark::State& state) {
   const auto xs = SamplePoints();
   std::size_t k = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(128.0L + 127.0L * sinl(xs[k]));
+    benchmark::DoNotOptimize(128.0L + 127.0L * static_cast<long double>(sinq(xs[k])));
     k = (k + 1) & 0xFF;
   }
 }
 BENCHMARK(BM_PresetCompiledByCxx);
 
-void BM_PresetCached(benchmark::State& state) {
+void BM_OursCached(benchmark::State& state, const Formula& formula) {
   const auto xs = SamplePoints();
-  const auto text = LengthPrefixed(kPreset);
+  const auto text = mathfunc::MakeFormulaText(formula.ours);
   std::size_t k = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(F_von_X(text.data(), xs[k]));
     k = (k + 1) & 0xFF;
   }
 }
-BENCHMARK(BM_PresetCached);
 
-// Two texts that differ in one byte, taken in turn, so every call compiles.
-void BM_PresetFirstCall(benchmark::State& state) {
+void BM_MuparserCached(benchmark::State& state, const Formula& formula) {
   const auto xs = SamplePoints();
-  const std::array texts{LengthPrefixed(kPreset), LengthPrefixed("128 + 127 * Sin (x)")};
+  double x = 0.0;
+  mu::Parser parser;
+  parser.DefineVar("X", &x);
+  parser.SetExpr(formula.muparser);
+  parser.Eval();
+  std::size_t k = 0;
+  for (auto _ : state) {
+    x = xs[k];
+    benchmark::DoNotOptimize(parser.Eval());
+    k = (k + 1) & 0xFF;
+  }
+}
+
+// The formula with and without a blank at the end, taken in turn, so every
+// call compiles.
+void BM_OursFirstCall(benchmark::State& state, const Formula& formula) {
+  const auto xs = SamplePoints();
+  const std::array texts{mathfunc::MakeFormulaText(formula.ours),
+                         mathfunc::MakeFormulaText(std::string(formula.ours) + " ")};
   std::size_t k = 0;
   for (auto _ : state) {
     benchmark::DoNotOptimize(F_von_X(texts[k & 1].data(), xs[k]));
     k = (k + 1) & 0xFF;
   }
 }
-BENCHMARK(BM_PresetFirstCall);
+
+// SetExpr makes the next Eval parse the text again.
+void BM_MuparserFirstCall(benchmark::State& state, const Formula& formula) {
+  const auto xs = SamplePoints();
+  double x = 0.0;
+  mu::Parser parser;
+  parser.DefineVar("X", &x);
+  std::size_t k = 0;
+  for (auto _ : state) {
+    x = xs[k];
+    parser.SetExpr(formula.muparser);
+    benchmark::DoNotOptimize(parser.Eval());
+    k = (k + 1) & 0xFF;
+  }
+}
+
+// Side by side for each formula: ours, then muparser's.
+[[maybe_unused]] const bool kRegistered = [] {
+  const std::pair<const char*, const Formula*> formulas[] = {
+      {"preset", &kPreset}, {"two_tones", &kTwoTones}, {"triangle", &kTriangle}};
+  for (const auto& [name, formula] : formulas) {
+    const std::string suffix = std::string("/") + name;
+    benchmark::RegisterBenchmark(("BM_OursCached" + suffix).c_str(), BM_OursCached, *formula);
+    benchmark::RegisterBenchmark(("BM_MuparserCached" + suffix).c_str(), BM_MuparserCached,
+                                 *formula);
+    benchmark::RegisterBenchmark(("BM_OursFirstCall" + suffix).c_str(), BM_OursFirstCall, *formula);
+    benchmark::RegisterBenchmark(("BM_MuparserFirstCall" + suffix).c_str(), BM_MuparserFirstCall,
+                                 *formula);
+  }
+  return true;
+}();
 
 }  // namespace

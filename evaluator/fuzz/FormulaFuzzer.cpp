@@ -13,8 +13,6 @@
 
 namespace {
 
-constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
-
 bool IsOneFlag(int flags) {
   return flags == FE_DIVBYZERO || flags == FE_INVALID || flags == FE_OVERFLOW;
 }
@@ -39,7 +37,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const double x : {0.0, 1.5707963267948966, 6.258641614447697, -2.5, 1e300}) {
     std::feclearexcept(FE_ALL_EXCEPT);
     const long double y = F_von_X(text.get(), x);
-    const int flags = std::fetestexcept(kFaultFlags);
+    const int flags = std::fetestexcept(MATHFUNC_FAULT_FLAGS);
     if (rejected) {
       Check(std::isnan(y) && flags == FE_INVALID);
     } else if (flags == 0) {

@@ -9,14 +9,14 @@ namespace mathfunc {
 const std::optional<Program>& FormulaCache::Get(const unsigned char* formel) {
   const std::size_t length = formel[0];
   const char* bytes = reinterpret_cast<const char*>(formel + 1);
-  if (valid_ && text_.size() == length && std::memcmp(text_.data(), bytes, length) == 0) {
+  if (program_matches_text_ && text_.size() == length &&
+      std::memcmp(text_.data(), bytes, length) == 0) {
     return program_;
   }
-  // Stays invalid if compiling throws (out of memory) half-way.
-  valid_ = false;
+  program_matches_text_ = false;
   text_.assign(bytes, length);
   program_ = Compile(text_);
-  valid_ = true;
+  program_matches_text_ = true;
   return program_;
 }
 

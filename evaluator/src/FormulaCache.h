@@ -1,7 +1,6 @@
+#pragma once
 // The last formula text compiled, kept by its exact bytes: a request calls
 // F_von_X 256 times with the same text, so it is compiled once.
-#ifndef MATHFUNC_FORMULACACHE_H
-#define MATHFUNC_FORMULACACHE_H
 
 #include <optional>
 #include <string>
@@ -19,9 +18,9 @@ class FormulaCache {
  private:
   std::string text_;
   std::optional<Program> program_;
-  bool valid_ = false;
+  // False while text_ and program_ may not belong together: before the first
+  // text, and if compiling one threw half-way.
+  bool program_matches_text_ = false;
 };
 
 }  // namespace mathfunc
-
-#endif

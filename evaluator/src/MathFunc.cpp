@@ -4,11 +4,11 @@
 #include <cfenv>
 #include <limits>
 
+#include "EvaluationModes.h"
 #include "FormulaCache.h"
 
 namespace {
 
-constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
 
 // The program runs on one thread; per thread all the same, so that no caller
@@ -18,19 +18,22 @@ thread_local bool defined_formula_failed = true;
 
 int FlagOf(mathfunc::Fault fault) {
   switch (fault) {
+    case mathfunc::Fault::kNone:
+      return 0;
     case mathfunc::Fault::kDivByZero:
       return FE_DIVBYZERO;
+    case mathfunc::Fault::kInvalid:
+      return FE_INVALID;
     case mathfunc::Fault::kOverflow:
       return FE_OVERFLOW;
-    default:
-      return FE_INVALID;
   }
+  return FE_INVALID;  // not reached: every fault returns above
 }
 
-// The C library may raise flags of its own on the way (spuriously, or for an
+// The arithmetic may raise flags of its own on the way (spuriously, or for an
 // intermediate that we then judge differently); the caller sees exactly ours.
 long double Fail(mathfunc::Fault fault) {
-  std::feclearexcept(kFaultFlags);
+  std::feclearexcept(MATHFUNC_FAULT_FLAGS);
   std::feraiseexcept(FlagOf(fault));
   return kNaN;
 }
@@ -40,6 +43,7 @@ long double Fail(mathfunc::Fault fault) {
 extern "C" {
 
 MATHFUNC_API void Definiere(const unsigned char* formel) {
+  const mathfunc::EvaluationModes modes;  // constant parts are worked out now
   try {
     defined_formula_failed = true;
     if (formel == nullptr) return;
@@ -47,9 +51,8 @@ MATHFUNC_API void Definiere(const unsigned char* formel) {
   } catch (...) {
     defined_formula_failed = true;
   }
-  // Compiling folds constant parts; whatever the C library raised doing so
-  // is no concern of the caller's.
-  std::feclearexcept(kFaultFlags);
+  // Whatever working out the constant parts raised is no concern of the caller's.
+  std::feclearexcept(MATHFUNC_FAULT_FLAGS);
 }
 
 MATHFUNC_API unsigned char Fehler(void) {
@@ -57,13 +60,15 @@ MATHFUNC_API unsigned char Fehler(void) {
 }
 
 MATHFUNC_API long double F_von_X(const unsigned char* formel, double x) {
+  const mathfunc::EvaluationModes modes;
   try {
     if (formel == nullptr) return Fail(mathfunc::Fault::kInvalid);
     const std::optional<mathfunc::Program>& program = cache.Get(formel);
     if (!program) return Fail(mathfunc::Fault::kInvalid);
     const mathfunc::Outcome outcome = program->Run(x);
     if (outcome.fault != mathfunc::Fault::kNone) return Fail(outcome.fault);
-    if (std::fetestexcept(kFaultFlags) != 0) std::feclearexcept(kFaultFlags);
+    // Testing first is much cheaper than clearing, which rewrites the whole x87 environment.
+    if (std::fetestexcept(MATHFUNC_FAULT_FLAGS) != 0) std::feclearexcept(MATHFUNC_FAULT_FLAGS);
     return outcome.value;
   } catch (...) {
     return Fail(mathfunc::Fault::kInvalid);

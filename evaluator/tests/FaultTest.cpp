@@ -6,12 +6,10 @@
 #include <cmath>
 #include <string_view>
 
-#include "FormulaText.h"
 #include "MathFunc.h"
+#include "MathFuncText.h"
 
 namespace {
-
-constexpr int kFaultFlags = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
 
 struct FaultCase {
   std::string_view name;
@@ -58,12 +56,12 @@ constexpr FaultCase kCases[] = {
 TEST(Fault, TableOfFaults) {
   for (const FaultCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    const auto text = FormulaText(c.formula);
+    const auto text = mathfunc::MakeFormulaText(c.formula);
     Definiere(text.data());
     EXPECT_EQ(Fehler(), 0) << c.formula;
     std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_TRUE(std::isnan(F_von_X(text.data(), c.x))) << c.formula;
-    EXPECT_EQ(std::fetestexcept(kFaultFlags), c.flag) << c.formula;
+    EXPECT_EQ(std::fetestexcept(MATHFUNC_FAULT_FLAGS), c.flag) << c.formula;
   }
 }
 
@@ -75,22 +73,22 @@ TEST(Fault, SuccessLeavesNoFlag) {
     long double expected;
   } cases[] = {{"1", 1.0L}, {"Exp(-20000)", 0.0L}, {"2^-20000", 0.0L}, {"1/1e4000 - 1", -1.0L}};
   for (const auto& c : cases) {
-    const auto text = FormulaText(c.formula);
-    std::feraiseexcept(kFaultFlags);
+    const auto text = mathfunc::MakeFormulaText(c.formula);
+    std::feraiseexcept(MATHFUNC_FAULT_FLAGS);
     EXPECT_EQ(F_von_X(text.data(), 0.0), c.expected) << c.formula;
-    EXPECT_EQ(std::fetestexcept(kFaultFlags), 0) << c.formula;
+    EXPECT_EQ(std::fetestexcept(MATHFUNC_FAULT_FLAGS), 0) << c.formula;
   }
 }
 
 // A fault at one X does not stick to the formula: the next X evaluates.
 TEST(Fault, DependsOnX) {
-  const auto text = FormulaText("1/X");
+  const auto text = mathfunc::MakeFormulaText("1/X");
   std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_TRUE(std::isnan(F_von_X(text.data(), 0.0)));
-  EXPECT_EQ(std::fetestexcept(kFaultFlags), FE_DIVBYZERO);
+  EXPECT_EQ(std::fetestexcept(MATHFUNC_FAULT_FLAGS), FE_DIVBYZERO);
   std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_EQ(F_von_X(text.data(), 4.0), 0.25L);
-  EXPECT_EQ(std::fetestexcept(kFaultFlags), 0);
+  EXPECT_EQ(std::fetestexcept(MATHFUNC_FAULT_FLAGS), 0);
 }
 
 }  // namespace

@@ -5,10 +5,10 @@
 #include <cfenv>
 #include <cmath>
 #include <cstring>
-#include <vector>
+#include <string>
 
-#include "FormulaText.h"
 #include "MathFunc.h"
+#include "MathFuncText.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ TEST(FormulaText, NothingPastTheLengthIsRead) {
 }
 
 TEST(FormulaText, ChangedBytesAtTheSameAddressAreRecompiled) {
-  auto text = FormulaText("X + 1");
+  auto text = mathfunc::MakeFormulaText("X + 1");
   EXPECT_EQ(F_von_X(text.data(), 2.0), 3.0L);
   text[5] = '5';
   EXPECT_EQ(F_von_X(text.data(), 2.0), 7.0L);
@@ -51,9 +51,16 @@ TEST(FormulaText, ChangedBytesAtTheSameAddressAreRecompiled) {
   EXPECT_EQ(F_von_X(text.data(), 2.0), 7.0L);
 }
 
+TEST(FormulaText, LongTextIsCutAfter255Bytes) {
+  // 254 blanks and "X" fill the 255 bytes; the "+ 1" beyond them is dropped.
+  const auto text = mathfunc::MakeFormulaText(std::string(254, ' ') + "X + 1");
+  EXPECT_EQ(text[0], 255);
+  EXPECT_EQ(F_von_X(text.data(), 2.0), 2.0L);
+}
+
 TEST(FormulaText, FehlerJudgesTheTextLastDefined) {
-  const auto good = FormulaText("Sin(X)");
-  const auto bad = FormulaText("Sin X");
+  const auto good = mathfunc::MakeFormulaText("Sin(X)");
+  const auto bad = mathfunc::MakeFormulaText("Sin X");
   Definiere(bad.data());
   Definiere(good.data());
   EXPECT_EQ(Fehler(), 0);

@@ -7,8 +7,8 @@
 #include <string>
 #include <string_view>
 
-#include "FormulaText.h"
 #include "MathFunc.h"
+#include "MathFuncText.h"
 
 namespace {
 
@@ -63,12 +63,12 @@ constexpr SyntaxCase kCases[] = {
 TEST(SyntaxError, TableOfTexts) {
   for (const SyntaxCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    const auto text = FormulaText(c.formula);
+    const auto text = mathfunc::MakeFormulaText(c.formula);
     Definiere(text.data());
     EXPECT_EQ(Fehler(), 1) << '"' << c.formula << '"';
     std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_TRUE(std::isnan(F_von_X(text.data(), 1.0))) << '"' << c.formula << '"';
-    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), FE_INVALID);
+    EXPECT_EQ(std::fetestexcept(MATHFUNC_FAULT_FLAGS), FE_INVALID);
   }
 }
 
@@ -78,7 +78,7 @@ TEST(SyntaxError, DeepestNestingIsAccepted) {
   const std::string parens = std::string(127, '(') + "X" + std::string(127, ')');
   const std::string signs = std::string(254, '-') + "X";
   for (const std::string& formula : {parens, signs}) {
-    const auto text = FormulaText(formula);
+    const auto text = mathfunc::MakeFormulaText(formula);
     Definiere(text.data());
     EXPECT_EQ(Fehler(), 0) << formula;
     EXPECT_EQ(F_von_X(text.data(), 2.0), 2.0L) << formula;

@@ -1,12 +1,16 @@
 // Values of valid formulas, worked out by hand. Each expected value is exact
-// in long double, or a correctly rounded constant written as a literal.
+// in long double, or the long double nearest the exact result, written as a
+// literal (the functions give the nearest long double: AccuracyTest).
 #include <gtest/gtest.h>
 
 #include <cfenv>
+#include <clocale>
+#include <cstring>
+#include <string>
 #include <string_view>
 
-#include "FormulaText.h"
 #include "MathFunc.h"
+#include "MathFuncText.h"
 
 namespace {
 
@@ -80,6 +84,9 @@ constexpr ValueCase kCases[] = {
     {"Exp", "Exp(X)", 0.0, 1.0L},
     {"Ln", "Ln(1)", 0.0, 0.0L},
     {"Log", "Log(1000)", 0.0, 3.0L},
+    {"Log of the nearest to 0.001", "Log(0.001)", 0.0, -3.0L},
+    {"Log of a quotient, floored", "Floor(Log(1/X))", 1000.0, -3.0L},
+    {"power of two", "2^10", 0.0, 1024.0L},
     {"Abs", "Abs(X)", -2.5, 2.5L},
     {"Sgn negative", "Sgn(X)", -3.0, -1.0L},
     {"Sgn zero", "Sgn(X)", 0.0, 0.0L},
@@ -100,20 +107,56 @@ constexpr ValueCase kCases[] = {
 TEST(Value, TableOfFormulas) {
   for (const ValueCase& c : kCases) {
     SCOPED_TRACE(c.name);
-    const auto text = FormulaText(c.formula);
+    const auto text = mathfunc::MakeFormulaText(c.formula);
     Definiere(text.data());
     EXPECT_EQ(Fehler(), 0) << c.formula;
     std::feclearexcept(FE_ALL_EXCEPT);
     EXPECT_EQ(F_von_X(text.data(), c.x), c.expected) << c.formula << " at X = " << c.x;
-    EXPECT_EQ(std::fetestexcept(FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW), 0) << c.formula;
+    EXPECT_EQ(std::fetestexcept(MATHFUNC_FAULT_FLAGS), 0) << c.formula;
   }
+}
+
+// 10^k is exact in long double up to k = 27, so its Log is k; the Log of the
+// long double nearest 10^-k lies less than half a unit in the last place
+// from -k.
+TEST(Value, LogOfPowersOfTen) {
+  for (int k = 0; k <= 27; ++k) {
+    const std::string power = "1e" + std::to_string(k);
+    for (const std::string& formula :
+         {"Log(" + power + ")", std::string("Log(10^X)"), "-Log(1/" + power + ")"}) {
+      const auto text = mathfunc::MakeFormulaText(formula);
+      EXPECT_EQ(F_von_X(text.data(), k), static_cast<long double>(k)) << formula << ", k = " << k;
+    }
+  }
+}
+
+// The host application sets LC_NUMERIC to the user's; the numbers of a
+// formula keep "." as their decimal point all the same.
+TEST(Value, PointStaysTheDecimalPointInACommaLocale) {
+  const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
+  bool comma = false;
+  for (const char* name : {"de_DE.UTF-8", "de_DE", "German_Germany.1252"}) {
+    if (std::setlocale(LC_NUMERIC, name) != nullptr) {
+      comma = std::strcmp(std::localeconv()->decimal_point, ",") == 0;
+      break;
+    }
+  }
+  long double value = 0.0L;
+  if (comma) {
+    const auto text = mathfunc::MakeFormulaText("1.5 + X");
+    Definiere(text.data());
+    value = F_von_X(text.data(), 0.25);
+  }
+  std::setlocale(LC_NUMERIC, saved.c_str());
+  if (!comma) GTEST_SKIP() << "no locale with a decimal comma installed";
+  EXPECT_EQ(value, 1.75L);
 }
 
 // Products that are exact in 64 bits but not in 53 show the arithmetic is
 // long double throughout: (2^32 + 1)^2 = 2^64 + 2^33 + 1 needs 65 bits,
 // (2^31 + 1)^2 = 2^62 + 2^32 + 1 fits.
 TEST(Value, ComputedInLongDouble) {
-  const auto text = FormulaText("Sqr(X + 1) - 2^62");
+  const auto text = mathfunc::MakeFormulaText("Sqr(X + 1) - 2^62");
   EXPECT_EQ(F_von_X(text.data(), 2147483648.0), 4294967297.0L);
 }
 

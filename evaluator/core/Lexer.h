@@ -1,6 +1,5 @@
+#pragma once
 // Splits formula text into tokens; blanks between tokens are skipped.
-#ifndef MATHFUNC_LEXER_H
-#define MATHFUNC_LEXER_H
 
 #include <cstddef>
 #include <string_view>
@@ -27,8 +26,8 @@ enum class TokenKind : unsigned char {
 
 struct Token {
   TokenKind kind = TokenKind::kEnd;
-  long double number = 0.0L;  // kNumber (infinite when beyond range), kConstant
-  Op function = Op::kSin;     // kFunction
+  long double number = 0.0L;     // kNumber (infinite when beyond range), kConstant
+  Unary function = Unary::kSin;  // kFunction
 };
 
 class Lexer {
@@ -46,5 +45,3 @@ class Lexer {
 };
 
 }  // namespace mathfunc
-
-#endif

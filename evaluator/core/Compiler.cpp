@@ -56,10 +56,10 @@ class Parser {
     Nested nested(level_);
     Term();
     while (token_.kind == TokenKind::kPlus || token_.kind == TokenKind::kMinus) {
-      const Op op = token_.kind == TokenKind::kPlus ? Op::kAdd : Op::kSub;
+      const Binary op = token_.kind == TokenKind::kPlus ? Binary::kAdd : Binary::kSub;
       Advance();
       Term();
-      program_.Emit(op);
+      program_.Apply(op);
     }
   }
 
@@ -67,10 +67,10 @@ class Parser {
   void Term() {
     Unary();
     while (token_.kind == TokenKind::kStar || token_.kind == TokenKind::kSlash) {
-      const Op op = token_.kind == TokenKind::kStar ? Op::kMul : Op::kDiv;
+      const Binary op = token_.kind == TokenKind::kStar ? Binary::kMul : Binary::kDiv;
       Advance();
       Unary();
-      program_.Emit(op);
+      program_.Apply(op);
     }
   }
 
@@ -83,7 +83,7 @@ class Parser {
     } else if (token_.kind == TokenKind::kMinus) {
       Advance();
       Unary();
-      program_.Emit(Op::kNeg);
+      program_.Apply(Unary::kNeg);
     } else {
       Power();
     }
@@ -95,7 +95,7 @@ class Parser {
     if (token_.kind == TokenKind::kCaret) {
       Advance();
       Unary();
-      program_.Emit(Op::kPow);
+      program_.Apply(Binary::kPow);
     }
   }
 
@@ -105,22 +105,26 @@ class Parser {
     switch (token.kind) {
       case TokenKind::kNumber:
         Advance();
-        program_.Emit(std::isinf(token.number) ? Op::kOverflowLiteral : Op::kConst, token.number);
+        if (std::isinf(token.number)) {
+          program_.PushOverflowLiteral();
+        } else {
+          program_.PushConstant(token.number);
+        }
         return;
       case TokenKind::kX:
         Advance();
-        program_.Emit(Op::kX);
+        program_.PushX();
         return;
       case TokenKind::kConstant:
         Advance();
-        program_.Emit(Op::kConst, token.number);
+        program_.PushConstant(token.number);
         return;
       case TokenKind::kFunction:
         Advance();
         Expect(TokenKind::kOpen);
         Expr();
         Expect(TokenKind::kClose);
-        program_.Emit(token.function);
+        program_.Apply(token.function);
         return;
       case TokenKind::kOpen:
         Advance();

@@ -1,11 +1,9 @@
 #include "Lexer.h"
 
-#include <locale.h>
-#include <stdlib.h>
-
-#include <array>
 #include <numbers>
-#include <string>
+
+#include "DecimalNumber.h"
+#include "FunctionNames.h"
 
 namespace mathfunc {
 namespace {
@@ -31,21 +29,6 @@ bool IsPrintable(char c) {
   return c >= 0x20 && c <= 0x7E;
 }
 
-struct Function {
-  std::string_view name;  // lower case
-  Op op;
-};
-
-constexpr std::array<Function, 21> kFunctions{{
-    {"sin", Op::kSin},       {"cos", Op::kCos},       {"tan", Op::kTan},
-    {"arcsin", Op::kArcSin}, {"arccos", Op::kArcCos}, {"arctan", Op::kArcTan},
-    {"sinh", Op::kSinh},     {"cosh", Op::kCosh},     {"tanh", Op::kTanh},
-    {"sqrt", Op::kSqrt},     {"sqr", Op::kSqr},       {"exp", Op::kExp},
-    {"ln", Op::kLn},         {"log", Op::kLog},       {"abs", Op::kAbs},
-    {"sgn", Op::kSgn},       {"int", Op::kInt},       {"frac", Op::kFrac},
-    {"round", Op::kRound},   {"floor", Op::kFloor},   {"ceil", Op::kCeil},
-}};
-
 bool SameName(std::string_view word, std::string_view lower) {
   if (word.size() != lower.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
@@ -53,14 +36,6 @@ bool SameName(std::string_view word, std::string_view lower) {
     if ((c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c) != lower[i]) return false;
   }
   return true;
-}
-
-// Correctly rounded, and with "." as the decimal point whatever locale the
-// program has set: the host application switches LC_NUMERIC to the user's.
-long double ToLongDouble(std::string_view digits) {
-  static const locale_t c_locale = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
-  const std::string copy(digits);
-  return strtold_l(copy.c_str(), nullptr, c_locale);
 }
 
 }  // namespace
@@ -118,7 +93,7 @@ Token Lexer::Number() {
   // follow it.
   if (At(i, IsWordChar) || At(i, [](char ch) { return ch == '.'; })) return {TokenKind::kBad};
   pos_ = i;
-  return {TokenKind::kNumber, ToLongDouble(text_.substr(begin, i - begin))};
+  return {TokenKind::kNumber, ReadDecimal(text_.substr(begin, i - begin))};
 }
 
 // A word of letters, digits and underscores, compared without regard to case.
@@ -129,7 +104,7 @@ Token Lexer::Name() {
   if (SameName(word, "x")) return {TokenKind::kX};
   if (SameName(word, "pi")) return {TokenKind::kConstant, std::numbers::pi_v<long double>};
   if (SameName(word, "e")) return {TokenKind::kConstant, std::numbers::e_v<long double>};
-  for (const Function& f : kFunctions) {
+  for (const FunctionName& f : kFunctionNames) {
     if (SameName(word, f.name)) return {TokenKind::kFunction, 0.0L, f.op};
   }
   return {TokenKind::kBad};

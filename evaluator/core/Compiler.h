@@ -1,6 +1,5 @@
+#pragma once
 // Turns formula text into a Program, or tells that it is a syntax error.
-#ifndef MATHFUNC_COMPILER_H
-#define MATHFUNC_COMPILER_H
 
 #include <optional>
 #include <string_view>
@@ -13,5 +12,3 @@ namespace mathfunc {
 std::optional<Program> Compile(std::string_view text);
 
 }  // namespace mathfunc
-
-#endif

@@ -1,0 +1,120 @@
+#pragma once
+// The operations of the formula language in long double, each telling its
+// fault from the values: operands are always finite (evaluation stops at the
+// first fault), so a non-finite result, together with the operation and its
+// operands, says which fault it was. Inline, for the evaluation loop.
+//
+// The transcendental functions and the power are computed in binary128 in
+// software (libquadmath) and rounded to long double: the long double nearest
+// the exact result, and the same bits on every CPU, unlike the x87
+// instructions behind the C library's long double functions. RoundedOnce.h
+// tells where that needs a second look.
+
+#include <cmath>
+#include <limits>
+
+#include "Program.h"
+#include "QuadMath.h"
+#include "RoundedOnce.h"
+
+namespace mathfunc {
+
+namespace detail {
+
+inline constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+
+// A pole is an operation that goes to infinity at a finite operand (x/0,
+// Ln(0), 0^-1); any other infinite result is an overflow.
+inline Outcome Checked(long double r, bool pole) {
+  // Cheaper than isfinite on x87, and false for NaN as well.
+  if (std::fabs(r) <= std::numeric_limits<long double>::max()) return {r, Fault::kNone};
+  if (std::isnan(r)) return {detail::kNaN, Fault::kInvalid};
+  return {detail::kNaN, pole ? Fault::kDivByZero : Fault::kOverflow};
+}
+
+// Widening to binary128 is exact.
+inline long double InQuad(__float128 (*f)(__float128), long double a) {
+  return static_cast<long double>(f(static_cast<__float128>(a)));
+}
+
+// Ties to even whatever the current rounding mode is. a - t is exact.
+inline long double RoundHalfEven(long double a) {
+  const long double t = std::trunc(a);
+  const long double rest = std::fabs(a - t);
+  const bool up = rest > 0.5L || (rest == 0.5L && std::fmod(t, 2.0L) != 0.0L);
+  return up ? t + std::copysign(1.0L, a) : t;
+}
+
+}  // namespace detail
+
+inline Outcome ApplyBinary(Binary op, long double a, long double b) {
+  switch (op) {
+    case Binary::kAdd:
+      return detail::Checked(a + b, false);
+    case Binary::kSub:
+      return detail::Checked(a - b, false);
+    case Binary::kMul:
+      return detail::Checked(a * b, false);
+    case Binary::kDiv:
+      // Decided before dividing: a division by zero is never carried out.
+      if (b == 0.0L) return {detail::kNaN, a == 0.0L ? Fault::kInvalid : Fault::kDivByZero};
+      return detail::Checked(a / b, false);
+    case Binary::kPow:
+      return detail::Checked(PowRoundedOnce(a, b), a == 0.0L);
+  }
+  return {detail::kNaN, Fault::kInvalid};  // not reached: every operation returns above
+}
+
+inline Outcome ApplyUnary(Unary op, long double a) {
+  using detail::Checked;
+  using detail::InQuad;
+  switch (op) {
+    case Unary::kNeg:
+      return {-a, Fault::kNone};
+    case Unary::kSin:
+      return Checked(InQuad(sinq, a), false);
+    case Unary::kCos:
+      return Checked(CosRoundedOnce(a), false);
+    case Unary::kTan:
+      return Checked(InQuad(tanq, a), false);
+    case Unary::kArcSin:
+      return Checked(InQuad(asinq, a), false);
+    case Unary::kArcCos:
+      return Checked(InQuad(acosq, a), false);
+    case Unary::kArcTan:
+      return Checked(InQuad(atanq, a), false);
+    case Unary::kSinh:
+      return Checked(InQuad(sinhq, a), false);
+    case Unary::kCosh:
+      return Checked(CoshRoundedOnce(a), false);
+    case Unary::kTanh:
+      return Checked(TanhRoundedOnce(a), false);
+    case Unary::kSqrt:
+      return Checked(std::sqrt(a), false);
+    case Unary::kSqr:
+      return Checked(a * a, false);
+    case Unary::kExp:
+      return Checked(ExpRoundedOnce(a), false);
+    case Unary::kLn:
+      return Checked(LnRoundedOnce(a), a == 0.0L);
+    case Unary::kLog:
+      return Checked(InQuad(log10q, a), a == 0.0L);
+    case Unary::kAbs:
+      return {std::fabs(a), Fault::kNone};
+    case Unary::kSgn:
+      return {static_cast<long double>((a > 0.0L) - (a < 0.0L)), Fault::kNone};
+    case Unary::kInt:
+      return {std::trunc(a), Fault::kNone};
+    case Unary::kFrac:
+      return {a - std::trunc(a), Fault::kNone};
+    case Unary::kRound:
+      return {detail::RoundHalfEven(a), Fault::kNone};
+    case Unary::kFloor:
+      return {std::floor(a), Fault::kNone};
+    case Unary::kCeil:
+      return {std::ceil(a), Fault::kNone};
+  }
+  return {detail::kNaN, Fault::kInvalid};  // not reached: every operation returns above
+}
+
+}  // namespace mathfunc
