@@ -4,18 +4,14 @@
 #include <cmath>
 #include <numbers>
 
+#include "MathFunc.h"
 #include "table/FloatError.h"
 #include "table/Windows1252.h"
 
 namespace table {
 
 FormulaText MakeFormulaText(std::u16string_view formel) {
-  const std::string bytes = ToWindows1252(formel);
-  const std::size_t length = bytes.size() < 255 ? bytes.size() : 255;
-  FormulaText text{};
-  text[0] = static_cast<unsigned char>(length);
-  for (std::size_t i = 0; i < length; ++i) text[1 + i] = static_cast<unsigned char>(bytes[i]);
-  return text;
+  return mathfunc::MakeFormulaText(ToWindows1252(formel));
 }
 
 Real6 SampleStep() {
@@ -28,11 +24,10 @@ Real6 NextSamplePosition(Real6 x) {
 }
 
 long double EvaluateAt(Evaluator& evaluator, const FormulaText& formel, Real6 x) {
-  constexpr int kFaults = FE_DIVBYZERO | FE_INVALID | FE_OVERFLOW;
   // Testing first is much cheaper than clearing, which rewrites the whole x87 environment.
-  if (std::fetestexcept(kFaults) != 0) std::feclearexcept(kFaults);
+  if (std::fetestexcept(MATHFUNC_FAULT_FLAGS) != 0) std::feclearexcept(MATHFUNC_FAULT_FLAGS);
   const long double result = evaluator.F_von_X(formel.data(), static_cast<double>(x.Widen()));
-  const int raised = std::fetestexcept(kFaults);
+  const int raised = std::fetestexcept(MATHFUNC_FAULT_FLAGS);
   if (raised & FE_DIVBYZERO) throw FloatError(FloatFault::kDivideByZero);
   if (raised & FE_INVALID) throw FloatError(FloatFault::kInvalid);
   if (raised & FE_OVERFLOW) throw FloatError(FloatFault::kOverflow);

@@ -3,17 +3,17 @@
 // sample positions, the evaluation with its floating-point checks and the
 // value-to-byte rule.
 
-#include <array>
 #include <cstdint>
 #include <string_view>
 
+#include "MathFuncText.h"
 #include "table/Evaluator.h"
 #include "table/Real6.h"
 
 namespace table {
 
 // One length byte, then at most 255 Windows-1252 bytes.
-using FormulaText = std::array<unsigned char, 256>;
+using mathfunc::FormulaText;
 
 // The first 255 characters of `formel`; the rest is dropped without notice.
 FormulaText MakeFormulaText(std::u16string_view formel);
