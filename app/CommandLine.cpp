@@ -1,0 +1,50 @@
+#include "CommandLine.h"
+
+#include <string_view>
+
+namespace {
+
+constexpr std::string_view kUsage = "Aufruf: morvane [--help | --version]\n";
+
+}  // namespace
+
+std::string HelpText() {
+  return std::string(kUsage) +
+         "\n"
+         "Morvane erstellt Funktionstabellen für die direkte digitale Synthese (DDS):\n"
+         "256 Werte zu je 8 Bit, eine Periode einer Formel F(X) mit X von 0 bis knapp 2π.\n"
+         "Im Fenster gibt man die Formel und einen Titel ein; \"Tabelle erzeugen\" schreibt\n"
+         "die Tabelle als Assembler-Zeilen (.db) in die Datei \"DDS-Tabelle.txt\" im\n"
+         "Ordner, aus dem Morvane gestartet wurde (vom Anwendungsmenü aus: im persönlichen\n"
+         "Ordner), und zeichnet sie als Kurve. Eine vorhandene Datei dieses Namens wird\n"
+         "überschrieben.\n"
+         "\n"
+         "Optionen:\n"
+         "  --help     diese Hilfe zeigen und beenden\n"
+         "  --version  die Versionsnummer zeigen und beenden\n"
+         "\n"
+         "Die Optionen von Qt (etwa -platform oder -style) gelten wie gewohnt.\n";
+}
+
+std::string VersionText() {
+  return "Morvane " MORVANE_VERSION "\n";
+}
+
+std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& out) {
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view argument = argv[i];
+    if (argument == "--help") {
+      out << HelpText();
+      return 0;
+    }
+    if (argument == "--version") {
+      out << VersionText();
+      return 0;
+    }
+  }
+  return std::nullopt;
+}
+
+std::string UsageError(const std::string& argument) {
+  return "morvane: unbekanntes Argument \"" + argument + "\"\n" + std::string(kUsage);
+}

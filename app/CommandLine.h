@@ -1,0 +1,22 @@
+#pragma once
+// The command line. The window takes no arguments; --help and --version are
+// answered before Qt starts, so that they work without a display. Qt takes
+// its own options (-platform, -style, ...) when the application is made;
+// whatever it leaves is refused.
+
+#include <optional>
+#include <ostream>
+#include <string>
+
+inline constexpr int kUsageExitCode = 2;
+
+std::string HelpText();
+std::string VersionText();
+
+// When an argument asks for the help or the version (the first such one
+// counts): its text on `out` and the exit code 0. Otherwise nothing: the
+// window is to start.
+std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& out);
+
+// For an argument that neither this program nor Qt takes.
+std::string UsageError(const std::string& argument);
