@@ -30,17 +30,11 @@ std::string VersionText() {
   return "Morvane " MORVANE_VERSION "\n";
 }
 
-std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& out) {
+std::optional<std::string> InfoOptionText(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help") {
-      out << HelpText();
-      return 0;
-    }
-    if (argument == "--version") {
-      out << VersionText();
-      return 0;
-    }
+    if (argument == "--help") return HelpText();
+    if (argument == "--version") return VersionText();
   }
   return std::nullopt;
 }

@@ -5,7 +5,6 @@
 // whatever it leaves is refused.
 
 #include <optional>
-#include <ostream>
 #include <string>
 
 inline constexpr int kUsageExitCode = 2;
@@ -14,9 +13,9 @@ std::string HelpText();
 std::string VersionText();
 
 // When an argument asks for the help or the version (the first such one
-// counts): its text on `out` and the exit code 0. Otherwise nothing: the
-// window is to start.
-std::optional<int> AnswerInfoOption(int argc, const char* const* argv, std::ostream& out);
+// counts): the text to print on standard output before ending with exit
+// code 0. Otherwise nothing: the window is to start.
+std::optional<std::string> InfoOptionText(int argc, const char* const* argv);
 
 // For an argument that neither this program nor Qt takes.
 std::string UsageError(const std::string& argument);

@@ -1,6 +1,7 @@
 #include "Unit1.h"
 
 #include <QApplication>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
@@ -23,11 +24,14 @@ constexpr int kFontPixelSize = 11;
 constexpr int kTextLineHeight = 13;
 
 QFont WindowFont() {
-  QFont font;
   // Where the original face is missing, a condensed sans keeps the captions
-  // within the widths the layout was made for.
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                    QStringLiteral("sans-serif")});
+  // within the widths the layout was made for; where that is missing too,
+  // the style hint finds a sans. One face is named, and the original only
+  // where it is installed: for a named face that is missing, and for each
+  // one named after the first, Qt has fontconfig sort all fonts at start.
+  const QString original = QStringLiteral("MS Sans Serif");
+  QFont font(QFontDatabase::hasFamily(original) ? original
+                                                : QStringLiteral("DejaVu Sans Condensed"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kFontPixelSize);
   return font;
@@ -69,7 +73,11 @@ SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& c
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, const QString& hint,
                     const QRect& place) {
-  auto* edit = new QLineEdit(text, parent);
+  // The text only once the box has the window font: a box made with its
+  // text lays it out at once in the application font, which loads that
+  // font for nothing.
+  auto* edit = new QLineEdit(parent);
+  edit->setText(text);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(place);
   edit->setToolTip(hint);
