@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+#include "table/TableRequest.h"
+
 namespace {
 
 constexpr std::string_view kUsage = "Aufruf: morvane [--help | --version]\n";
@@ -12,12 +14,14 @@ std::string HelpText() {
   return std::string(kUsage) +
          "\n"
          "Morvane erstellt Funktionstabellen für die direkte digitale Synthese (DDS):\n"
-         "256 Werte zu je 8 Bit, eine Periode einer Formel F(X) mit X von 0 bis knapp 2π.\n"
-         "Im Fenster gibt man die Formel und einen Titel ein; \"Tabelle erzeugen\" schreibt\n"
-         "die Tabelle als Assembler-Zeilen (.db) in die Datei \"DDS-Tabelle.txt\" im\n"
-         "Ordner, aus dem Morvane gestartet wurde (vom Anwendungsmenü aus: im persönlichen\n"
-         "Ordner), und zeichnet sie als Kurve. Eine vorhandene Datei dieses Namens wird\n"
-         "überschrieben.\n"
+         "256 Werte zu je 8 Bit, eine Periode einer Formel F(X), X von 0 bis knapp 2π.\n"
+         "Im Fenster gibt man die Formel und einen Titel ein. \"Tabelle erzeugen\"\n"
+         "schreibt die Tabelle als Assembler-Zeilen (.db) in die Datei\n"
+         "\"" +
+         table::kTableFileName +
+         "\" im Ordner, aus dem Morvane gestartet wurde (vom\n"
+         "Anwendungsmenü aus: im persönlichen Ordner), und zeichnet sie als Kurve.\n"
+         "Eine vorhandene Datei dieses Namens wird überschrieben.\n"
          "\n"
          "Optionen:\n"
          "  --help     diese Hilfe zeigen und beenden\n"
