@@ -12,6 +12,16 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
+# As in a desktop session, with a session bus: without one, Qt forks to look
+# for a way to start one, and every page a program writes after that fork is
+# copied, which weighs on the program that draws more.
+if [[ -z ${DBUS_SESSION_BUS_ADDRESS:-} ]]; then
+  if command -v dbus-run-session >/dev/null; then
+    exec dbus-run-session -- "$PWD/bench/startup.sh" "$@" 2> >(grep -v 'Failed to set fd limit' >&2)
+  fi
+  echo "startup.sh: no dbus-run-session, measuring without a session bus" >&2
+fi
+
 runs=${1:-15}
 display=${STARTUP_DISPLAY:-:31}
 bin=$PWD/build/bench/bin
