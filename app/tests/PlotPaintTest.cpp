@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QTest>
 
 #include "PlotField.h"
 #include "SpeedButton.h"
@@ -63,10 +62,7 @@ TEST_F(PlotUnderThemeWithInactiveColours, BlankedFieldStaysBlankWhileABoxIsOpenA
                                       });
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(whileOpen, "");
-  // Nothing is to change once the box has gone. Not every platform hands the
-  // activation back, so there is no event to wait for; a repaint it caused
-  // would have come within this time.
-  QTest::qWait(50);
+  WaitOutReactivation();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "");
   EXPECT_EQ(Difference(form->Field()->Canvas(), blank), "");
 }

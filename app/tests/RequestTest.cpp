@@ -83,10 +83,7 @@ TEST_F(TableRequestInWindow, RejectedFormulaLeavesTheFieldBlankAndTheFileAlone) 
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.text, QString::fromUtf8("Fehler: Formelsyntax überprüfen!"));
   EXPECT_EQ(onScreenWhileOpen, "");
-  // Nothing is to change once the box has gone. Not every platform hands the
-  // activation back, so there is no event to wait for; a repaint it caused
-  // would have come within this time.
-  QTest::qWait(50);
+  WaitOutReactivation();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "") << "blank until the next repaint";
   EXPECT_EQ(FileBytes(), "old table");
   EXPECT_EQ(Tabelle, table::Table{});

@@ -54,6 +54,10 @@ bool AwaitDeactivation(const QWidget& window) {
   return QTest::qWaitFor([&] { return QApplication::activeWindow() != &window; });
 }
 
+void WaitOutReactivation() {
+  QTest::qWait(50);
+}
+
 bool AwaitRedrawnAt(const QWidget& window, const QSize& size) {
   return QTest::qWaitFor([&] {
     return window.size() == size && window.backingStore() != nullptr &&

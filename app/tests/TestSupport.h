@@ -35,6 +35,11 @@ SeenBox RunWatchingBox(const std::function<void()>& action, CloseBy closeBy = Cl
 // change asks for is posted by then, and FieldOnScreen carries it out.
 bool AwaitDeactivation(const QWidget& window);
 
+// Gives a window whose box has closed the time to be activated and repainted,
+// for tests that show nothing changes then. Not every platform hands the
+// activation back, so there is no event to wait for.
+void WaitOutReactivation();
+
 // Waits until `window` has been redrawn at `size`: its backing store is
 // resized when the first paint at the new size is done.
 bool AwaitRedrawnAt(const QWidget& window, const QSize& size);
