@@ -5,7 +5,7 @@
 #include <QString>
 #include <exception>
 
-#include "ErrorBox.h"
+#include "Boxes.h"
 
 template <typename Handler>
 void RunHandler(Handler&& handler) noexcept {

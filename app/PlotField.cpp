@@ -1,26 +1,69 @@
 #include "PlotField.h"
 
+#include <QBackingStore>
 #include <QImage>
+#include <QPaintEvent>
 #include <QPainter>
+#include <vector>
 
-#include "plot/Canvas.h"
+#include "plot/TablePlot.h"
 
-PlotField::PlotField(QWidget* parent) : QWidget(parent) {
+namespace {
+
+plot::Rgb ToRgb(const QColor& color) {
+  return color.rgb() & 0xFFFFFFu;
+}
+
+std::vector<plot::Rect> ToRects(const QRegion& region) {
+  std::vector<plot::Rect> rects;
+  for (const QRect& rect : region) {
+    rects.push_back({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
+  }
+  return rects;
+}
+
+}  // namespace
+
+PlotField::PlotField(QWidget* parent)
+    : QWidget(parent),
+      background_(ToRgb(palette().color(QPalette::Active, QPalette::Window))),
+      canvas_(plot::kFieldSize, plot::kFieldSize, background_) {
   // Every pixel of a paint comes from the canvas, so Qt need not clear first.
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void PlotField::setCanvas(const plot::Canvas* canvas) {
-  canvas_ = canvas;
+void PlotField::SetPaint(std::function<void()> paint) {
+  paint_ = std::move(paint);
   update();
 }
 
-void PlotField::paintEvent(QPaintEvent*) {
-  if (canvas_ == nullptr) return;
-  const int width = canvas_->Width();
+void PlotField::ShowCanvas() {
+  showingOnly_ = true;
+  repaint();
+  showingOnly_ = false;
+}
+
+QRegion PlotField::Uncovered(const QRegion& asked) const {
+  // A backing store that changed size is painted anew as a whole, though the
+  // screen kept the field; only what was off screen before is new.
+  const QSize storeSize = backingStore() != nullptr ? backingStore()->size() : QSize();
+  if (storeSizeAtLastPaint_.isValid() && storeSize != storeSizeAtLastPaint_) {
+    return asked & (visibleRegion() - onScreenAtLastPaint_);
+  }
+  return asked;
+}
+
+void PlotField::paintEvent(QPaintEvent* event) {
+  if (!showingOnly_ && paint_) {
+    plot::Repaint(canvas_, ToRects(Uncovered(event->region())), background_, paint_);
+  }
+  onScreenAtLastPaint_ = visibleRegion();
+  storeSizeAtLastPaint_ = backingStore() != nullptr ? backingStore()->size() : QSize();
+
+  const int width = canvas_.Width();
   // 0x00RRGGBB words: RGB32 ignores the top byte.
-  const QImage pixels(reinterpret_cast<const uchar*>(canvas_->Pixels().data()), width,
-                      canvas_->Height(), width * 4, QImage::Format_RGB32);
+  const QImage pixels(reinterpret_cast<const uchar*>(canvas_.Pixels().data()), width,
+                      canvas_.Height(), width * 4, QImage::Format_RGB32);
   QPainter painter(this);
   painter.drawImage(0, 0, pixels);
 }

@@ -1,12 +1,16 @@
 #pragma once
-// The plot field: shows the pixels of the canvas that stands for this part of
-// the screen. It draws nothing of its own.
+// The plot field: a square of the window that stands for a persistent canvas.
+// Whatever is drawn on the canvas stays there from one drawing to the next.
+// When the window system asks for part of the field, that part of the canvas
+// is filled with the window's background and the paint callback draws on it,
+// clipped to the part; then the canvas's pixels go to the screen.
 
+#include <QRegion>
+#include <QSize>
 #include <QWidget>
+#include <functional>
 
-namespace plot {
-class Canvas;
-}
+#include "plot/Canvas.h"
 
 class PlotField : public QWidget {
   Q_OBJECT
@@ -14,11 +18,28 @@ class PlotField : public QWidget {
  public:
   explicit PlotField(QWidget* parent = nullptr);
 
-  void setCanvas(const plot::Canvas* canvas);
+  plot::Canvas& Canvas() { return canvas_; }
+  const plot::Canvas& Canvas() const { return canvas_; }
+
+  // Draws on Canvas() whenever the window system repaints part of the field.
+  void SetPaint(std::function<void()> paint);
+
+  // Puts what the canvas holds now on the screen, for drawing done outside a
+  // repaint: no background fill and no paint callback.
+  void ShowCanvas();
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  const plot::Canvas* canvas_ = nullptr;
+  // The part of `asked` that the window system really lost since the last paint.
+  QRegion Uncovered(const QRegion& asked) const;
+
+  plot::Rgb background_;
+  plot::Canvas canvas_;
+  std::function<void()> paint_;
+  bool showingOnly_ = false;
+  // The field as it stood at its last paint.
+  QRegion onScreenAtLastPaint_;
+  QSize storeSizeAtLastPaint_;
 };

@@ -8,7 +8,7 @@ SpeedButton::SpeedButton(QWidget* parent) : QAbstractButton(parent) {
   setFocusPolicy(Qt::NoFocus);
 }
 
-void SpeedButton::setGlyph(const QPixmap& glyph) {
+void SpeedButton::SetGlyph(const QPixmap& glyph) {
   glyph_ = glyph;
   update();
 }

@@ -12,8 +12,8 @@ class SpeedButton : public QAbstractButton {
  public:
   explicit SpeedButton(QWidget* parent = nullptr);
 
-  void setGlyph(const QPixmap& glyph);
-  const QPixmap& glyph() const { return glyph_; }
+  void SetGlyph(const QPixmap& glyph);
+  const QPixmap& Glyph() const { return glyph_; }
 
   static constexpr int kGlyphSpacing = 4;
 

@@ -1,18 +1,16 @@
 #include "Unit1.h"
 
 #include <QApplication>
-#include <QBackingStore>
+#include <QFontDatabase>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPaintEvent>
 #include <QScrollArea>
 #include <QVBoxLayout>
-#include <vector>
 
 #include "AppStyle.h"
+#include "Boxes.h"
 #include "Glyphs.h"
 #include "HandlerBoundary.h"
-#include "MessageBox.h"
 #include "PlotField.h"
 #include "SpeedButton.h"
 #include "plot/TablePlot.h"
@@ -26,11 +24,14 @@ constexpr int kFontPixelSize = 11;
 constexpr int kTextLineHeight = 13;
 
 QFont WindowFont() {
-  QFont font;
   // Where the original face is missing, a condensed sans keeps the captions
-  // within the widths the layout was made for.
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("DejaVu Sans Condensed"),
-                    QStringLiteral("sans-serif")});
+  // within the widths the layout was made for; where that is missing too,
+  // the style hint finds a sans. One face is named, and the original only
+  // where it is installed: for a named face that is missing, and for each
+  // one named after the first, Qt has fontconfig sort all fonts at start.
+  const QString original = QStringLiteral("MS Sans Serif");
+  QFont font(QFontDatabase::hasFamily(original) ? original
+                                                : QStringLiteral("DejaVu Sans Condensed"));
   font.setStyleHint(QFont::SansSerif);
   font.setPixelSize(kFontPixelSize);
   return font;
@@ -49,10 +50,6 @@ QPalette WindowPalette() {
   return palette;
 }
 
-plot::Rgb ToRgb(const QColor& color) {
-  return color.rgb() & 0xFFFFFFu;
-}
-
 // Labels are sized to their caption, one text line high.
 QLabel* MakeLabel(QWidget* parent, const char* name, const QString& caption, const QPoint& place) {
   auto* label = new QLabel(caption, parent);
@@ -69,14 +66,18 @@ SpeedButton* MakeSpeedButton(QWidget* parent, const char* name, const QString& c
   auto* button = new SpeedButton(parent);
   button->setObjectName(QString::fromLatin1(name));
   button->setText(caption);
-  button->setGlyph(glyph);
+  button->SetGlyph(glyph);
   button->setGeometry(place);
   return button;
 }
 
 QLineEdit* MakeEdit(QWidget* parent, const char* name, const QString& text, const QString& hint,
                     const QRect& place) {
-  auto* edit = new QLineEdit(text, parent);
+  // The text only once the box has the window font: a box made with its
+  // text lays it out at once in the application font, which loads that
+  // font for nothing.
+  auto* edit = new QLineEdit(parent);
+  edit->setText(text);
   edit->setObjectName(QString::fromLatin1(name));
   edit->setGeometry(place);
   edit->setToolTip(hint);
@@ -105,12 +106,7 @@ class WindowRequestView final : public table::RequestView {
 
 TForm1::TForm1(QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      background_(ToRgb(WindowPalette().color(QPalette::Window))),
-      screen_(plot::kFieldSize, plot::kFieldSize, background_) {
-  if (qobject_cast<AppStyle*>(QApplication::style()) == nullptr) {
-    QApplication::setStyle(new AppStyle);
-  }
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint) {
   setObjectName(QStringLiteral("Form1"));
   setWindowTitle(QStringLiteral("Morvane"));
   setWindowIcon(MorvaneIcon());
@@ -148,8 +144,7 @@ void TForm1::CreateControls(QWidget* content) {
   field_ = new PlotField(content);
   field_->setObjectName(QStringLiteral("PlotField"));
   field_->setGeometry(0, 0, plot::kFieldSize, plot::kFieldSize);
-  field_->setCanvas(&screen_);
-  field_->installEventFilter(this);
+  field_->SetPaint([this] { FormPaint(this); });
 
   // Creation order is stacking order: SpeedButton2 lies over SpeedButton1 at
   // x = 144, and the edit boxes above all.
@@ -182,7 +177,7 @@ void TForm1::SpeedButton1Click(QObject*) {
                      "Funktionstabellen: 8 Bit / 256 Takte\n"
                      "\n"
                      "Morvane – Tabellen für die direkte digitale Synthese\n"
-                     "Version 1.10, letzte Änderung 08/02/2015"));
+                     "Version " MORVANE_VERSION ", letzte Änderung 08/02/2015"));
 }
 
 void TForm1::SpeedButton2Click(QObject*) {
@@ -195,52 +190,17 @@ void TForm1::FormPaint(QObject*) {
 }
 
 void TForm1::ZeichneTabelle() {
-  plot::ZeichneTabelle(screen_, Tabelle);
+  plot::ZeichneTabelle(field_->Canvas(), Tabelle);
 }
 
 void TForm1::BlankField() {
-  plot::BlankField(screen_);
-  ShowScreen();
+  plot::BlankField(field_->Canvas());
+  field_->ShowCanvas();
 }
 
 void TForm1::RedrawTable() {
   ZeichneTabelle();
-  ShowScreen();
-}
-
-void TForm1::ShowScreen() {
-  showingOnly_ = true;
-  field_->repaint();
-  showingOnly_ = false;
-}
-
-// A paint that the window system asks for: the region is filled with the
-// background, then FormPaint draws, clipped to the region.
-void TForm1::RepaintScreen(const QRegion& region) {
-  std::vector<plot::Rect> area;
-  for (const QRect& rect : region) {
-    area.push_back({rect.left(), rect.top(), rect.right() + 1, rect.bottom() + 1});
-  }
-  plot::Repaint(screen_, area, background_, [this] { FormPaint(this); });
-}
-
-bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-  if (watched == field_ && event->type() == QEvent::Paint) {
-    const QRegion onScreen = field_->visibleRegion();
-    const QSize storeSize = backingStore() != nullptr ? backingStore()->size() : QSize();
-    if (!showingOnly_) {
-      QRegion region = static_cast<QPaintEvent*>(event)->region();
-      // A backing store that changed size is painted anew as a whole, though
-      // the screen kept the field; only what was off screen before is new.
-      if (storeSizeAtLastPaint_.isValid() && storeSize != storeSizeAtLastPaint_) {
-        region &= onScreen - fieldOnScreen_;
-      }
-      RepaintScreen(region);
-    }
-    fieldOnScreen_ = onScreen;
-    storeSizeAtLastPaint_ = storeSize;
-  }
-  return QWidget::eventFilter(watched, event);
+  field_->ShowCanvas();
 }
 
 bool TForm1::event(QEvent* event) {

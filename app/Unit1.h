@@ -2,11 +2,10 @@
 // The main window: the plot of the table at the top of the client area, below
 // it the formula, the title and the two commands.
 
-#include <QRegion>
+#include <QPoint>
 #include <QSize>
 #include <QWidget>
 
-#include "plot/Canvas.h"
 #include "table/TableRequest.h"
 
 class QLabel;
@@ -39,8 +38,6 @@ class TForm1 : public QWidget {
   void BlankField();
   void RedrawTable();
 
-  // What the screen holds in the plot field.
-  const plot::Canvas& Screen() const { return screen_; }
   PlotField* Field() const { return field_; }
   QScrollArea* ScrollArea() const { return scrollArea_; }
 
@@ -51,23 +48,14 @@ class TForm1 : public QWidget {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void CreateControls(QWidget* content);
-  void RepaintScreen(const QRegion& region);
-  void ShowScreen();
   void CorrectOuterSize();
 
-  plot::Rgb background_;
-  plot::Canvas screen_;
   QScrollArea* scrollArea_ = nullptr;
   PlotField* field_ = nullptr;
-  bool showingOnly_ = false;
   bool outerSizeCorrected_ = false;
-  // The field as it stood at its last paint.
-  QRegion fieldOnScreen_;
-  QSize storeSizeAtLastPaint_;
 };
 
 extern TForm1* Form1;

@@ -1,9 +1,23 @@
 #include <QApplication>
+#include <cstdio>
 
+#include "Application.h"
+#include "CommandLine.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
+  // Printed through stdio: <iostream> would set up its streams at every start.
+  if (const std::optional<std::string> info = InfoOptionText(argc, argv)) {
+    std::fputs(info->c_str(), stdout);
+    return 0;
+  }
   QApplication application(argc, argv);
+  // Qt has taken its own options out of argv; the window takes none.
+  if (argc > 1) {
+    std::fputs(UsageError(argv[1]).c_str(), stderr);
+    return kUsageExitCode;
+  }
+  PrepareApplication(application);
   TForm1 form;
   Form1 = &form;
   form.show();

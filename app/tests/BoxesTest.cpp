@@ -2,7 +2,7 @@
 #include <QTest>
 #include <stdexcept>
 
-#include "ErrorBox.h"
+#include "Boxes.h"
 #include "HandlerBoundary.h"
 #include "SpeedButton.h"
 #include "TestSupport.h"
@@ -34,10 +34,10 @@ TEST_F(Boxes, MessageBoxClosesByEveryWayItsOneButtonOffers) {
   const struct {
     const char* name;
     CloseBy closeBy;
-  } ways[] = {{"click", CloseBy::Click},
-              {"Enter", CloseBy::Enter},
-              {"Escape", CloseBy::Escape},
-              {"close box", CloseBy::CloseBox}};
+  } ways[] = {{"click", CloseBy::kClick},
+              {"Enter", CloseBy::kEnter},
+              {"Escape", CloseBy::kEscape},
+              {"close box", CloseBy::kCloseBox}};
   for (const auto& way : ways) {
     const SeenBox seen = RunWatchingBox([&] { form->SpeedButton1->click(); }, way.closeBy);
     EXPECT_TRUE(seen.shown) << way.name;
@@ -78,7 +78,7 @@ TEST_F(Boxes, AFailureLeavingAHandlerShowsTheErrorBoxAndTheProgramRunsOn) {
   EXPECT_EQ(error.title, "Morvane");
   EXPECT_EQ(error.icon, QMessageBox::Critical);
   EXPECT_EQ(error.text, "Datei nicht gefunden.");
-  EXPECT_EQ(error.buttons.size(), 1);
+  EXPECT_EQ(error.buttons, QStringList{"OK"}) << "the platform's own button, in German too";
   EXPECT_FALSE(stepAfterFailure);
 
   const SeenBox info =

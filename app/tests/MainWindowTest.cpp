@@ -3,10 +3,12 @@
 #include <QFontInfo>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <memory>
 
 #include "PlotField.h"
 #include "SpeedButton.h"
@@ -146,9 +148,22 @@ TEST_F(MainWindow, EnterInAnEditStartsNoCommand) {
   const SeenBox seen = RunWatchingBox([&] {
     QTest::keyClick(form->Formel, Qt::Key_Return);
     QTest::keyClick(form->Titel, Qt::Key_Enter);
-    QTest::qWait(50);
+    QTest::qWait(50);  // a command, had one started, would have opened its box by now
   });
   EXPECT_FALSE(seen.shown);
+}
+
+TEST_F(MainWindow, EditMenusSpeakGermanLikeTheRestOfTheWindow) {
+  for (QLineEdit* edit : {form->Formel, form->Titel}) {
+    const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
+    QStringList entries;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) entries << action->text().section(u'\t', 0, 0);
+    }
+    EXPECT_EQ(entries, QStringList({"&Rückgängig", "Wieder&herstellen", "&Ausschneiden",
+                                    "&Kopieren", "Einf&ügen", "Löschen", "Alles auswählen"}))
+        << edit->objectName().toStdString();
+  }
 }
 
 }  // namespace

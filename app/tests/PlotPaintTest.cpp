@@ -1,5 +1,4 @@
 #include <QApplication>
-#include <QTest>
 
 #include "PlotField.h"
 #include "SpeedButton.h"
@@ -26,7 +25,7 @@ TEST_F(PlotOnScreen, FirstShowDrawsThePlotOfTheZeroTable) {
   const plot::Canvas fresh(plot::kFieldSize, plot::kFieldSize, Background(*form));
   const plot::Canvas expected = Repainted(
       fresh, plot::Table{}, {{0, 0, plot::kFieldSize, plot::kFieldSize}}, Background(*form));
-  EXPECT_EQ(Difference(form->Screen(), expected), "");
+  EXPECT_EQ(Difference(form->Field()->Canvas(), expected), "");
   EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
 }
 
@@ -52,58 +51,57 @@ class PlotUnderThemeWithInactiveColours : public ShownForm {
 
 TEST_F(PlotUnderThemeWithInactiveColours, BlankedFieldStaysBlankWhileABoxIsOpenAndAfterwards) {
   form->BlankField();
-  const plot::Canvas blank = form->Screen();
+  const plot::Canvas blank = form->Field()->Canvas();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "") << "shown at once";
 
   std::string whileOpen = "box never opened";
-  const SeenBox seen =
-      RunWatchingBox([&] { form->SpeedButton1->click(); }, CloseBy::Click,
-                     [&] {
-                       QTest::qWait(50);  // time for the deactivation to be handled
-                       whileOpen = Difference(FieldOnScreen(*form), blank);
-                     });
+  const SeenBox seen = RunWatchingBox([&] { form->SpeedButton1->click(); }, CloseBy::kClick,
+                                      [&] {
+                                        EXPECT_TRUE(AwaitDeactivation(*form));
+                                        whileOpen = Difference(FieldOnScreen(*form), blank);
+                                      });
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(whileOpen, "");
-  QTest::qWait(50);
+  WaitOutReactivation();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "");
-  EXPECT_EQ(Difference(form->Screen(), blank), "");
+  EXPECT_EQ(Difference(form->Field()->Canvas(), blank), "");
 }
 
 TEST_F(PlotOnScreen, EnlargingRepaintsOnlyWhatIsNewlyUncovered) {
   form->BlankField();
-  const plot::Canvas blank = form->Screen();
+  const plot::Canvas blank = form->Field()->Canvas();
   form->resize(400, 500);
-  QTest::qWait(50);
-  EXPECT_EQ(Difference(form->Screen(), blank), "");
+  ASSERT_TRUE(AwaitRedrawnAt(*form, {400, 500}));
+  EXPECT_EQ(Difference(form->Field()->Canvas(), blank), "");
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "");
 }
 
 TEST_F(PlotOnScreen, EnlargingAfterShrinkingPaintsTheUncoveredPartOfTheField) {
   form->BlankField();
-  const plot::Canvas blank = form->Screen();
+  const plot::Canvas blank = form->Field()->Canvas();
   form->resize(180, 150);
-  QTest::qWait(50);
+  ASSERT_TRUE(AwaitRedrawnAt(*form, {180, 150}));
   const QRegion hidden = QRegion(0, 0, 256, 256) - form->Field()->visibleRegion();
   ASSERT_FALSE(hidden.isEmpty());
   form->resize(400, 500);
-  QTest::qWait(50);
+  ASSERT_TRUE(AwaitRedrawnAt(*form, {400, 500}));
 
   std::vector<plot::Rect> uncovered;
   for (const QRect& r : hidden)
     uncovered.push_back({r.left(), r.top(), r.right() + 1, r.bottom() + 1});
   const plot::Canvas expected = Repainted(blank, Tabelle, uncovered, Background(*form));
-  EXPECT_EQ(Difference(form->Screen(), expected), "");
+  EXPECT_EQ(Difference(form->Field()->Canvas(), expected), "");
   EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
 }
 
 TEST_F(PlotOnScreen, ARepaintOfPartOfTheFieldChangesOnlyThatPart) {
   form->BlankField();
-  const plot::Canvas blank = form->Screen();
+  const plot::Canvas blank = form->Field()->Canvas();
   const QRect part(100, 90, 60, 70);
   form->Field()->update(part);
-  QTest::qWait(50);
   const plot::Canvas expected = Repainted(blank, Tabelle, {{100, 90, 160, 160}}, Background(*form));
-  EXPECT_EQ(Difference(form->Screen(), expected), "");
+  EXPECT_TRUE(AwaitCanvas(*form, expected));
+  EXPECT_EQ(Difference(form->Field()->Canvas(), expected), "");
   EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
 }
 

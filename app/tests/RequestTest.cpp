@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "PlotField.h"
 #include "SpeedButton.h"
 #include "TestSupport.h"
 #include "plot/TablePlot.h"
@@ -34,7 +35,7 @@ class TableRequestInWindow : public ShownForm {
 
   // Screen and table before the click, and the plot drawn as the request draws it.
   plot::Canvas Blanked() const {
-    plot::Canvas canvas = form->Screen();
+    plot::Canvas canvas = form->Field()->Canvas();
     plot::BlankField(canvas);
     return canvas;
   }
@@ -47,18 +48,18 @@ class TableRequestInWindow : public ShownForm {
 TEST_F(TableRequestInWindow, WritesTheFileRedrawsThePlotAndReports) {
   plot::Canvas expected = Blanked();
   std::string onScreenWhileOpen = "box never opened";
-  const SeenBox seen =
-      RunWatchingBox([&] { QTest::mouseClick(form->SpeedButton2, Qt::LeftButton); }, CloseBy::Enter,
-                     [&] {
-                       plot::ZeichneTabelle(expected, Tabelle);
-                       onScreenWhileOpen = Difference(FieldOnScreen(*form), expected);
-                     });
+  const SeenBox seen = RunWatchingBox(
+      [&] { QTest::mouseClick(form->SpeedButton2, Qt::LeftButton); }, CloseBy::kEnter,
+      [&] {
+        plot::ZeichneTabelle(expected, Tabelle);
+        onScreenWhileOpen = Difference(FieldOnScreen(*form), expected);
+      });
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.title, "Morvane");
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.text, "\"DDS-Tabelle.txt\" wurde erstellt.");
   EXPECT_EQ(onScreenWhileOpen, "") << "redrawn before the report";
-  EXPECT_EQ(Difference(form->Screen(), expected), "");
+  EXPECT_EQ(Difference(form->Field()->Canvas(), expected), "");
 
   const std::string file = FileBytes();
   EXPECT_EQ(file.size(), 12u + 1348u);
@@ -72,17 +73,17 @@ TEST_F(TableRequestInWindow, RejectedFormulaLeavesTheFieldBlankAndTheFileAlone) 
   form->Formel->setText("Sin X");
   const plot::Canvas blank = Blanked();
   std::string onScreenWhileOpen = "box never opened";
-  const SeenBox seen =
-      RunWatchingBox([&] { QTest::mouseClick(form->SpeedButton2, Qt::LeftButton); }, CloseBy::Click,
-                     [&] {
-                       QTest::qWait(50);
-                       onScreenWhileOpen = Difference(FieldOnScreen(*form), blank);
-                     });
+  const SeenBox seen = RunWatchingBox(
+      [&] { QTest::mouseClick(form->SpeedButton2, Qt::LeftButton); }, CloseBy::kClick,
+      [&] {
+        EXPECT_TRUE(AwaitDeactivation(*form));
+        onScreenWhileOpen = Difference(FieldOnScreen(*form), blank);
+      });
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.text, QString::fromUtf8("Fehler: Formelsyntax überprüfen!"));
   EXPECT_EQ(onScreenWhileOpen, "");
-  QTest::qWait(50);
+  WaitOutReactivation();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "") << "blank until the next repaint";
   EXPECT_EQ(FileBytes(), "old table");
   EXPECT_EQ(Tabelle, table::Table{});

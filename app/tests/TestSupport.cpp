@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QBackingStore>
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
@@ -26,16 +27,16 @@ SeenBox RunWatchingBox(const std::function<void()>& action, CloseBy closeBy,
     for (QAbstractButton* button : box->buttons()) seen.buttons << button->text();
     if (whileOpen) whileOpen();
     switch (closeBy) {
-      case CloseBy::Click:
+      case CloseBy::kClick:
         QTest::mouseClick(box->buttons().front(), Qt::LeftButton);
         break;
-      case CloseBy::Enter:
+      case CloseBy::kEnter:
         QTest::keyClick(box, Qt::Key_Return);
         break;
-      case CloseBy::Escape:
+      case CloseBy::kEscape:
         QTest::keyClick(box, Qt::Key_Escape);
         break;
-      case CloseBy::CloseBox:
+      case CloseBy::kCloseBox:
         box->close();
         break;
     }
@@ -46,6 +47,26 @@ SeenBox RunWatchingBox(const std::function<void()>& action, CloseBy closeBy,
   action();
   watcher.stop();
   return seen;
+}
+
+bool AwaitDeactivation(const QWidget& window) {
+  // Not isActiveWindow(): that stays true while a box of the window has the focus.
+  return QTest::qWaitFor([&] { return QApplication::activeWindow() != &window; });
+}
+
+void WaitOutReactivation() {
+  QTest::qWait(50);
+}
+
+bool AwaitRedrawnAt(const QWidget& window, const QSize& size) {
+  return QTest::qWaitFor([&] {
+    return window.size() == size && window.backingStore() != nullptr &&
+           window.backingStore()->size() == size;
+  });
+}
+
+bool AwaitCanvas(const TForm1& form, const plot::Canvas& expected) {
+  return QTest::qWaitFor([&] { return Difference(form.Field()->Canvas(), expected).empty(); });
 }
 
 QImage FieldOnScreen(TForm1& form) {

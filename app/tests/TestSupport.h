@@ -12,6 +12,7 @@
 #include <string>
 
 #include "Unit1.h"
+#include "plot/Canvas.h"
 
 struct SeenBox {
   bool shown = false;
@@ -23,12 +24,28 @@ struct SeenBox {
   QStringList buttons;
 };
 
-enum class CloseBy { Click, Enter, Escape, CloseBox };
+enum class CloseBy { kClick, kEnter, kEscape, kCloseBox };
 
 // Runs `action`, which may open a modal message box. The first one it opens
 // is recorded, `whileOpen` runs while it is up, then it is closed `closeBy`.
-SeenBox RunWatchingBox(const std::function<void()>& action, CloseBy closeBy = CloseBy::Click,
+SeenBox RunWatchingBox(const std::function<void()>& action, CloseBy closeBy = CloseBy::kClick,
                        const std::function<void()>& whileOpen = {});
+
+// Waits until `window` is no longer the active window. A repaint that the
+// change asks for is posted by then, and FieldOnScreen carries it out.
+bool AwaitDeactivation(const QWidget& window);
+
+// Gives a window whose box has closed the time to be activated and repainted,
+// for tests that show nothing changes then. Not every platform hands the
+// activation back, so there is no event to wait for.
+void WaitOutReactivation();
+
+// Waits until `window` has been redrawn at `size`: its backing store is
+// resized when the first paint at the new size is done.
+bool AwaitRedrawnAt(const QWidget& window, const QSize& size);
+
+// Waits until the plot field's canvas holds `expected`.
+bool AwaitCanvas(const TForm1& form, const plot::Canvas& expected);
 
 // The plot field's pixels as they stand on the screen (the window's backing
 // store), not as a fresh paint would draw them.

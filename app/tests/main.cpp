@@ -3,9 +3,12 @@
 
 #include <QApplication>
 
+#include "Application.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   ::testing::InitGoogleTest(&argc, argv);
   QApplication application(argc, argv);
+  PrepareApplication(application);
   return RUN_ALL_TESTS();
 }

@@ -1,0 +1,64 @@
+// The program run as a process with no display to connect to: a Qt window
+// would abort there, so whatever answers must answer before Qt starts.
+#include <gtest/gtest.h>
+
+#include <QProcess>
+#include <QProcessEnvironment>
+
+namespace {
+
+struct Outcome {
+  int exitCode = -1;
+  QString firstOut;
+  QStringList err;
+};
+
+Outcome RunWithoutDisplay(const QStringList& arguments) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.remove(QStringLiteral("DISPLAY"));
+  environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  QProcess process;
+  process.setProcessEnvironment(environment);
+  process.start(QStringLiteral(MORVANE_PROGRAM), arguments);
+  if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return {};
+  return {process.exitCode(),
+          QString::fromUtf8(process.readAllStandardOutput()).section(u'\n', 0, 0),
+          QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
+}
+
+TEST(CommandLine, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRefused) {
+  const struct {
+    const char* name;
+    QStringList arguments;
+    int exitCode;
+    QString firstOut;
+    QString errLine;  // empty: nothing at all on stderr, so Qt never started
+  } cases[] = {
+      {"help", {"--help"}, 0, "Aufruf: morvane [--help | --version]", ""},
+      {"version", {"--version"}, 0, "Morvane 1.10", ""},
+      {"help behind a Qt option",
+       {"-style", "fusion", "--help"},
+       0,
+       "Aufruf: morvane [--help | --version]",
+       ""},
+      {"argument that Qt leaves",
+       {"-platform", "offscreen", "-style", "fusion", "Tabelle.txt"},
+       2,
+       "",
+       "morvane: unbekanntes Argument \"Tabelle.txt\""},
+  };
+  for (const auto& c : cases) {
+    const Outcome outcome = RunWithoutDisplay(c.arguments);
+    EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name;
+    EXPECT_EQ(outcome.firstOut, c.firstOut) << c.name;
+    if (c.errLine.isEmpty()) {
+      EXPECT_EQ(outcome.err, QStringList()) << c.name;
+    } else {
+      EXPECT_TRUE(outcome.err.contains(c.errLine))
+          << c.name << ": " << outcome.err.join('|').toStdString();
+    }
+  }
+}
+
+}  // namespace
