@@ -23,11 +23,10 @@ if [ "$found" != "$expected" ]; then
   exit 1
 fi
 
-# Without --version yet, the window is the only way in: it must still be
-# running when the timeout ends it (124), not have failed to load or start.
-QT_QPA_PLATFORM=offscreen timeout 3 "$program"
-status=$?
-if [ "$status" -ne 124 ]; then
-  echo "the installed program ended with status $status instead of running"
-  exit 1
-fi
+# The installed program starts: --version needs no display, so it answers
+# as soon as the program and its libraries are loaded.
+version=$("$program" --version) || { echo "the installed program failed: --version"; exit 1; }
+case $version in
+  "Morvane "*) ;;
+  *) echo "unexpected version line '$version'"; exit 1 ;;
+esac
