@@ -1,6 +1,8 @@
 #include "plot/Canvas.h"
 
 #include <algorithm>
+#include <cstdlib>
+#include <utility>
 
 namespace plot {
 
@@ -24,7 +26,7 @@ void Canvas::Plot(int x, int y, Rgb color) {
 }
 
 Rgb Canvas::PenColorAt(int step) const {
-  if (pen_style_ == PenStyle::Solid || step % 2 == 0) return pen_color_;
+  if (pen_style_ == PenStyleKind::kSolid || step % 2 == 0) return pen_color_;
   return brush_color_;
 }
 
@@ -48,6 +50,57 @@ void Canvas::FillRow(int y, int x_begin, int x_end, Rgb color) {
 
 void Canvas::Fill(const Rect& area, Rgb color) {
   for (int y = area.top; y < area.bottom; ++y) FillRow(y, area.left, area.right, color);
+}
+
+void Canvas::MoveTo(int x, int y) {
+  pen_position_ = {x, y};
+}
+
+// Bresenham over all octants; the loop stops before the end point, which the
+// next line of a polyline sets as its own start.
+void Canvas::LineTo(int x, int y) {
+  const int dx = std::abs(x - pen_position_.x);
+  const int dy = -std::abs(y - pen_position_.y);
+  const int step_x = pen_position_.x < x ? 1 : -1;
+  const int step_y = pen_position_.y < y ? 1 : -1;
+  int error = dx + dy;
+  int px = pen_position_.x;
+  int py = pen_position_.y;
+  for (int step = 0; px != x || py != y; ++step) {
+    Plot(px, py, PenColorAt(step));
+    const int twice = 2 * error;
+    if (twice >= dy) {
+      error += dy;
+      px += step_x;
+    }
+    if (twice <= dx) {
+      error += dx;
+      py += step_y;
+    }
+  }
+  pen_position_ = {x, y};
+}
+
+void Canvas::Rectangle(int x1, int y1, int x2, int y2) {
+  if (x1 > x2) std::swap(x1, x2);
+  if (y1 > y2) std::swap(y1, y2);
+  const int right = x2 - 1;
+  const int bottom = y2 - 1;
+  if (x1 > right || y1 > bottom) return;
+
+  for (int y = y1 + 1; y < bottom; ++y) FillRow(y, x1 + 1, right, brush_color_);
+
+  // The border clockwise from the top-left corner, each pixel once, so that a
+  // dotted pen's pattern runs around it without a break.
+  int step = 0;
+  for (int x = x1; x <= right; ++x) Plot(x, y1, PenColorAt(step++));
+  for (int y = y1 + 1; y <= bottom; ++y) Plot(right, y, PenColorAt(step++));
+  if (bottom > y1) {
+    for (int x = right - 1; x >= x1; --x) Plot(x, bottom, PenColorAt(step++));
+  }
+  if (right > x1) {
+    for (int y = bottom - 1; y > y1; --y) Plot(x1, y, PenColorAt(step++));
+  }
 }
 
 }  // namespace plot

@@ -14,7 +14,7 @@ namespace {
 TEST(Canvas, StartsWithBlackSolidPenWhiteBrushAtOrigin) {
   const Canvas canvas(3, 2, kFace);
   EXPECT_EQ(canvas.PenColor(), kBlack);
-  EXPECT_EQ(canvas.PenStyleNow(), PenStyle::Solid);
+  EXPECT_EQ(canvas.PenStyle(), PenStyleKind::kSolid);
   EXPECT_EQ(canvas.BrushColor(), kWhite);
   EXPECT_EQ(canvas.PenPosition(), (Point{0, 0}));
   EXPECT_TRUE(canvas.Clip().empty());
@@ -40,7 +40,7 @@ TEST(Canvas, RectangleLeavesOutRightAndBottomEdgesAndKeepsPenPosition) {
 // at the canvas origin: (1,0) is a dot.
 TEST(Canvas, DottedRectangleBorderAlternatesFromItsTopLeftCorner) {
   Canvas canvas(7, 5, kFace);
-  canvas.SetPenStyle(PenStyle::Dot);
+  canvas.SetPenStyle(PenStyleKind::kDot);
   canvas.SetBrushColor(kAqua);
   canvas.Rectangle(1, 0, 6, 4);
   EXPECT_TRUE(LooksLike(canvas, 0, 0,
@@ -53,7 +53,7 @@ TEST(Canvas, DottedRectangleBorderAlternatesFromItsTopLeftCorner) {
 
 struct LineCase {
   const char* name;
-  PenStyle style;
+  PenStyleKind style;
   Point from;
   Point to;
   std::vector<std::string> picture;
@@ -74,48 +74,48 @@ TEST_P(StraightLine, SetsStartPixelButNotEndPixelAndMovesPen) {
 INSTANTIATE_TEST_SUITE_P(
     Canvas, StraightLine,
     ::testing::Values(LineCase{"Right",
-                               PenStyle::Solid,
+                               PenStyleKind::kSolid,
                                {1, 2},
                                {5, 2},
                                {"_______", "_______", "_####__", "_______", "_______"}},
                       LineCase{"Left",
-                               PenStyle::Solid,
+                               PenStyleKind::kSolid,
                                {5, 2},
                                {1, 2},
                                {"_______", "_______", "__####_", "_______", "_______"}},
                       LineCase{"Down",
-                               PenStyle::Solid,
+                               PenStyleKind::kSolid,
                                {3, 0},
                                {3, 4},
                                {"___#___", "___#___", "___#___", "___#___", "_______"}},
                       LineCase{"Up",
-                               PenStyle::Solid,
+                               PenStyleKind::kSolid,
                                {3, 4},
                                {3, 0},
                                {"_______", "___#___", "___#___", "___#___", "___#___"}},
                       LineCase{"DiagonalDownRight",
-                               PenStyle::Solid,
+                               PenStyleKind::kSolid,
                                {0, 0},
                                {4, 4},
                                {"#______", "_#_____", "__#____", "___#___", "_______"}},
                       LineCase{"DiagonalUpLeft",
-                               PenStyle::Solid,
+                               PenStyleKind::kSolid,
                                {6, 4},
                                {2, 0},
                                {"_______", "___#___", "____#__", "_____#_", "______#"}},
                       LineCase{"ToItsOwnStart",
-                               PenStyle::Solid,
+                               PenStyleKind::kSolid,
                                {3, 2},
                                {3, 2},
                                {"_______", "_______", "_______", "_______", "_______"}},
                       // Gaps take the brush colour, here the canvas's first brush, white.
                       LineCase{"DottedRight",
-                               PenStyle::Dot,
+                               PenStyleKind::kDot,
                                {0, 2},
                                {6, 2},
                                {"_______", "_______", "#w#w#w_", "_______", "_______"}},
                       LineCase{"DottedUp",
-                               PenStyle::Dot,
+                               PenStyleKind::kDot,
                                {3, 4},
                                {3, 0},
                                {"_______", "___w___", "___#___", "___w___", "___#___"}}),
@@ -123,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Canvas, DottedPatternStartsAfreshWithEveryLine) {
   Canvas canvas(7, 1, kFace);
-  canvas.SetPenStyle(PenStyle::Dot);
+  canvas.SetPenStyle(PenStyleKind::kDot);
   canvas.LineTo(3, 0);
   canvas.LineTo(6, 0);
   EXPECT_TRUE(LooksLike(canvas, 0, 0, {"#w##w#_"}));

@@ -49,7 +49,7 @@ Table Sine() {
 }
 
 ::testing::AssertionResult LeftAsEveryPlotLeavesIt(const Canvas& c) {
-  if (c.PenColor() == kBlack && c.PenStyleNow() == PenStyle::Dot && c.BrushColor() == kAqua &&
+  if (c.PenColor() == kBlack && c.PenStyle() == PenStyleKind::kDot && c.BrushColor() == kAqua &&
       c.PenPosition() == kWherePlotsEnd && c.Clip().empty()) {
     return ::testing::AssertionSuccess();
   }
@@ -189,7 +189,7 @@ TEST_F(TablePlot, EmptyRepaintRegionDrawsNothing) {
   RepaintField(screen_, Mixed(), {}, kFace);
   EXPECT_EQ(screen_.Pixels(), before.Pixels());
   EXPECT_EQ(screen_.PenPosition(), (Point{0, 0}));
-  EXPECT_EQ(screen_.PenStyleNow(), PenStyle::Solid);
+  EXPECT_EQ(screen_.PenStyle(), PenStyleKind::kSolid);
 }
 
 TEST(TablePlotSmallWindow, ShowsTheTopLeftPartOfThePlotUnscaled) {

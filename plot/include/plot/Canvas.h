@@ -21,7 +21,7 @@ inline constexpr Rgb kBlack = 0x000000;
 inline constexpr Rgb kWhite = 0xFFFFFF;
 inline constexpr Rgb kAqua = 0x00FFFF;
 
-enum class PenStyle { Solid, Dot };
+enum class PenStyleKind { kSolid, kDot };
 
 struct Point {
   int x = 0;
@@ -52,10 +52,10 @@ class Canvas {
   const std::vector<Rgb>& Pixels() const { return pixels_; }
 
   void SetPenColor(Rgb color) { pen_color_ = color; }
-  void SetPenStyle(PenStyle style) { pen_style_ = style; }
+  void SetPenStyle(PenStyleKind style) { pen_style_ = style; }
   void SetBrushColor(Rgb color) { brush_color_ = color; }
   Rgb PenColor() const { return pen_color_; }
-  PenStyle PenStyleNow() const { return pen_style_; }
+  PenStyleKind PenStyle() const { return pen_style_; }
   Rgb BrushColor() const { return brush_color_; }
   Point PenPosition() const { return pen_position_; }
 
@@ -84,7 +84,7 @@ class Canvas {
   int height_;
   std::vector<Rgb> pixels_;
   Rgb pen_color_ = kBlack;
-  PenStyle pen_style_ = PenStyle::Solid;
+  PenStyleKind pen_style_ = PenStyleKind::kSolid;
   Rgb brush_color_ = kWhite;
   Point pen_position_{};
   std::vector<Rect> clip_;
