@@ -10,7 +10,7 @@
 #include <string>
 #include <system_error>
 
-namespace examples {
+namespace testsupport {
 
 class TempDir {
  public:
@@ -40,4 +40,4 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-}  // namespace examples
+}  // namespace testsupport
