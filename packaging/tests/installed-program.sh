@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # installed-program.sh BUILD_DIR PRIVATE_LIBDIR: installs the build into a
 # scratch folder under an unusual prefix (with a blank in it) and checks that
-# the installed program loads its private formula library from there and
-# starts.
+# the installed programs load their private formula library from there and
+# run.
 set -u
 build=$1
 private_libdir=$2
@@ -14,15 +14,25 @@ root="$stage$prefix"
 
 DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
 
-program="$root/bin/morvane"
 expected=$(readlink -f "$root/$private_libdir/libMathFunc.so")
-found=$(ldd "$program" | sed -n 's/^[[:space:]]*libMathFunc\.so => \(.*\) (0x[0-9a-f]*)$/\1/p')
-[ -n "$found" ] && found=$(readlink -f "$found")
-if [ "$found" != "$expected" ]; then
-  echo "libMathFunc.so resolves to '$found', expected '$expected'"
+for name in morvane morvane-table; do
+  found=$(ldd "$root/bin/$name" | sed -n 's/^[[:space:]]*libMathFunc\.so => \(.*\) (0x[0-9a-f]*)$/\1/p')
+  [ -n "$found" ] && found=$(readlink -f "$found")
+  if [ "$found" != "$expected" ]; then
+    echo "$name: libMathFunc.so resolves to '$found', expected '$expected'"
+    exit 1
+  fi
+done
+
+# The tool computes a table through the library: a comment line and sixteen
+# data lines.
+lines=$("$root/bin/morvane-table" --formula "128 + 127 * Sin (X)" --title t --output - | wc -l)
+if [ "$lines" -ne 17 ]; then
+  echo "the installed morvane-table wrote $lines lines instead of 17"
   exit 1
 fi
 
+program="$root/bin/morvane"
 # Without --version yet, the window is the only way in: it must still be
 # running when the timeout ends it (124), not have failed to load or start.
 QT_QPA_PLATFORM=offscreen timeout 3 "$program"
