@@ -20,6 +20,7 @@
 namespace cli {
 namespace {
 
+using testsupport::NamesIn;
 using testsupport::ProgramRun;
 using testsupport::ReadFile;
 using testsupport::TempDir;
@@ -39,13 +40,6 @@ ProgramRun MorvaneTable(const std::filesystem::path& directory, std::vector<std:
                         std::string_view input = {}) {
   args.insert(args.begin(), MORVANE_TABLE);
   return testsupport::RunProgram(args, directory, input);
-}
-
-std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
-  return names;
 }
 
 class StandInWindow : public table::RequestView {
