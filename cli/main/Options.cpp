@@ -10,7 +10,8 @@ namespace cli {
 namespace {
 
 constexpr std::string_view kHelp =
-    R"help(Usage: morvane-table --formula F --title T [--output FILE|-] [--format asm|c] [--name IDENT]
+    R"help(Usage: morvane-table --formula F --title T [--output FILE|-]
+                     [--format asm|c] [--name IDENT]
 
 Samples the formula F(X) at 256 points of one period, X from 0 up to just
 below 2*pi, limits every value to 0..255, rounds it to a whole number and

@@ -37,7 +37,8 @@ std::string ReadBack(FILE* file) {
 ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& directory,
                       std::string_view input) {
   File in = NamelessFile();
-  if (::fwrite(input.data(), 1, input.size(), in.get()) != input.size() || ::fflush(in.get()) != 0)
+  if (!input.empty() && (::fwrite(input.data(), 1, input.size(), in.get()) != input.size() ||
+                         ::fflush(in.get()) != 0))
     throw std::system_error(errno, std::generic_category(), "standard input");
   ::rewind(in.get());
   File out = NamelessFile();
