@@ -12,7 +12,10 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Morvane turns a formula F(X) into a table of 256 bytes for a DDS signal
 generator: one period of the waveform, every value limited to 0..255 and
 rounded, written as assembler .db lines to DDS-Tabelle.txt and drawn as a
-curve in its window. The window speaks German.")
+curve in its window. The window speaks German.
+.
+morvane-table writes the same file from the command line or a Makefile, and
+the table as a C header for avr-gcc.")
 set(CPACK_STRIP_FILES ON)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)

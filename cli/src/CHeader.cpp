@@ -2,20 +2,23 @@
 
 #include <stdexcept>
 
+#include "table/TableText.h"
+
 namespace cli {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// The title as the inside of a one-line block comment. A control character
-// becomes "?" (a line break would leave the comment's line); a blank splits
+// The title's bytes as the inside of a one-line block comment. They hold no
+// line break (TitleBytes turns control characters into "?"); a blank splits
 // "*/", which would end the comment early, and "/*", which -Wcomment reports.
-std::string CommentText(std::string_view title) {
+std::string CommentText(std::u16string_view titel) {
+  const std::string title = table::TitleBytes(titel);
   std::string text;
   for (std::size_t i = 0; i < title.size(); ++i) {
-    const auto c = static_cast<unsigned char>(title[i]);
-    text += (c < 0x20 || c == 0x7F) ? '?' : title[i];
+    text += title[i];
     if (i + 1 < title.size()) {
+      const char c = title[i];
       const char next = title[i + 1];
       if ((c == '*' && next == '/') || (c == '/' && next == '*')) text += ' ';
     }
@@ -32,13 +35,13 @@ std::string GuardName(std::string_view name) {
 
 }  // namespace
 
-std::string CHeaderText(std::string_view title, std::string_view name,
+std::string CHeaderText(std::u16string_view titel, std::string_view name,
                         const std::array<std::uint8_t, 256>& table) {
   if (!IsArrayName(name)) throw std::invalid_argument("not a C array name: " + std::string(name));
   const std::string guard = GuardName(name);
   const std::string declaration = "const uint8_t " + std::string(name) + "[256]";
 
-  std::string text = "/* " + CommentText(title) + " */\n";
+  std::string text = "/* " + CommentText(titel) + " */\n";
   text += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
   text += "#ifdef __AVR__\n#include <avr/pgmspace.h>\n";
   text +=

@@ -70,11 +70,11 @@ TEST(CHeaderTest, WholeHeader) {
       "};\n"
       "\n"
       "#endif\n";
-  EXPECT_EQ(CHeaderText("Sinustabelle", kDefaultArrayName, Ascending()), expected);
+  EXPECT_EQ(CHeaderText(u"Sinustabelle", kDefaultArrayName, Ascending()), expected);
 }
 
 TEST(CHeaderTest, GuardFollowsTheName) {
-  const std::string text = CHeaderText("", "Sinus_2b", Table{});
+  const std::string text = CHeaderText(u"", "Sinus_2b", Table{});
   EXPECT_NE(text.find("\n#ifndef MORVANE_SINUS_2B_H\n#define MORVANE_SINUS_2B_H\n"),
             std::string::npos);
   EXPECT_NE(text.find("\nconst uint8_t Sinus_2b[256] = {\n"), std::string::npos);
@@ -83,22 +83,23 @@ TEST(CHeaderTest, GuardFollowsTheName) {
 TEST(CHeaderTest, TitleStaysInsideItsComment) {
   struct Row {
     const char* name;
-    std::string title;
+    std::u16string titel;
     std::string first_line;
   };
   const Row rows[] = {
-      {"plain", "Sinustabelle", "/* Sinustabelle */"},
-      {"empty", "", "/*  */"},
-      {"Windows-1252 byte kept", "S\xE4gezahn", "/* S\xE4gezahn */"},
-      {"comment end split", "a*/b", "/* a* /b */"},
-      {"comment start split", "/*x", "/* / *x */"},
-      {"both overlapping", "/*/", "/* / * / */"},
-      {"star and slash at the ends", "*a/", "/* *a/ */"},
-      {"control characters", std::string("a\tb\r\nc\x7f") + '\0' + "d", "/* a?b??c??d */"},
+      {"plain", u"Sinustabelle", "/* Sinustabelle */"},
+      {"empty", u"", "/*  */"},
+      {"Windows-1252 byte", u"S\u00E4gezahn \u20AC", "/* S\xE4gezahn \x80 */"},
+      {"outside Windows-1252", u"\u03C0 \U0001F3B5", "/* ? ? */"},
+      {"comment end split", u"a*/b", "/* a* /b */"},
+      {"comment start split", u"/*x", "/* / *x */"},
+      {"both overlapping", u"/*/", "/* / * / */"},
+      {"star and slash at the ends", u"*a/", "/* *a/ */"},
+      {"control characters", std::u16string(u"a\tb\r\nc\x7f") + u'\0' + u"d", "/* a?b??c??d */"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const std::string text = CHeaderText(row.title, "t", Table{});
+    const std::string text = CHeaderText(row.titel, "t", Table{});
     EXPECT_EQ(FirstLine(text), row.first_line);
     EXPECT_EQ(text.substr(row.first_line.size() + 1, 11), "#ifndef MOR");
   }
@@ -123,7 +124,7 @@ TEST(CHeaderTest, ArrayNames) {
 }
 
 TEST(CHeaderTest, RefusesAnInvalidName) {
-  EXPECT_THROW(CHeaderText("t", "int", Table{}), std::invalid_argument);
+  EXPECT_THROW(CHeaderText(u"t", "int", Table{}), std::invalid_argument);
 }
 
 }  // namespace

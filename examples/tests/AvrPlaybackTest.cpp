@@ -10,13 +10,17 @@
 #include <string>
 #include <vector>
 
-#include "Files.h"
 #include "Listing.h"
-#include "Subprocess.h"
 #include "TableSource.h"
+#include "testsupport/Files.h"
+#include "testsupport/Subprocess.h"
 
 namespace examples {
 namespace {
+
+using testsupport::ProgramRun;
+using testsupport::RunProgram;
+using testsupport::TempDir;
 
 // The loops' lengths, as their sources and docs/avr.md state them.
 constexpr std::uint64_t kAsmCyclesPerSample = 9;

@@ -5,13 +5,18 @@
 
 #include <sstream>
 
-#include "Files.h"
 #include "Listing.h"
-#include "Subprocess.h"
 #include "TableSource.h"
+#include "testsupport/Files.h"
+#include "testsupport/Subprocess.h"
 
 namespace examples {
 namespace {
+
+using testsupport::ProgramRun;
+using testsupport::RunProgram;
+using testsupport::TempDir;
+using testsupport::WriteFile;
 
 constexpr const char* kPrintTable =
     "#include <stdio.h>\n"

@@ -7,12 +7,15 @@
 #include <string>
 #include <vector>
 
-#include "Files.h"
 #include "Listing.h"
 #include "TableSource.h"
+#include "testsupport/Files.h"
 
 namespace examples {
 namespace {
+
+using testsupport::ReadFile;
+using testsupport::TempDir;
 
 // One example: "**Name**", the formula as an indented code block, and a table
 // with the rows "| k | ..." and "| byte | ...".

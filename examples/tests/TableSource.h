@@ -1,6 +1,7 @@
 #pragma once
-// Where the tests get their table files from, as a user gets them: the
-// assembler file "DDS-Tabelle.txt" and the C header "DDS-Tabelle.h".
+// Where the tests get their table files from, as a user gets them: from
+// morvane-table, the assembler file "DDS-Tabelle.txt" and the C header
+// "DDS-Tabelle.h".
 
 #include <array>
 #include <cstdint>
@@ -10,8 +11,6 @@
 namespace examples {
 
 using Table = std::array<std::uint8_t, 256>;
-
-inline constexpr const char* kHeaderFileName = "DDS-Tabelle.h";
 
 // Writes "DDS-Tabelle.txt" for `formula` and `title` (both UTF-8) into
 // `directory` and returns its path. Throws std::runtime_error with the

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # installed-program.sh BUILD_DIR PRIVATE_LIBDIR: installs the build into a
 # scratch folder under an unusual prefix (with a blank in it) and checks that
-# the installed program loads its private formula library from there and
-# starts.
+# the installed programs load their private formula library from there and
+# run.
 set -u
 build=$1
 private_libdir=$2
@@ -14,18 +14,27 @@ root="$stage$prefix"
 
 DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
 
-program="$root/bin/morvane"
 expected=$(readlink -f "$root/$private_libdir/libMathFunc.so")
-found=$(ldd "$program" | sed -n 's/^[[:space:]]*libMathFunc\.so => \(.*\) (0x[0-9a-f]*)$/\1/p')
-[ -n "$found" ] && found=$(readlink -f "$found")
-if [ "$found" != "$expected" ]; then
-  echo "libMathFunc.so resolves to '$found', expected '$expected'"
+for name in morvane morvane-table; do
+  found=$(ldd "$root/bin/$name" | sed -n 's/^[[:space:]]*libMathFunc\.so => \(.*\) (0x[0-9a-f]*)$/\1/p')
+  [ -n "$found" ] && found=$(readlink -f "$found")
+  if [ "$found" != "$expected" ]; then
+    echo "$name: libMathFunc.so resolves to '$found', expected '$expected'"
+    exit 1
+  fi
+done
+
+# The tool computes a table through the library: a comment line and sixteen
+# data lines.
+lines=$("$root/bin/morvane-table" --formula "128 + 127 * Sin (X)" --title t --output - | wc -l)
+if [ "$lines" -ne 17 ]; then
+  echo "the installed morvane-table wrote $lines lines instead of 17"
   exit 1
 fi
 
-# The installed program starts: --version needs no display, so it answers
-# as soon as the program and its libraries are loaded.
-version=$("$program" --version) || { echo "the installed program failed: --version"; exit 1; }
+# The window program starts: --version needs no display, so it answers as
+# soon as the program and its libraries are loaded.
+version=$("$root/bin/morvane" --version) || { echo "the installed morvane failed: --version"; exit 1; }
 case $version in
   "Morvane "*) ;;
   *) echo "unexpected version line '$version'"; exit 1 ;;

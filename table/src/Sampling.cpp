@@ -44,4 +44,21 @@ std::uint8_t SampleByte(Real6 y) {
   return static_cast<std::uint8_t>(whole + (up ? 1 : 0));
 }
 
+bool AcceptsFormula(Evaluator& evaluator, std::u16string_view formel) {
+  const FormulaText judged = MakeFormulaText(formel);
+  evaluator.Definiere(judged.data());
+  return !evaluator.Fehler();
+}
+
+void SampleTable(Evaluator& evaluator, const std::function<std::u16string()>& formel,
+                 Table& tabelle, const std::function<void(std::size_t k)>& stored) {
+  Real6 x;
+  for (std::size_t k = 0; k < tabelle.size(); ++k) {
+    const long double result = EvaluateAt(evaluator, MakeFormulaText(formel()), x);
+    tabelle[k] = SampleByte(Real6::Narrow(result));
+    if (stored) stored(k);
+    x = NextSamplePosition(x);
+  }
+}
+
 }  // namespace table

@@ -16,10 +16,8 @@ void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::p
 void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& file,
                      Evaluator& evaluator, FileSystem& system) {
   view.BlankField();
-  const FormulaText judged = MakeFormulaText(view.FormelText());
-  evaluator.Definiere(judged.data());
-  if (evaluator.Fehler()) {
-    view.ShowMessage("Fehler: Formelsyntax überprüfen!");
+  if (!AcceptsFormula(evaluator, view.FormelText())) {
+    view.ShowMessage(kFormulaRejected);
     return;
   }
 
@@ -30,17 +28,14 @@ void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::p
   table_file.Write(kLineEnd);
   table_file.ThrowPendingError();
 
-  Real6 x;
-  for (std::size_t k = 0; k < tabelle.size(); ++k) {
-    const long double result = EvaluateAt(evaluator, MakeFormulaText(view.FormelText()), x);
-    tabelle[k] = SampleByte(Real6::Narrow(result));
-    if ((k + 1) % 16 == 0) {
-      table_file.Write(DataLine(std::span<const std::uint8_t, 16>(&tabelle[k - 15], 16)));
-      table_file.Write(kLineEnd);
-      table_file.ThrowPendingError();
-    }
-    x = NextSamplePosition(x);
-  }
+  SampleTable(
+      evaluator, [&view] { return view.FormelText(); }, tabelle,
+      [&](std::size_t k) {
+        if ((k + 1) % 16 != 0) return;
+        table_file.Write(DataLine(std::span<const std::uint8_t, 16>(&tabelle[k - 15], 16)));
+        table_file.Write(kLineEnd);
+        table_file.ThrowPendingError();
+      });
   table_file.Close();
   table_file.ThrowPendingError();
 

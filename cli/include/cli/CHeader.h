@@ -9,7 +9,8 @@
 
 namespace cli {
 
-// The array's name when none is given.
+// The header's file and the array's name when none is given.
+inline constexpr std::string_view kHeaderFileName = "DDS-Tabelle.h";
 inline constexpr std::string_view kDefaultArrayName = "dds_tabelle";
 
 // Whether `name` can name the array in C and in C++: letters, digits and "_",
@@ -17,13 +18,13 @@ inline constexpr std::string_view kDefaultArrayName = "dds_tabelle";
 // to the compiler (starting with "_" and a capital, or holding "__").
 bool IsArrayName(std::string_view name);
 
-// The header's text: `title` (Windows-1252 bytes, as in the table file's
-// comment line) as a comment, an include guard made from `name`, and
-// `const uint8_t name[256]` with sixteen hex values a line. Lines end in LF,
-// which every C compiler reads and git keeps as it is; the CR LF of the table
-// file belongs to that file's fixed form only.
-// Throws std::invalid_argument if `name` fails IsArrayName.
-std::string CHeaderText(std::string_view title, std::string_view name,
+// The header's text: `titel` as a comment, in the bytes that the table
+// file's comment line gives it (Windows-1252, control characters as "?"), an
+// include guard made from `name`, and `const uint8_t name[256]` with sixteen
+// hex values a line. Lines end in LF, which every C compiler reads and git
+// keeps as it is; the CR LF of the table file belongs to that file's fixed
+// form only. Throws std::invalid_argument if `name` fails IsArrayName.
+std::string CHeaderText(std::u16string_view titel, std::string_view name,
                         const std::array<std::uint8_t, 256>& table);
 
 }  // namespace cli

@@ -14,6 +14,9 @@ namespace table {
 // Where the window writes the table, resolved against the current folder.
 inline constexpr const char* kTableFileName = "DDS-Tabelle.txt";
 
+// What the window says when the evaluator refuses the formula.
+inline constexpr const char* kFormulaRejected = "Fehler: Formelsyntax überprüfen!";
+
 // The window's part of a request. Texts are UTF-16 as the widgets hold them;
 // messages are UTF-8.
 class RequestView {

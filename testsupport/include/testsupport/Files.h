@@ -1,5 +1,5 @@
 #pragma once
-// A temporary folder per test and whole-file reads and writes.
+// A temporary folder per test, whole-file reads and writes, and what a folder holds.
 
 #include <stdlib.h>
 
@@ -9,8 +9,9 @@
 #include <iterator>
 #include <string>
 #include <system_error>
+#include <vector>
 
-namespace examples {
+namespace testsupport {
 
 class TempDir {
  public:
@@ -40,4 +41,12 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
   std::ofstream(path, std::ios::binary) << bytes;
 }
 
-}  // namespace examples
+// The names in `directory`, in no particular order.
+inline std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
+  std::vector<std::string> names;
+  for (const auto& entry : std::filesystem::directory_iterator(directory))
+    names.push_back(entry.path().filename().string());
+  return names;
+}
+
+}  // namespace testsupport

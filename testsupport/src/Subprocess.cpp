@@ -1,4 +1,4 @@
-#include "Subprocess.h"
+#include "testsupport/Subprocess.h"
 
 #include <spawn.h>
 #include <stdio.h>
@@ -11,13 +11,14 @@
 
 extern char** environ;
 
-namespace examples {
+namespace testsupport {
 namespace {
 
 using File = std::unique_ptr<FILE, int (*)(FILE*)>;
 
-// A nameless file, so the child can write any amount without a reader.
-File Capture() {
+// A nameless file: the child reads its input from one and writes any amount
+// to others, with no reader at the other end to keep pace.
+File NamelessFile() {
   File file(::tmpfile(), &::fclose);
   if (!file) throw std::system_error(errno, std::generic_category(), "tmpfile");
   return file;
@@ -33,13 +34,19 @@ std::string ReadBack(FILE* file) {
 
 }  // namespace
 
-ProgramRun RunProgram(const std::vector<std::string>& argv,
-                      const std::filesystem::path& directory) {
-  File out = Capture();
-  File err = Capture();
+ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesystem::path& directory,
+                      std::string_view input) {
+  File in = NamelessFile();
+  if (!input.empty() && (::fwrite(input.data(), 1, input.size(), in.get()) != input.size() ||
+                         ::fflush(in.get()) != 0))
+    throw std::system_error(errno, std::generic_category(), "standard input");
+  ::rewind(in.get());
+  File out = NamelessFile();
+  File err = NamelessFile();
   posix_spawn_file_actions_t actions;
   ::posix_spawn_file_actions_init(&actions);
   ::posix_spawn_file_actions_addchdir_np(&actions, directory.c_str());
+  ::posix_spawn_file_actions_adddup2(&actions, ::fileno(in.get()), STDIN_FILENO);
   ::posix_spawn_file_actions_adddup2(&actions, ::fileno(out.get()), STDOUT_FILENO);
   ::posix_spawn_file_actions_adddup2(&actions, ::fileno(err.get()), STDERR_FILENO);
 
@@ -62,4 +69,4 @@ ProgramRun RunProgram(const std::vector<std::string>& argv,
   return run;
 }
 
-}  // namespace examples
+}  // namespace testsupport

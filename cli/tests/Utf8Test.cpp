@@ -1,0 +1,43 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "cli/Utf8.h"
+
+namespace cli {
+namespace {
+
+TEST(Utf8Test, EachIllFormedSequenceBecomesOneReplacement) {
+  struct Row {
+    const char* name;
+    std::string utf8;
+    std::u16string utf16;
+  };
+  const Row rows[] = {
+      {"ASCII", "Sin(X) + 1", u"Sin(X) + 1"},
+      {"two bytes", "S\xC3\xA4ge", u"S\u00E4ge"},
+      {"three bytes", "\xE2\x82\xAC 5", u"\u20AC 5"},
+      {"four bytes", "\xF0\x9F\x8E\xB5!", u"\U0001F3B5!"},
+      {"largest and smallest of each length", "\xC2\x80\xDF\xBF\xE0\xA0\x80\xF4\x8F\xBF\xBF",
+       u"\u0080\u07FF\u0800\U0010FFFF"},
+      {"lone continuation byte", "a\x80z", u"a\uFFFDz"},
+      {"overlong two bytes", "\xC0\xAF", u"\uFFFD\uFFFD"},
+      {"overlong three bytes", "\xE0\x80\xAF", u"\uFFFD\uFFFD\uFFFD"},
+      {"encoded surrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD"},
+      {"above U+10FFFF", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD"},
+      {"bytes that start nothing", "\xF5\xFE\xFF", u"\uFFFD\uFFFD\uFFFD"},
+      {"cut short before ASCII",
+       "\xE2\x82"
+       "A",
+       u"\uFFFDA"},
+      {"cut short at the end", "x\xF0\x9F\x8E", u"x\uFFFD"},
+      {"cut short before a new lead", "\xE2\xC3\xA4", u"\uFFFD\u00E4"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Utf16FromUtf8(row.utf8), row.utf16);
+  }
+}
+
+}  // namespace
+}  // namespace cli
