@@ -54,6 +54,8 @@ void SampleTable(Evaluator& evaluator, const std::function<std::u16string()>& fo
                  Table& tabelle, const std::function<void(std::size_t k)>& stored) {
   Real6 x;
   for (std::size_t k = 0; k < tabelle.size(); ++k) {
+    // Each call hands the text over anew, as the evaluator's interface asks; it
+    // finds the compiled form by the text's bytes, so this costs a comparison.
     const long double result = EvaluateAt(evaluator, MakeFormulaText(formel()), x);
     tabelle[k] = SampleByte(Real6::Narrow(result));
     if (stored) stored(k);
