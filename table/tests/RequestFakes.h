@@ -3,7 +3,6 @@
 // and a temporary folder for the table file.
 
 #include <gmock/gmock.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -121,9 +121,10 @@ inline auto IoFailureWith(int code, const std::string& message) {
 class RequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "table-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    std::random_device random;
+    do {
+      dir = std::filesystem::temp_directory_path() / ("table-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(dir));
     tabelle = OldEntries();
   }
   void TearDown() override {
