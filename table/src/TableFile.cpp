@@ -32,17 +32,10 @@ std::string RandomSuffix() {
 
 }  // namespace
 
-TableFile::TableFile(std::filesystem::path file, FileSystem& system)
-    : file_(std::move(file)), system_(system) {}
-
 TableFile::~TableFile() {
   DiscardNamedFile();
   if (fd_ >= 0) system_.Close(fd_);
   ReleaseTarget();
-}
-
-void TableFile::Fail(int code) {
-  if (pending_ == 0) pending_ = code;
 }
 
 void TableFile::FailWithErrno(int error) {
@@ -330,13 +323,6 @@ void TableFile::Close() {
   fd_ = -1;
   // The old file's lock is kept until the new file has taken its name.
   ReleaseTarget();
-}
-
-void TableFile::ThrowPendingError() {
-  if (pending_ == 0) return;
-  const int code = pending_;
-  pending_ = 0;
-  throw IoFailure(code);
 }
 
 }  // namespace table

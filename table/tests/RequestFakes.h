@@ -118,6 +118,16 @@ inline auto IoFailureWith(int code, const std::string& message) {
   return ::testing::Throws<IoFailure>(HasCodeAndMessage(code, message));
 }
 
+// `run` gets past a failure (code 0), or throws the IoFailure of `code`.
+template <typename Run>
+void ExpectFailureCode(int code, Run run) {
+  if (code == 0) {
+    EXPECT_NO_THROW(run());
+  } else {
+    EXPECT_THAT(run, IoFailureWith(code, IoMessage(code)));
+  }
+}
+
 class RequestTest : public ::testing::Test {
  protected:
   void SetUp() override {

@@ -21,7 +21,6 @@
 #include <vector>
 
 #include "../BufferedBytes.h"
-#include "table/IoErrors.h"
 
 namespace table {
 namespace {
@@ -54,17 +53,10 @@ std::wstring RandomSuffix() {
 
 }  // namespace
 
-TableFile::TableFile(std::filesystem::path file, FileSystem& system)
-    : file_(std::move(file)), system_(system) {}
-
 TableFile::~TableFile() {
   DiscardNewFile();
   // A placeholder goes as it is closed.
   if (old_ != nullptr) system_.CloseHandle(old_);
-}
-
-void TableFile::Fail(int code) {
-  if (pending_ == 0) pending_ = code;
 }
 
 void TableFile::FailWithLastError() {
@@ -242,13 +234,6 @@ void TableFile::PutInPlace() {
   const Handle moved = new_;
   new_ = nullptr;
   if (!system_.CloseHandle(moved)) FailWithLastError();
-}
-
-void TableFile::ThrowPendingError() {
-  if (pending_ == 0) return;
-  const int code = pending_;
-  pending_ = 0;
-  throw IoFailure(code);
 }
 
 }  // namespace table

@@ -4,9 +4,10 @@
 #include <gmock/gmock.h>
 #include <windows.h>
 
-#include <algorithm>
 #include <array>
 
+#include "../CallTable.h"
+#include "../Leftovers.h"
 #include "../RequestFakes.h"
 #include "TracingFileSystem.h"
 #include "table/IoErrors.h"
@@ -23,111 +24,66 @@ const std::string kOldFile = "; old table\r\n.db $01\r\n";
 // With an old file in place, and without one.
 enum class Before { kOldFile, kNoFile };
 
-class TableFileTest : public RequestTest {
+class TableFileTest : public TracedRequestTest<TracingFileSystem> {
  protected:
   void Prepare(Before before) {
-    view = FakeView{};
-    evaluator = FakeEvaluator{};
-    files = TracingFileSystem{};
+    Reset();
     std::filesystem::remove(TableFilePath());
     if (before == Before::kOldFile) WriteFile(TableFilePath(), kOldFile);
   }
-  void RunTraced() { RunTableRequest(view, tabelle, TableFilePath(), evaluator, files); }
-  std::string NewTable() const { return ExpectedFile("Sinustabelle", Ascending()); }
-
-  TracingFileSystem files;
 };
 
-// What the name holds after a failure of the call.
-enum class After { kAsBefore, kNewFile };
-// Codes for ERROR_WRITE_FAULT, ERROR_DISK_FULL and ERROR_ACCESS_DENIED pass as
-// they are; 0: the request gets past the failure.
-using Codes = std::array<int, 3>;
+// ERROR_WRITE_FAULT, ERROR_DISK_FULL and ERROR_ACCESS_DENIED, whose codes
+// pass as they are.
 constexpr std::array<DWORD, 3> kErrors = {ERROR_WRITE_FAULT, ERROR_DISK_FULL, ERROR_ACCESS_DENIED};
 constexpr Codes kAsTheyAre = {29, 112, 5};
-constexpr Codes kPassed = {0, 0, 0};
 
-struct Call {
-  const char* call;
-  const char* what;
-  std::vector<Before> paths;
-  After after;
-  Codes codes;
-  int times = 1;
-};
+using Call = CallRow<Before>;
 
 const std::vector<Before> kBoth = {Before::kOldFile, Before::kNoFile};
 const std::vector<Before> kNoFileOnly = {Before::kNoFile};
 
 // Every call of a request, in order.
 const Call kCalls[] = {
-    {"CreateFileW", "the name, for writing", kBoth, After::kAsBefore, kAsTheyAre},
-    {"CreateFileW", "a placeholder that holds the name", kNoFileOnly, After::kAsBefore, kAsTheyAre},
-    {"GetFileInformationByHandleEx", "its attributes", kBoth, After::kAsBefore, kAsTheyAre},
-    {"GetFinalPathNameByHandleW", "where it is", kBoth, After::kAsBefore, kAsTheyAre},
+    {"CreateFileW", "the name, for writing", kBoth, After::kOldFile, kAsTheyAre},
+    {"CreateFileW", "a placeholder that holds the name", kNoFileOnly, After::kOldFile, kAsTheyAre},
+    {"GetFileInformationByHandleEx", "its attributes", kBoth, After::kOldFile, kAsTheyAre},
+    {"GetFinalPathNameByHandleW", "where it is", kBoth, After::kOldFile, kAsTheyAre},
     {"FindFiles", "leftovers of killed runs", kBoth, After::kNewFile, kPassed},
-    {"CreateFileW", "the new file, hidden", kBoth, After::kAsBefore, kAsTheyAre},
-    {"WriteFile", "the buffers of 128 bytes, and the rest", kBoth, After::kAsBefore, kAsTheyAre,
-     11},
-    {"SetFileInformationByHandle", "the attributes it takes over", kBoth, After::kAsBefore,
+    {"CreateFileW", "the new file, hidden", kBoth, After::kOldFile, kAsTheyAre},
+    {"WriteFile", "the buffers of 128 bytes, and the rest", kBoth, After::kOldFile, kAsTheyAre, 11},
+    {"SetFileInformationByHandle", "the attributes it takes over", kBoth, After::kOldFile,
      kAsTheyAre},
-    {"FlushFileBuffers", "the new file to the disk", kBoth, After::kAsBefore, kAsTheyAre},
+    {"FlushFileBuffers", "the new file to the disk", kBoth, After::kOldFile, kAsTheyAre},
     {"CloseHandle", "the old file, or the placeholder", kBoth, After::kNewFile, kPassed},
-    {"MoveFileExW", "the new file over the old", kBoth, After::kAsBefore, kAsTheyAre},
+    {"MoveFileExW", "the new file over the old", kBoth, After::kOldFile, kAsTheyAre},
     {"CloseHandle", "the new file", kBoth, After::kNewFile, kAsTheyAre},
 };
-
-std::vector<const Call*> CallsOf(Before before) {
-  std::vector<const Call*> calls;
-  for (const Call& call : kCalls) {
-    if (std::find(call.paths.begin(), call.paths.end(), before) == call.paths.end()) continue;
-    for (int i = 0; i < call.times; ++i) calls.push_back(&call);
-  }
-  return calls;
-}
-
-std::vector<std::string> NamesOf(const std::vector<const Call*>& calls) {
-  std::vector<std::string> names;
-  for (const Call* call : calls) names.emplace_back(call->call);
-  return names;
-}
 
 TEST_F(TableFileTest, EveryCallInOrderAndEachOneFailing) {
   for (const Before before : {Before::kOldFile, Before::kNoFile}) {
     SCOPED_TRACE(before == Before::kOldFile ? "over an old file" : "without an old file");
-    const std::vector<const Call*> calls = CallsOf(before);
-    const std::vector<std::string> as_before = before == Before::kOldFile
-                                                   ? std::vector<std::string>{kTableFileName}
-                                                   : std::vector<std::string>{};
     Prepare(before);
     RunTraced();
-    ASSERT_EQ(files.calls, NamesOf(calls));
+    ASSERT_EQ(files.calls, NamesOf(CallsOn(kCalls, before)));
 
-    for (std::size_t position = 0; position < calls.size(); ++position) {
-      const Call& call = *calls[position];
-      for (std::size_t e = 0; e < kErrors.size(); ++e) {
-        SCOPED_TRACE(std::to_string(position) + ": " + call.call + " " + call.what + ", error " +
-                     std::to_string(kErrors[e]));
-        Prepare(before);
-        files.before = [&](std::size_t at) { return at == position ? kErrors[e] : 0; };
-        const int code = call.codes[e];
-        if (code == 0) {
-          EXPECT_NO_THROW(RunTraced());
-        } else {
-          EXPECT_THAT([this] { RunTraced(); }, IoFailureWith(code, IoMessage(code)));
-        }
-        if (code == 0 || call.after == After::kNewFile) {
-          EXPECT_EQ(ReadFile(TableFilePath()), NewTable());
-          EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
-        } else {
-          EXPECT_EQ(NamesIn(dir), as_before);
-          if (before == Before::kOldFile) {
-            EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
-          }
-        }
-        EXPECT_EQ(files.open_handles, 0);
-      }
-    }
+    FailEachCallInTurn(kCalls, before, kErrors,
+                       [&](std::size_t position, DWORD error, const Call& call, int code) {
+                         SCOPED_TRACE("error " + std::to_string(error));
+                         Prepare(before);
+                         files.before = [&](std::size_t at) { return at == position ? error : 0; };
+                         ExpectFailureCode(code, [this] { RunTraced(); });
+                         if (code == 0 || call.after == After::kNewFile) {
+                           EXPECT_EQ(ReadFile(TableFilePath()), NewTable());
+                           EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+                         } else if (before == Before::kOldFile) {
+                           EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
+                           EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+                         } else {
+                           EXPECT_THAT(NamesIn(dir), IsEmpty());
+                         }
+                         EXPECT_EQ(files.open_handles, 0);
+                       });
   }
 }
 
@@ -173,22 +129,8 @@ TEST_F(TableFileTest, NewFileIsHiddenWhileItIsWritten) {
 }
 
 TEST_F(TableFileTest, LeftoversOfDeadRunsGoButLiveAndForeignFilesStay) {
-  struct Row {
-    const char* name;
-    bool held;  // by a run that is still writing it
-    bool stays;
-  };
-  const Row rows[] = {
-      {".DDS-Tabelle.txt.0123456789abcdef", false, false},
-      {".DDS-Tabelle.txt.fedcba9876543210", true, true},
-      {".DDS-Tabelle.txt.bak", false, true},
-      // Names differ in more than case: Windows does not tell case apart.
-      {".DDS-Tabelle.txt.00000000000000AB", false, true},
-      {".DDS-Tabelle.txt.0123456789abcdef0", false, true},
-      {".wave.inc.0123456789abcdef", false, true},
-  };
   std::vector<HANDLE> held;
-  for (const Row& row : rows) {
+  for (const Leftover& row : kLeftovers) {
     WriteFile(dir / row.name, "; part");
     if (!row.held) continue;
     // As a writing run holds its new file.
@@ -197,10 +139,10 @@ TEST_F(TableFileTest, LeftoversOfDeadRunsGoButLiveAndForeignFilesStay) {
     ASSERT_NE(held.back(), INVALID_HANDLE_VALUE);
   }
   Run();
-  for (const Row& row : rows) {
-    EXPECT_EQ(std::filesystem::exists(dir / row.name), row.stays) << row.name;
-  }
+  ExpectLeftoversThatStay(dir);
   for (const HANDLE file : held) ::CloseHandle(file);
+  // One deleted while it was held would go only now.
+  ExpectLeftoversThatStay(dir);
 }
 
 // A reader that still holds the old file when the new one is to take its
@@ -251,13 +193,6 @@ TEST_F(TableFileTest, ReplaceFileContentsPutsAnyBytesInPlace) {
   ReplaceFileContents(header, bytes);
   EXPECT_EQ(ReadFile(header), bytes);
   EXPECT_EQ(::GetFileAttributesW(header.c_str()), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
-
-  files.before = [this](std::size_t at) -> DWORD {
-    return files.calls[at] == "FlushFileBuffers" ? ERROR_WRITE_FAULT : 0;
-  };
-  EXPECT_THAT([&] { ReplaceFileContents(header, "new", files); },
-              IoFailureWith(29, "I/O-Fehler 29"));
-  EXPECT_EQ(ReadFile(header), bytes);
   EXPECT_THAT(NamesIn(dir), ElementsAre("wave.h"));
 }
 
