@@ -7,9 +7,10 @@ TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-d
 PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev libmuparser-dev xvfb dbus-daemon
 FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev
+WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 googletest
 JOBS             ?= $(shell nproc)
 
-.PHONY: run test asan package bench fuzz deps format clean
+.PHONY: run test asan package bench fuzz windows deps format clean
 
 deps:
 	@tools/install-deps.sh $(PACKAGES)
@@ -51,6 +52,20 @@ fuzz: deps
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
 	./build/fuzz/bin/formula_fuzzer -max_total_time=$${FUZZ_SECONDS:-60} -max_len=256 -timeout=5
+
+# The core cross-built for Windows with MinGW-w64: for 64 bits with its tests
+# run under Wine, in a prefix of the build's own that wine-run prepares first;
+# for 32 bits built, and MathFunc.dll's exports checked (its programs cannot
+# run here).
+windows: deps
+	@tools/install-deps.sh $(WINDOWS_PACKAGES)
+	cmake --preset mingw64
+	cmake --build --preset mingw64 -j $(JOBS)
+	build/mingw64/wine-run
+	ctest --preset mingw64 -j $(JOBS)
+	cmake --preset mingw32
+	cmake --build --preset mingw32 -j $(JOBS)
+	ctest --preset mingw32
 
 format:
 	clang-format -i $$(git ls-files '*.cpp' '*.h')

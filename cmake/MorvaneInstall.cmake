@@ -32,3 +32,16 @@ function(morvane_install_program target)
     INSTALL_RPATH "$ORIGIN/${to_private}")
   install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endfunction()
+
+# Windows: puts what the installed Qt program `target` needs beside it (Qt's
+# DLLs and plug-ins, the compiler's runtime DLLs) with Qt's windeployqt.
+function(morvane_deploy_qt target)
+  if(TARGET Qt6::windeployqt)
+    set(windeployqt "$<TARGET_FILE:Qt6::windeployqt>")
+  else()
+    find_program(MORVANE_WINDEPLOYQT NAMES windeployqt6 windeployqt REQUIRED)
+    set(windeployqt "${MORVANE_WINDEPLOYQT}")
+  endif()
+  set(program "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
+  install(CODE "execute_process(COMMAND \"${windeployqt}\" \"${program}\" COMMAND_ERROR_IS_FATAL ANY)")
+endfunction()

@@ -27,7 +27,9 @@ int WindowsCodeFromErrno(int error) {
     case EISDIR:
       return win::kAccessDenied;
     case ENOSPC:
+#ifdef EDQUOT  // not on Windows
     case EDQUOT:
+#endif
     case EFBIG:
       return win::kDiskFull;
     case EMFILE:

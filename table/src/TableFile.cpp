@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "BufferedBytes.h"
 #include "table/IoErrors.h"
 
 namespace table {
@@ -31,17 +32,10 @@ std::string RandomSuffix() {
 
 }  // namespace
 
-TableFile::TableFile(std::filesystem::path file, FileSystem& system)
-    : file_(std::move(file)), system_(system) {}
-
 TableFile::~TableFile() {
   DiscardNamedFile();
   if (fd_ >= 0) system_.Close(fd_);
   ReleaseTarget();
-}
-
-void TableFile::Fail(int code) {
-  if (pending_ == 0) pending_ = code;
 }
 
 void TableFile::FailWithErrno(int error) {
@@ -300,17 +294,10 @@ void TableFile::FlushBuffer() {
 
 void TableFile::Write(std::string_view bytes) {
   if (pending_ != 0 || fd_ < 0) return;
-  while (!bytes.empty()) {
-    const std::size_t room = buffer_.size() - count_;
-    const std::size_t part = bytes.size() < room ? bytes.size() : room;
-    bytes.copy(buffer_.data() + count_, part);
-    count_ += part;
-    bytes.remove_prefix(part);
-    if (count_ == buffer_.size()) {
-      FlushBuffer();
-      if (pending_ != 0) return;
-    }
-  }
+  AppendBuffered(buffer_, count_, bytes, [this] {
+    FlushBuffer();
+    return pending_ == 0;
+  });
 }
 
 // The data reaches the disk before the name points to it, and the folder's
@@ -336,23 +323,6 @@ void TableFile::Close() {
   fd_ = -1;
   // The old file's lock is kept until the new file has taken its name.
   ReleaseTarget();
-}
-
-void TableFile::ThrowPendingError() {
-  if (pending_ == 0) return;
-  const int code = pending_;
-  pending_ = 0;
-  throw IoFailure(code);
-}
-
-void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
-                         FileSystem& system) {
-  TableFile table_file(file, system);
-  table_file.Create();
-  table_file.ThrowPendingError();
-  table_file.Write(bytes);
-  table_file.Close();
-  table_file.ThrowPendingError();
 }
 
 }  // namespace table

@@ -15,6 +15,27 @@ using ::testing::ThrowsMessage;
 
 const std::string kOldFile = "; old table\r\n.db $01\r\n";
 
+// The whole file for the preset formula and title: the same bytes on every
+// system and processor.
+const std::string kPresetFile =
+    "; Sinustabelle\r\n"
+    ".db $80, $83, $86, $89, $8C, $90, $93, $96, $99, $9C, $9F, $A2, $A5, $A8, $AB, $AE\r\n"
+    ".db $B1, $B3, $B6, $B9, $BC, $BF, $C1, $C4, $C7, $C9, $CC, $CE, $D1, $D3, $D5, $D8\r\n"
+    ".db $DA, $DC, $DE, $E0, $E2, $E4, $E6, $E8, $EA, $EB, $ED, $EF, $F0, $F1, $F3, $F4\r\n"
+    ".db $F5, $F6, $F8, $F9, $FA, $FA, $FB, $FC, $FD, $FD, $FE, $FE, $FE, $FF, $FF, $FF\r\n"
+    ".db $FF, $FF, $FF, $FF, $FE, $FE, $FE, $FD, $FD, $FC, $FB, $FA, $FA, $F9, $F8, $F6\r\n"
+    ".db $F5, $F4, $F3, $F1, $F0, $EF, $ED, $EB, $EA, $E8, $E6, $E4, $E2, $E0, $DE, $DC\r\n"
+    ".db $DA, $D8, $D5, $D3, $D1, $CE, $CC, $C9, $C7, $C4, $C1, $BF, $BC, $B9, $B6, $B3\r\n"
+    ".db $B1, $AE, $AB, $A8, $A5, $A2, $9F, $9C, $99, $96, $93, $90, $8C, $89, $86, $83\r\n"
+    ".db $80, $7D, $7A, $77, $74, $70, $6D, $6A, $67, $64, $61, $5E, $5B, $58, $55, $52\r\n"
+    ".db $4F, $4D, $4A, $47, $44, $41, $3F, $3C, $39, $37, $34, $32, $2F, $2D, $2B, $28\r\n"
+    ".db $26, $24, $22, $20, $1E, $1C, $1A, $18, $16, $15, $13, $11, $10, $0F, $0D, $0C\r\n"
+    ".db $0B, $0A, $08, $07, $06, $06, $05, $04, $03, $03, $02, $02, $02, $01, $01, $01\r\n"
+    ".db $01, $01, $01, $01, $02, $02, $02, $03, $03, $04, $05, $06, $06, $07, $08, $0A\r\n"
+    ".db $0B, $0C, $0D, $0F, $10, $11, $13, $15, $16, $18, $1A, $1C, $1E, $20, $22, $24\r\n"
+    ".db $26, $28, $2B, $2D, $2F, $32, $34, $37, $39, $3C, $3F, $41, $44, $47, $4A, $4D\r\n"
+    ".db $4F, $52, $55, $58, $5B, $5E, $61, $64, $67, $6A, $6D, $70, $74, $77, $7A, $7D\r\n";
+
 class RealFormulaTest : public RequestTest {
  protected:
   void RunReal() { RunTableRequest(view, tabelle, TableFilePath()); }
@@ -24,6 +45,7 @@ TEST_F(RealFormulaTest, PresetFormulaGivesTheSineTable) {
   RunReal();
   const std::string file = ReadFile(TableFilePath());
   ASSERT_EQ(file.size(), 1360u);
+  EXPECT_EQ(file, kPresetFile);
   EXPECT_EQ(file.substr(0, 16), "; Sinustabelle\r\n");
   EXPECT_EQ(file.substr(16, 84),
             ".db $80, $83, $86, $89, $8C, $90, $93, $96, $99, $9C, $9F, $A2, $A5, $A8, $AB, "

@@ -3,7 +3,6 @@
 // and a temporary folder for the table file.
 
 #include <gmock/gmock.h>
-#include <stdlib.h>
 
 #include <cmath>
 #include <cstdio>
@@ -11,6 +10,7 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -118,12 +118,23 @@ inline auto IoFailureWith(int code, const std::string& message) {
   return ::testing::Throws<IoFailure>(HasCodeAndMessage(code, message));
 }
 
+// `run` gets past a failure (code 0), or throws the IoFailure of `code`.
+template <typename Run>
+void ExpectFailureCode(int code, Run run) {
+  if (code == 0) {
+    EXPECT_NO_THROW(run());
+  } else {
+    EXPECT_THAT(run, IoFailureWith(code, IoMessage(code)));
+  }
+}
+
 class RequestTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    std::string pattern = (std::filesystem::temp_directory_path() / "table-test-XXXXXX").string();
-    ASSERT_NE(::mkdtemp(pattern.data()), nullptr);
-    dir = pattern;
+    std::random_device random;
+    do {
+      dir = std::filesystem::temp_directory_path() / ("table-test-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(dir));
     tabelle = OldEntries();
   }
   void TearDown() override {

@@ -13,6 +13,8 @@
 #include <cstring>
 #include <fstream>
 
+#include "CallTable.h"
+#include "Leftovers.h"
 #include "RequestFakes.h"
 #include "TracingFileSystem.h"
 #include "table/IoErrors.h"
@@ -34,13 +36,10 @@ std::size_t OpenDescriptors() {
 // Filesystems with unnamed files (O_TMPFILE), and those without.
 enum class NewFile { kUnnamed, kNamed };
 
-class TableFileTest : public RequestTest {
+class TableFileTest : public TracedRequestTest<TracingFileSystem> {
  protected:
-  // A fresh request with its calls traced.
   void Reset(NewFile new_file) {
-    view = FakeView{};
-    evaluator = FakeEvaluator{};
-    files = TracingFileSystem{};
+    TracedRequestTest::Reset();
     files.refuse_unnamed_files = new_file == NewFile::kNamed;
   }
   // The same over the old file.
@@ -48,28 +47,13 @@ class TableFileTest : public RequestTest {
     Reset(new_file);
     WriteFile(TableFilePath(), kOldFile);
   }
-  void RunTraced() { RunTableRequest(view, tabelle, TableFilePath(), evaluator, files); }
-  std::string NewTable() const { return ExpectedFile("Sinustabelle", Ascending()); }
-
-  TracingFileSystem files;
 };
 
-// What the name holds after a failure of the call.
-enum class After { kOldFile, kNewFile };
-// The codes for EIO, ENOSPC and EACCES; 0: the request gets past the failure.
-using Codes = std::array<int, 3>;
+// The codes for EIO, ENOSPC and EACCES.
 constexpr std::array<int, 3> kErrors = {EIO, ENOSPC, EACCES};
 constexpr Codes kMapped = {win::kWriteFault, win::kDiskFull, win::kAccessDenied};
-constexpr Codes kPassed = {0, 0, 0};
 
-struct Call {
-  const char* call;
-  const char* what;
-  std::vector<NewFile> paths;
-  After after;
-  Codes codes;
-  int times = 1;
-};
+using Call = CallRow<NewFile>;
 
 const std::vector<NewFile> kBoth = {NewFile::kUnnamed, NewFile::kNamed};
 const std::vector<NewFile> kUnnamedOnly = {NewFile::kUnnamed};
@@ -110,49 +94,29 @@ const Call kCalls[] = {
 };
 
 std::vector<const Call*> CallsOf(NewFile new_file) {
-  std::vector<const Call*> calls;
-  for (const Call& call : kCalls) {
-    if (std::find(call.paths.begin(), call.paths.end(), new_file) == call.paths.end()) continue;
-    for (int i = 0; i < call.times; ++i) calls.push_back(&call);
-  }
-  return calls;
-}
-
-std::vector<std::string> NamesOf(const std::vector<const Call*>& calls) {
-  std::vector<std::string> names;
-  for (const Call* call : calls) names.emplace_back(call->call);
-  return names;
+  return CallsOn(kCalls, new_file);
 }
 
 TEST_F(TableFileTest, EveryCallInOrderAndEachOneFailing) {
   for (const NewFile new_file : {NewFile::kUnnamed, NewFile::kNamed}) {
     SCOPED_TRACE(new_file == NewFile::kUnnamed ? "unnamed new file" : "named new file");
-    const std::vector<const Call*> calls = CallsOf(new_file);
     Prepare(new_file);
     RunTraced();
-    ASSERT_EQ(files.calls, NamesOf(calls));
+    ASSERT_EQ(files.calls, NamesOf(CallsOf(new_file)));
 
-    for (std::size_t position = 0; position < calls.size(); ++position) {
-      const Call& call = *calls[position];
-      for (std::size_t e = 0; e < kErrors.size(); ++e) {
-        SCOPED_TRACE(std::to_string(position) + ": " + call.call + " " + call.what + ", " +
-                     std::strerror(kErrors[e]));
-        Prepare(new_file);
-        files.before = [&](std::size_t at) { return at == position ? kErrors[e] : 0; };
-        const std::size_t descriptors = OpenDescriptors();
-        const int code = call.codes[e];
-        if (code == 0) {
-          EXPECT_NO_THROW(RunTraced());
-          EXPECT_EQ(ReadFile(TableFilePath()), NewTable());
-        } else {
-          EXPECT_THAT([this] { RunTraced(); }, IoFailureWith(code, IoMessage(code)));
-          EXPECT_EQ(ReadFile(TableFilePath()),
-                    call.after == After::kOldFile ? kOldFile : NewTable());
-        }
-        EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
-        EXPECT_EQ(OpenDescriptors(), descriptors);
-      }
-    }
+    FailEachCallInTurn(kCalls, new_file, kErrors,
+                       [&](std::size_t position, int error, const Call& call, int code) {
+                         SCOPED_TRACE(std::strerror(error));
+                         Prepare(new_file);
+                         files.before = [&](std::size_t at) { return at == position ? error : 0; };
+                         const std::size_t descriptors = OpenDescriptors();
+                         ExpectFailureCode(code, [this] { RunTraced(); });
+                         EXPECT_EQ(
+                             ReadFile(TableFilePath()),
+                             code != 0 && call.after == After::kOldFile ? kOldFile : NewTable());
+                         EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+                         EXPECT_EQ(OpenDescriptors(), descriptors);
+                       });
   }
 }
 
@@ -206,23 +170,10 @@ TEST_F(TableFileTest, FailedCleanUpIsFinishedByTheNextRequest) {
 }
 
 TEST_F(TableFileTest, LeftoversOfDeadRunsGoButLiveAndForeignFilesStay) {
-  struct Row {
-    const char* name;
-    bool locked;  // by a run that is still writing it
-    bool stays;
-  };
-  const Row rows[] = {
-      {".DDS-Tabelle.txt.0123456789abcdef", false, false},
-      {".DDS-Tabelle.txt.fedcba9876543210", true, true},
-      {".DDS-Tabelle.txt.bak", false, true},
-      {".DDS-Tabelle.txt.0123456789ABCDEF", false, true},
-      {".DDS-Tabelle.txt.0123456789abcdef0", false, true},
-      {".wave.inc.0123456789abcdef", false, true},
-  };
   std::vector<int> held;
-  for (const Row& row : rows) {
+  for (const Leftover& row : kLeftovers) {
     WriteFile(dir / row.name, "; part");
-    if (!row.locked) continue;
+    if (!row.held) continue;
     // Open-file-description locks hold between two opens in one process too.
     const int fd = ::open((dir / row.name).c_str(), O_RDWR | O_CLOEXEC);
     struct flock lock {};
@@ -231,9 +182,7 @@ TEST_F(TableFileTest, LeftoversOfDeadRunsGoButLiveAndForeignFilesStay) {
     held.push_back(fd);
   }
   Run();
-  for (const Row& row : rows) {
-    EXPECT_EQ(std::filesystem::exists(dir / row.name), row.stays) << row.name;
-  }
+  ExpectLeftoversThatStay(dir);
   for (const int fd : held) ::close(fd);
 }
 

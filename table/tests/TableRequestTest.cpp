@@ -1,8 +1,4 @@
-#include <fcntl.h>
 #include <gmock/gmock.h>
-#include <sys/stat.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <algorithm>
 #include <cfenv>
@@ -10,6 +6,7 @@
 #include <limits>
 #include <sstream>
 
+#include "OtherProgram.h"
 #include "RequestFakes.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
@@ -123,13 +120,17 @@ TEST_F(RequestTest, RejectedFormulaOpensNothing) {
 }
 
 TEST_F(RequestTest, ReplacesALongerOldFileKeepingItsPermissions) {
+  using std::filesystem::perms;
+  const perms kept = perms::owner_read | perms::owner_write | perms::group_read;
   WriteFile(TableFilePath(), std::string(5000, 'Z'));
-  ::chmod(TableFilePath().c_str(), 0640);
+  std::filesystem::permissions(TableFilePath(), kept);
   Run();
   EXPECT_EQ(ReadFile(TableFilePath()), ExpectedFile("Sinustabelle", Ascending()));
-  struct stat status {};
-  ASSERT_EQ(::stat(TableFilePath().c_str(), &status), 0);
-  EXPECT_EQ(status.st_mode & 07777, 0640u);
+  // Windows has no permission bits: the attributes its table file keeps are
+  // tested with it (windows/TableFileTest.cpp).
+#ifndef _WIN32
+  EXPECT_EQ(std::filesystem::status(TableFilePath()).permissions(), kept);
+#endif
 }
 
 TEST_F(RequestTest, CompletionMessageNamesTheFileWritten) {
@@ -183,14 +184,19 @@ TEST_F(RequestTest, FaultAtSampleKKeepsTheOldFileAndTheLaterEntries) {
 }
 
 TEST_F(RequestTest, ReadOnlyFileIsRefusedBeforeAnySample) {
+  using std::filesystem::perms;
   WriteFile(TableFilePath(), kOldFile);
-  ::chmod(TableFilePath().c_str(), 0444);
+  std::filesystem::permissions(TableFilePath(),
+                               perms::owner_read | perms::group_read | perms::others_read);
   EXPECT_THAT([this] { Run(); }, IoFailureWith(5, "Dateizugriff verweigert"));
   EXPECT_TRUE(evaluator.xs.empty());
   EXPECT_EQ(tabelle, OldEntries());
   EXPECT_THAT(view.calls, ElementsAre("BlankField"));
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
   EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+  // Windows removes no read-only file with the folder.
+  std::filesystem::permissions(TableFilePath(), perms::owner_write,
+                               std::filesystem::perm_options::add);
 }
 
 TEST_F(RequestTest, MissingFolder) {
@@ -199,43 +205,13 @@ TEST_F(RequestTest, MissingFolder) {
   EXPECT_TRUE(evaluator.xs.empty());
 }
 
-// A child process that holds a write lock on the table file until the returned
-// descriptor is closed.
-pid_t LockInChild(const std::filesystem::path& file, int& release) {
-  int ready[2];
-  int hold[2];
-  if (::pipe(ready) != 0 || ::pipe(hold) != 0) return -1;
-  const pid_t child = ::fork();
-  if (child == 0) {
-    ::close(ready[0]);
-    ::close(hold[1]);
-    const int fd = ::open(file.c_str(), O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const char locked = (fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0) ? 1 : 0;
-    (void)!::write(ready[1], &locked, 1);
-    char byte;
-    (void)!::read(hold[0], &byte, 1);  // returns when the parent closes its end
-    ::_exit(0);
-  }
-  ::close(ready[1]);
-  ::close(hold[0]);
-  char locked = 0;
-  (void)!::read(ready[0], &locked, 1);
-  ::close(ready[0]);
-  release = hold[1];
-  return locked ? child : -1;
-}
-
 TEST_F(RequestTest, FileLockedByAnotherProcess) {
   WriteFile(TableFilePath(), kOldFile);
-  int release = -1;
-  const pid_t child = LockInChild(TableFilePath(), release);
-  ASSERT_GT(child, 0);
-  EXPECT_THAT([this] { Run(); }, IoFailureWith(32, "I/O-Fehler 32"));
-  ::close(release);
-  ::waitpid(child, nullptr, 0);
+  {
+    const OtherWriter writer(TableFilePath());
+    ASSERT_TRUE(writer.Holds());
+    EXPECT_THAT([this] { Run(); }, IoFailureWith(32, "I/O-Fehler 32"));
+  }
   EXPECT_TRUE(evaluator.xs.empty());
   EXPECT_EQ(tabelle, OldEntries());
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
@@ -249,23 +225,18 @@ TEST_F(RequestTest, SecondRequestMeetsTheLock) {
   int second_request_code = -1;
   evaluator.result = [&](int k) {
     if (k == 20) {
-      const pid_t child = ::fork();
-      if (child == 0) {
-        int code = 0;
-        if (ReadFile(TableFilePath()) != kOldFile) ::_exit(1);
+      second_request_code = RunAsOtherProgram([this] {
+        if (ReadFile(TableFilePath()) != kOldFile) return 1;
         try {
           FakeView other_view;
           FakeEvaluator other_evaluator;
           Table other_table{};
           RunTableRequest(other_view, other_table, TableFilePath(), other_evaluator);
         } catch (const IoFailure& failure) {
-          code = failure.Code();
+          return failure.Code();
         }
-        ::_exit(code);
-      }
-      int status = 0;
-      ::waitpid(child, &status, 0);
-      second_request_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        return 0;
+      });
     }
     return static_cast<long double>(k);
   };

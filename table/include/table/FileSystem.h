@@ -1,4 +1,7 @@
 #pragma once
+#ifdef _WIN32
+#include "table/WindowsFileSystem.h"
+#else
 // The system calls through which a file is replaced. Each behaves as the call
 // it is named after: -1 and errno on failure. Tests wrap the host's calls to
 // see their order and to make any one of them fail.
@@ -60,3 +63,5 @@ class HostFileSystem : public FileSystem {
 FileSystem& DefaultFileSystem();
 
 }  // namespace table
+
+#endif  // _WIN32

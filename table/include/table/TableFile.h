@@ -12,6 +12,11 @@
 // folder when missing. While a request runs, it holds a write lock on the old
 // file: others may read it, but a second request fails with a sharing
 // violation.
+//
+// On Windows (src/windows/TableFile.cpp) the old file is held open for
+// writing, sharing reading only, which gives other writers the same sharing
+// violation; the new file has a hidden name until MoveFileExW puts it in
+// place, and takes over the old file's attributes.
 
 #include <sys/stat.h>
 
@@ -43,6 +48,18 @@ class TableFile {
  private:
   enum class Lookup { kFound, kChanged, kFailed };
 
+#ifdef _WIN32
+  Lookup OpenTarget();
+  bool FindFolder();
+  void RemoveLeftovers();
+  bool IsTemporaryName(std::wstring_view name) const;
+  void CreateNewFile();
+  void DiscardNewFile();
+  void FlushBuffer();
+  void PutInPlace();
+  void Fail(int code);
+  void FailWithLastError();
+#else
   Lookup OpenTarget();
   Lookup CreatePlaceholder();
   Lookup LockTarget(bool created);
@@ -61,9 +78,23 @@ class TableFile {
   void FlushBuffer();
   void Fail(int code);
   void FailWithErrno(int error);
+#endif  // _WIN32
 
   std::filesystem::path file_;
   FileSystem& system_;
+#ifdef _WIN32
+  // The old file, or the empty placeholder that holds the name while there
+  // is none; nullptr when not held.
+  Handle old_ = nullptr;
+  // What the new file takes over from the old one.
+  Dword attributes_ = 0;
+  // The folder of the file that the name stands for, and its name there.
+  std::wstring folder_;
+  std::wstring name_;
+  // The new file, until it is put in place.
+  Handle new_ = nullptr;
+  std::wstring new_path_;
+#else
   // Where the new file goes: the folder of the file that the name stands for,
   // and its name there.
   int folder_fd_ = -1;
@@ -78,6 +109,7 @@ class TableFile {
   // Empty while the new file has no name.
   std::string new_name_;
   bool in_place_ = false;
+#endif  // _WIN32
   std::array<char, 128> buffer_{};
   std::size_t count_ = 0;
   int pending_ = 0;

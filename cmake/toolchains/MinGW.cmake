@@ -1,0 +1,18 @@
+# SPDX-License-Identifier: MIT
+# Cross-building for Windows with Debian's MinGW-w64 compilers. The including
+# file sets MINGW_TRIPLE. The -posix compilers: the tests start threads, and
+# GCC's win32 thread model has no std::thread. Programs link the C and C++
+# runtimes, libquadmath and winpthread in, so no MinGW DLL has to lie beside
+# them (MathFunc.dll links them in on any MinGW: evaluator/CMakeLists.txt).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_C_COMPILER ${MINGW_TRIPLE}-gcc-posix)
+set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
+set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
+set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
+
+# Libraries, headers and packages of the target only; programs of the build host.
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
