@@ -9,7 +9,7 @@
 
 namespace {
 
-using Boxes = ShownForm;
+using BoxesTest = ShownForm;
 
 const QString kProgramInfo = QString::fromUtf8(
     "Hilfsprogramm zur Erstellung von DDS-\n"
@@ -18,7 +18,7 @@ const QString kProgramInfo = QString::fromUtf8(
     "Morvane – Tabellen für die direkte digitale Synthese\n"
     "Version 1.10, letzte Änderung 08/02/2015");
 
-TEST_F(Boxes, ProgramInfoShowsTheFiveLinesWithoutIconAndOneOk) {
+TEST_F(BoxesTest, ProgramInfoShowsTheFiveLinesWithoutIconAndOneOk) {
   const SeenBox seen =
       RunWatchingBox([&] { QTest::mouseClick(form->SpeedButton1, Qt::LeftButton); });
   ASSERT_TRUE(seen.shown);
@@ -30,7 +30,7 @@ TEST_F(Boxes, ProgramInfoShowsTheFiveLinesWithoutIconAndOneOk) {
   EXPECT_TRUE(seen.closed);
 }
 
-TEST_F(Boxes, MessageBoxClosesByEveryWayItsOneButtonOffers) {
+TEST_F(BoxesTest, MessageBoxClosesByEveryWayItsOneButtonOffers) {
   const struct {
     const char* name;
     CloseBy closeBy;
@@ -45,7 +45,7 @@ TEST_F(Boxes, MessageBoxClosesByEveryWayItsOneButtonOffers) {
   }
 }
 
-TEST(FullStop, IsAppendedWhenTheLastCharacterLiesAboveTheFullStop) {
+TEST(FullStopTest, IsAppendedWhenTheLastCharacterLiesAboveTheFullStop) {
   const struct {
     const char* name;
     QString message;
@@ -66,7 +66,7 @@ TEST(FullStop, IsAppendedWhenTheLastCharacterLiesAboveTheFullStop) {
   for (const auto& c : cases) EXPECT_EQ(WithFullStop(c.message), c.shown) << c.name;
 }
 
-TEST_F(Boxes, AFailureLeavingAHandlerShowsTheErrorBoxAndTheProgramRunsOn) {
+TEST_F(BoxesTest, AFailureLeavingAHandlerShowsTheErrorBoxAndTheProgramRunsOn) {
   bool stepAfterFailure = false;
   const SeenBox error = RunWatchingBox([&] {
     RunHandler([&] {

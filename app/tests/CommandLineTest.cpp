@@ -27,7 +27,7 @@ Outcome RunWithoutDisplay(const QStringList& arguments) {
           QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
 }
 
-TEST(CommandLine, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRefused) {
+TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRefused) {
   const struct {
     const char* name;
     QStringList arguments;

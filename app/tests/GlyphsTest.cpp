@@ -7,7 +7,7 @@
 
 namespace {
 
-TEST(Glyphs, ButtonsShowTheFirstImageWithOliveTransparent) {
+TEST(GlyphsTest, ButtonsShowTheFirstImageWithOliveTransparent) {
   TForm1 form;
   const struct {
     const char* name;

@@ -16,9 +16,9 @@
 
 namespace {
 
-using MainWindow = ShownForm;
+using MainWindowTest = ShownForm;
 
-TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndFrame) {
+TEST_F(MainWindowTest, OpensAtItsPlaceWithItsSizeAndFrame) {
   // The outer size counts the frame, whatever the platform makes it.
   EXPECT_EQ(form->frameGeometry(), QRect(QPoint(834, 185), QSize(265, 375)));
   EXPECT_EQ(form->windowTitle(), "Morvane");
@@ -33,7 +33,7 @@ TEST_F(MainWindow, OpensAtItsPlaceWithItsSizeAndFrame) {
   EXPECT_EQ(QGuiApplication::applicationDisplayName(), "Morvane");
 }
 
-TEST_F(MainWindow, ScrollBarsOnlyWhenTheClientIsSmallerThanTheControls) {
+TEST_F(MainWindowTest, ScrollBarsOnlyWhenTheClientIsSmallerThanTheControls) {
   struct Case {
     const char* name;
     QSize client;
@@ -54,7 +54,7 @@ TEST_F(MainWindow, ScrollBarsOnlyWhenTheClientIsSmallerThanTheControls) {
   }
 }
 
-TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
+TEST_F(MainWindowTest, ControlsStandWhereTheyBelongWithTheirTexts) {
   struct Control {
     const char* name;
     QRect geometry;
@@ -110,7 +110,7 @@ TEST_F(MainWindow, ControlsStandWhereTheyBelongWithTheirTexts) {
   EXPECT_EQ(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, form->Formel), 500);
 }
 
-TEST_F(MainWindow, FontIsMsSansSerifWhereTheSystemHasItElseASansSerif) {
+TEST_F(MainWindowTest, FontIsMsSansSerifWhereTheSystemHasItElseASansSerif) {
   const QFontInfo used(form->font());
   EXPECT_EQ(used.pixelSize(), 11);
   if (QFontDatabase::hasFamily("MS Sans Serif")) {
@@ -120,7 +120,7 @@ TEST_F(MainWindow, FontIsMsSansSerifWhereTheSystemHasItElseASansSerif) {
   }
 }
 
-TEST_F(MainWindow, FocusStartsInFormelAndTabMovesBetweenTheEditsOnly) {
+TEST_F(MainWindowTest, FocusStartsInFormelAndTabMovesBetweenTheEditsOnly) {
   EXPECT_EQ(QApplication::focusWidget(), form->Formel);
   EXPECT_EQ(form->Formel->selectedText(), "128 + 127 * Sin (X)");
 
@@ -144,7 +144,7 @@ TEST_F(MainWindow, FocusStartsInFormelAndTabMovesBetweenTheEditsOnly) {
   }
 }
 
-TEST_F(MainWindow, EnterInAnEditStartsNoCommand) {
+TEST_F(MainWindowTest, EnterInAnEditStartsNoCommand) {
   const SeenBox seen = RunWatchingBox([&] {
     QTest::keyClick(form->Formel, Qt::Key_Return);
     QTest::keyClick(form->Titel, Qt::Key_Enter);
@@ -153,7 +153,7 @@ TEST_F(MainWindow, EnterInAnEditStartsNoCommand) {
   EXPECT_FALSE(seen.shown);
 }
 
-TEST_F(MainWindow, EditMenusSpeakGermanLikeTheRestOfTheWindow) {
+TEST_F(MainWindowTest, EditMenusSpeakGermanLikeTheRestOfTheWindow) {
   for (QLineEdit* edit : {form->Formel, form->Titel}) {
     const std::unique_ptr<QMenu> menu(edit->createStandardContextMenu());
     QStringList entries;

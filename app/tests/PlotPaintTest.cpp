@@ -7,7 +7,7 @@
 
 namespace {
 
-using PlotOnScreen = ShownForm;
+using PlotOnScreenTest = ShownForm;
 
 plot::Rgb Background(const TForm1& form) {
   return form.palette().color(QPalette::Window).rgb() & 0xFFFFFFu;
@@ -21,7 +21,7 @@ plot::Canvas Repainted(plot::Canvas before, const plot::Table& tabelle,
   return before;
 }
 
-TEST_F(PlotOnScreen, FirstShowDrawsThePlotOfTheZeroTable) {
+TEST_F(PlotOnScreenTest, FirstShowDrawsThePlotOfTheZeroTable) {
   const plot::Canvas fresh(plot::kFieldSize, plot::kFieldSize, Background(*form));
   const plot::Canvas expected = Repainted(
       fresh, plot::Table{}, {{0, 0, plot::kFieldSize, plot::kFieldSize}}, Background(*form));
@@ -30,7 +30,7 @@ TEST_F(PlotOnScreen, FirstShowDrawsThePlotOfTheZeroTable) {
 }
 
 // A desktop theme whose colours differ in inactive windows.
-class PlotUnderThemeWithInactiveColours : public ShownForm {
+class PlotUnderThemeWithInactiveColoursTest : public ShownForm {
  protected:
   void SetUp() override {
     saved_ = QApplication::palette();
@@ -49,7 +49,7 @@ class PlotUnderThemeWithInactiveColours : public ShownForm {
   QPalette saved_;
 };
 
-TEST_F(PlotUnderThemeWithInactiveColours, BlankedFieldStaysBlankWhileABoxIsOpenAndAfterwards) {
+TEST_F(PlotUnderThemeWithInactiveColoursTest, BlankedFieldStaysBlankWhileABoxIsOpenAndAfterwards) {
   form->BlankField();
   const plot::Canvas blank = form->Field()->Canvas();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "") << "shown at once";
@@ -67,7 +67,7 @@ TEST_F(PlotUnderThemeWithInactiveColours, BlankedFieldStaysBlankWhileABoxIsOpenA
   EXPECT_EQ(Difference(form->Field()->Canvas(), blank), "");
 }
 
-TEST_F(PlotOnScreen, EnlargingRepaintsOnlyWhatIsNewlyUncovered) {
+TEST_F(PlotOnScreenTest, EnlargingRepaintsOnlyWhatIsNewlyUncovered) {
   form->BlankField();
   const plot::Canvas blank = form->Field()->Canvas();
   form->resize(400, 500);
@@ -76,7 +76,7 @@ TEST_F(PlotOnScreen, EnlargingRepaintsOnlyWhatIsNewlyUncovered) {
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "");
 }
 
-TEST_F(PlotOnScreen, EnlargingAfterShrinkingPaintsTheUncoveredPartOfTheField) {
+TEST_F(PlotOnScreenTest, EnlargingAfterShrinkingPaintsTheUncoveredPartOfTheField) {
   form->BlankField();
   const plot::Canvas blank = form->Field()->Canvas();
   form->resize(180, 150);
@@ -94,7 +94,7 @@ TEST_F(PlotOnScreen, EnlargingAfterShrinkingPaintsTheUncoveredPartOfTheField) {
   EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
 }
 
-TEST_F(PlotOnScreen, ARepaintOfPartOfTheFieldChangesOnlyThatPart) {
+TEST_F(PlotOnScreenTest, ARepaintOfPartOfTheFieldChangesOnlyThatPart) {
   form->BlankField();
   const plot::Canvas blank = form->Field()->Canvas();
   const QRect part(100, 90, 60, 70);

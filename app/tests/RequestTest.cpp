@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class TableRequestInWindow : public ShownForm {
+class TableRequestInWindowTest : public ShownForm {
  protected:
   void SetUp() override {
     ShownForm::SetUp();
@@ -45,7 +45,7 @@ class TableRequestInWindow : public ShownForm {
   fs::path previous_;
 };
 
-TEST_F(TableRequestInWindow, WritesTheFileRedrawsThePlotAndReports) {
+TEST_F(TableRequestInWindowTest, WritesTheFileRedrawsThePlotAndReports) {
   plot::Canvas expected = Blanked();
   std::string onScreenWhileOpen = "box never opened";
   const SeenBox seen = RunWatchingBox(
@@ -68,7 +68,7 @@ TEST_F(TableRequestInWindow, WritesTheFileRedrawsThePlotAndReports) {
   EXPECT_EQ(Tabelle[64], 255);
 }
 
-TEST_F(TableRequestInWindow, RejectedFormulaLeavesTheFieldBlankAndTheFileAlone) {
+TEST_F(TableRequestInWindowTest, RejectedFormulaLeavesTheFieldBlankAndTheFileAlone) {
   { std::ofstream("DDS-Tabelle.txt", std::ios::binary) << "old table"; }
   form->Formel->setText("Sin X");
   const plot::Canvas blank = Blanked();
@@ -89,7 +89,7 @@ TEST_F(TableRequestInWindow, RejectedFormulaLeavesTheFieldBlankAndTheFileAlone) 
   EXPECT_EQ(Tabelle, table::Table{});
 }
 
-TEST_F(TableRequestInWindow, AFileFailureReachesTheErrorBoxAndTheWindowGoesOn) {
+TEST_F(TableRequestInWindowTest, AFileFailureReachesTheErrorBoxAndTheWindowGoesOn) {
   fs::create_directory("DDS-Tabelle.txt");  // in the way of the file
   const plot::Canvas blank = Blanked();
   const SeenBox error =

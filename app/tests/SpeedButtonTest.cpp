@@ -8,7 +8,7 @@
 
 namespace {
 
-using FlatButton = ShownForm;
+using FlatButtonTest = ShownForm;
 
 void Hover(QWidget* widget, bool inside) {
   if (inside) {
@@ -21,7 +21,7 @@ void Hover(QWidget* widget, bool inside) {
   }
 }
 
-TEST_F(FlatButton, FrameOnlyWhileHoveredOrDownAndContentShiftsWhenDown) {
+TEST_F(FlatButtonTest, FrameOnlyWhileHoveredOrDownAndContentShiftsWhenDown) {
   SpeedButton* button = form->SpeedButton1;
   const QRgb face = form->palette().color(QPalette::Button).rgb();
   const QImage flat = button->grab().toImage();
@@ -50,7 +50,7 @@ TEST_F(FlatButton, FrameOnlyWhileHoveredOrDownAndContentShiftsWhenDown) {
   EXPECT_NE(flat, raised);
 }
 
-TEST_F(FlatButton, ClicksOnReleaseOverItOnlyAndNeverTakesTheFocus) {
+TEST_F(FlatButtonTest, ClicksOnReleaseOverItOnlyAndNeverTakesTheFocus) {
   for (SpeedButton* button : {form->SpeedButton1, form->SpeedButton2}) {
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     EXPECT_FALSE(button->isCheckable());

@@ -328,10 +328,10 @@ void PrintTo(const FunctionCase& f, std::ostream* out) {
   *out << f.name;
 }
 
-class FunctionAccuracy : public Binary80Reference,
+class FunctionAccuracyTest : public Binary80Reference,
                          public ::testing::WithParamInterface<FunctionCase> {};
 
-TEST_P(FunctionAccuracy, NearestAtSpecialAndRandomPoints) {
+TEST_P(FunctionAccuracyTest, NearestAtSpecialAndRandomPoints) {
   const FunctionCase& f = GetParam();
   const auto check = [&](const std::string& point, long double a) {
     const std::string formula = std::string(f.name) + "(" + Literal(a) + ")";
@@ -345,16 +345,16 @@ TEST_P(FunctionAccuracy, NearestAtSpecialAndRandomPoints) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Each, FunctionAccuracy, ::testing::ValuesIn(kFunctions),
+INSTANTIATE_TEST_SUITE_P(Each, FunctionAccuracyTest, ::testing::ValuesIn(kFunctions),
                          [](const auto& info) { return std::string(info.param.name); });
 
 std::string PowerFormula(long double a, long double b) {
   return "(" + Literal(a) + ")^(" + Literal(b) + ")";
 }
 
-class PowerAccuracy : public Binary80Reference {};
+class PowerAccuracyTest : public Binary80Reference {};
 
-TEST_F(PowerAccuracy, CornerCases) {
+TEST_F(PowerAccuracyTest, CornerCases) {
   const struct {
     const char* name;
     long double a;
@@ -405,7 +405,7 @@ TEST_F(PowerAccuracy, CornerCases) {
   }
 }
 
-TEST_F(PowerAccuracy, RandomPoints) {
+TEST_F(PowerAccuracyTest, RandomPoints) {
   const struct {
     Band base;
     Band exponent;

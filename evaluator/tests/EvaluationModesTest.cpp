@@ -49,7 +49,7 @@ constexpr ModesCase kCases[] = {
 
 // A thread set to what Windows threads start with (53-bit precision), and
 // to rounding upwards on top, gets the same bits as one in the default modes.
-TEST(EvaluationModes, ThreadModesDoNotChangeResults) {
+TEST(EvaluationModesTest, ThreadModesDoNotChangeResults) {
   long double in_thread[std::size(kCases)];
   std::uint16_t set_word = 0;
   std::uint16_t word_after = 0;

@@ -53,7 +53,7 @@ constexpr FaultCase kCases[] = {
     {"fault inside a function", "Int(X/0)", 1.0, FE_DIVBYZERO},
 };
 
-TEST(Fault, TableOfFaults) {
+TEST(FaultTest, TableOfFaults) {
   for (const FaultCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const auto text = mathfunc::MakeFormulaText(c.formula);
@@ -67,7 +67,7 @@ TEST(Fault, TableOfFaults) {
 
 // Success clears even flags that were raised before the call or that the
 // C library raises along the way (underflow to zero, for one).
-TEST(Fault, SuccessLeavesNoFlag) {
+TEST(FaultTest, SuccessLeavesNoFlag) {
   const struct {
     std::string_view formula;
     long double expected;
@@ -81,7 +81,7 @@ TEST(Fault, SuccessLeavesNoFlag) {
 }
 
 // A fault at one X does not stick to the formula: the next X evaluates.
-TEST(Fault, DependsOnX) {
+TEST(FaultTest, DependsOnX) {
   const auto text = mathfunc::MakeFormulaText("1/X");
   std::feclearexcept(FE_ALL_EXCEPT);
   EXPECT_TRUE(std::isnan(F_von_X(text.data(), 0.0)));

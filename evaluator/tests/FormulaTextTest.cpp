@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(FormulaText, BytesAfterTheLengthAreIgnored) {
+TEST(FormulaTextTest, BytesAfterTheLengthAreIgnored) {
   // Length 5 covers "1 + 2"; the rest would be "* 9" or a syntax error.
   const unsigned char valued[] =
       "\x05"
@@ -28,7 +28,7 @@ TEST(FormulaText, BytesAfterTheLengthAreIgnored) {
   EXPECT_EQ(F_von_X(broken, 7.0), 7.0L);
 }
 
-TEST(FormulaText, NothingPastTheLengthIsRead) {
+TEST(FormulaTextTest, NothingPastTheLengthIsRead) {
   // Exactly as long as the length says, on the heap: a read beyond it is
   // caught by the address sanitizer run.
   auto* text = new unsigned char[4]{3, 'X', '*', '2'};
@@ -38,7 +38,7 @@ TEST(FormulaText, NothingPastTheLengthIsRead) {
   delete[] text;
 }
 
-TEST(FormulaText, ChangedBytesAtTheSameAddressAreRecompiled) {
+TEST(FormulaTextTest, ChangedBytesAtTheSameAddressAreRecompiled) {
   auto text = mathfunc::MakeFormulaText("X + 1");
   EXPECT_EQ(F_von_X(text.data(), 2.0), 3.0L);
   text[5] = '5';
@@ -51,14 +51,14 @@ TEST(FormulaText, ChangedBytesAtTheSameAddressAreRecompiled) {
   EXPECT_EQ(F_von_X(text.data(), 2.0), 7.0L);
 }
 
-TEST(FormulaText, LongTextIsCutAfter255Bytes) {
+TEST(FormulaTextTest, LongTextIsCutAfter255Bytes) {
   // 254 blanks and "X" fill the 255 bytes; the "+ 1" beyond them is dropped.
   const auto text = mathfunc::MakeFormulaText(std::string(254, ' ') + "X + 1");
   EXPECT_EQ(text[0], 255);
   EXPECT_EQ(F_von_X(text.data(), 2.0), 2.0L);
 }
 
-TEST(FormulaText, FehlerJudgesTheTextLastDefined) {
+TEST(FormulaTextTest, FehlerJudgesTheTextLastDefined) {
   const auto good = mathfunc::MakeFormulaText("Sin(X)");
   const auto bad = mathfunc::MakeFormulaText("Sin X");
   Definiere(bad.data());

@@ -40,7 +40,7 @@ constexpr DumpCase kCases[] = {
     {"literal beyond range", "X + 1e5000", "X overflow add"},
 };
 
-TEST(ProgramDump, TableOfFormulas) {
+TEST(ProgramDumpTest, TableOfFormulas) {
   for (const DumpCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const std::optional<mathfunc::Program> program = mathfunc::Compile(c.formula);

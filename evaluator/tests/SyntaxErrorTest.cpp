@@ -60,7 +60,7 @@ constexpr SyntaxCase kCases[] = {
     {"equals sign", "X = 1"},
 };
 
-TEST(SyntaxError, TableOfTexts) {
+TEST(SyntaxErrorTest, TableOfTexts) {
   for (const SyntaxCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const auto text = mathfunc::MakeFormulaText(c.formula);
@@ -74,7 +74,7 @@ TEST(SyntaxError, TableOfTexts) {
 
 // Nesting as deep as 255 bytes allow is still a formula: recursion is
 // bounded by the text, not cut short.
-TEST(SyntaxError, DeepestNestingIsAccepted) {
+TEST(SyntaxErrorTest, DeepestNestingIsAccepted) {
   const std::string parens = std::string(127, '(') + "X" + std::string(127, ')');
   const std::string signs = std::string(254, '-') + "X";
   for (const std::string& formula : {parens, signs}) {

@@ -104,7 +104,7 @@ constexpr ValueCase kCases[] = {
     {"deep parentheses", "((((((((((X))))))))))", 4.0, 4.0L},
 };
 
-TEST(Value, TableOfFormulas) {
+TEST(ValueTest, TableOfFormulas) {
   for (const ValueCase& c : kCases) {
     SCOPED_TRACE(c.name);
     const auto text = mathfunc::MakeFormulaText(c.formula);
@@ -119,7 +119,7 @@ TEST(Value, TableOfFormulas) {
 // 10^k is exact in long double up to k = 27, so its Log is k; the Log of the
 // long double nearest 10^-k lies less than half a unit in the last place
 // from -k.
-TEST(Value, LogOfPowersOfTen) {
+TEST(ValueTest, LogOfPowersOfTen) {
   for (int k = 0; k <= 27; ++k) {
     const std::string power = "1e" + std::to_string(k);
     for (const std::string& formula :
@@ -132,7 +132,7 @@ TEST(Value, LogOfPowersOfTen) {
 
 // The host application sets LC_NUMERIC to the user's; the numbers of a
 // formula keep "." as their decimal point all the same.
-TEST(Value, PointStaysTheDecimalPointInACommaLocale) {
+TEST(ValueTest, PointStaysTheDecimalPointInACommaLocale) {
   const std::string saved = std::setlocale(LC_NUMERIC, nullptr);
   bool comma = false;
   for (const char* name : {"de_DE.UTF-8", "de_DE", "German_Germany.1252"}) {
@@ -155,7 +155,7 @@ TEST(Value, PointStaysTheDecimalPointInACommaLocale) {
 // Products that are exact in 64 bits but not in 53 show the arithmetic is
 // long double throughout: (2^32 + 1)^2 = 2^64 + 2^33 + 1 needs 65 bits,
 // (2^31 + 1)^2 = 2^62 + 2^32 + 1 fits.
-TEST(Value, ComputedInLongDouble) {
+TEST(ValueTest, ComputedInLongDouble) {
   const auto text = mathfunc::MakeFormulaText("Sqr(X + 1) - 2^62");
   EXPECT_EQ(F_von_X(text.data(), 2147483648.0), 4294967297.0L);
 }

@@ -11,7 +11,7 @@
 namespace plot::testing {
 namespace {
 
-TEST(Canvas, StartsWithBlackSolidPenWhiteBrushAtOrigin) {
+TEST(CanvasTest, StartsWithBlackSolidPenWhiteBrushAtOrigin) {
   const Canvas canvas(3, 2, kFace);
   EXPECT_EQ(canvas.PenColor(), kBlack);
   EXPECT_EQ(canvas.PenStyle(), PenStyleKind::kSolid);
@@ -21,7 +21,7 @@ TEST(Canvas, StartsWithBlackSolidPenWhiteBrushAtOrigin) {
   EXPECT_TRUE(LooksLike(canvas, 0, 0, {"___", "___"}));
 }
 
-TEST(Canvas, RectangleLeavesOutRightAndBottomEdgesAndKeepsPenPosition) {
+TEST(CanvasTest, RectangleLeavesOutRightAndBottomEdgesAndKeepsPenPosition) {
   Canvas canvas(8, 6, kFace);
   canvas.SetBrushColor(kAqua);
   canvas.MoveTo(5, 0);
@@ -38,7 +38,7 @@ TEST(Canvas, RectangleLeavesOutRightAndBottomEdgesAndKeepsPenPosition) {
 
 // The border pattern is anchored at the rectangle's own top-left corner, not
 // at the canvas origin: (1,0) is a dot.
-TEST(Canvas, DottedRectangleBorderAlternatesFromItsTopLeftCorner) {
+TEST(CanvasTest, DottedRectangleBorderAlternatesFromItsTopLeftCorner) {
   Canvas canvas(7, 5, kFace);
   canvas.SetPenStyle(PenStyleKind::kDot);
   canvas.SetBrushColor(kAqua);
@@ -59,9 +59,9 @@ struct LineCase {
   std::vector<std::string> picture;
 };
 
-class StraightLine : public ::testing::TestWithParam<LineCase> {};
+class StraightLineTest : public ::testing::TestWithParam<LineCase> {};
 
-TEST_P(StraightLine, SetsStartPixelButNotEndPixelAndMovesPen) {
+TEST_P(StraightLineTest, SetsStartPixelButNotEndPixelAndMovesPen) {
   const LineCase& c = GetParam();
   Canvas canvas(7, 5, kFace);
   canvas.SetPenStyle(c.style);
@@ -72,7 +72,7 @@ TEST_P(StraightLine, SetsStartPixelButNotEndPixelAndMovesPen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Canvas, StraightLine,
+    Canvas, StraightLineTest,
     ::testing::Values(LineCase{"Right",
                                PenStyleKind::kSolid,
                                {1, 2},
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {"_______", "___w___", "___#___", "___w___", "___#___"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST(Canvas, DottedPatternStartsAfreshWithEveryLine) {
+TEST(CanvasTest, DottedPatternStartsAfreshWithEveryLine) {
   Canvas canvas(7, 1, kFace);
   canvas.SetPenStyle(PenStyleKind::kDot);
   canvas.LineTo(3, 0);
@@ -131,7 +131,7 @@ TEST(Canvas, DottedPatternStartsAfreshWithEveryLine) {
 
 // Sloped lines in every octant: each step along the longer axis sets exactly
 // one pixel, the nearest to the ideal line.
-TEST(Canvas, SlopedLineSetsOnePixelPerStepNearestTheIdealLine) {
+TEST(CanvasTest, SlopedLineSetsOnePixelPerStepNearestTheIdealLine) {
   const int offsets[] = {-20, -13, -7, -2, -1, 0, 1, 2, 5, 12, 20};
   for (int dx : offsets) {
     for (int dy : offsets) {
@@ -150,7 +150,7 @@ TEST(Canvas, SlopedLineSetsOnePixelPerStepNearestTheIdealLine) {
   }
 }
 
-TEST(Canvas, DrawsOnlyInsideCanvasAndClipRegion) {
+TEST(CanvasTest, DrawsOnlyInsideCanvasAndClipRegion) {
   Canvas canvas(6, 4, kFace);
   canvas.SetBrushColor(kAqua);
   canvas.SetClip({{0, 0, 2, 4}, {4, 1, 6, 3}});
@@ -167,7 +167,7 @@ TEST(Canvas, DrawsOnlyInsideCanvasAndClipRegion) {
                          "##___r"}));
 }
 
-TEST(Canvas, FillKeepsToTheClipAndIgnoresPenAndBrush) {
+TEST(CanvasTest, FillKeepsToTheClipAndIgnoresPenAndBrush) {
   Canvas canvas(4, 2, kFace);
   canvas.SetClip({{1, 0, 3, 1}});
   canvas.Fill({0, 0, 4, 2}, kRed);

@@ -58,7 +58,7 @@ Table Sine() {
 }
 
 // The window's client area, larger than the field, filled with the button face.
-class TablePlot : public ::testing::Test {
+class TablePlotTest : public ::testing::Test {
  protected:
   static constexpr int kWidth = 265;
   static constexpr int kHeight = 300;
@@ -77,7 +77,7 @@ class TablePlot : public ::testing::Test {
   Canvas screen_{kWidth, kHeight, kFace};
 };
 
-TEST_F(TablePlot, FirstDisplayHasSolidBorderAndAquaLeftColumn) {
+TEST_F(TablePlotTest, FirstDisplayHasSolidBorderAndAquaLeftColumn) {
   Repaint(Zeros());
   EXPECT_TRUE(Repainted(Zeros(), {0, 0}, true).Matches(screen_));
 
@@ -93,7 +93,7 @@ TEST_F(TablePlot, FirstDisplayHasSolidBorderAndAquaLeftColumn) {
   EXPECT_TRUE(LooksLike(screen_, 126, 126, {"..#..", ".....", "#.#.#", ".....", "..#.."}));
 }
 
-TEST_F(TablePlot, LaterRepaintHasDottedBorderAllAround) {
+TEST_F(TablePlotTest, LaterRepaintHasDottedBorderAllAround) {
   Repaint(Zeros());
   Repaint(Zeros());
   EXPECT_TRUE(Repainted(Zeros(), kWherePlotsEnd, false).Matches(screen_));
@@ -105,7 +105,7 @@ TEST_F(TablePlot, LaterRepaintHasDottedBorderAllAround) {
   EXPECT_TRUE(LooksLike(screen_, 252, 252, {"..#__", "...__", "#.#__", "###__", "_____"}));
 }
 
-TEST_F(TablePlot, ExtremeValuesLandOnBorderRowsCentreLinesAndRow255) {
+TEST_F(TablePlotTest, ExtremeValuesLandOnBorderRowsCentreLinesAndRow255) {
   Repaint(Zeros());
   Repaint(Mixed());
   EXPECT_TRUE(Repainted(Mixed(), kWherePlotsEnd, false).Matches(screen_));
@@ -129,7 +129,7 @@ TEST_F(TablePlot, ExtremeValuesLandOnBorderRowsCentreLinesAndRow255) {
   EXPECT_TRUE(LooksLike(screen_, 253, 0, {".#_", "..#", ".##"}));
 }
 
-TEST_F(TablePlot, SlopedCurveOfSineTable) {
+TEST_F(TablePlotTest, SlopedCurveOfSineTable) {
   Repaint(Zeros());
   Repaint(Sine());
   EXPECT_TRUE(Repainted(Sine(), kWherePlotsEnd, false).Matches(screen_));
@@ -138,7 +138,7 @@ TEST_F(TablePlot, SlopedCurveOfSineTable) {
   EXPECT_TRUE(LooksLike(screen_, 126, 254, {"#.#.#", "__.__"}));
 }
 
-TEST_F(TablePlot, BlankingLeavesRow255AndColumn255AsTheyWere) {
+TEST_F(TablePlotTest, BlankingLeavesRow255AndColumn255AsTheyWere) {
   Repaint(Zeros());
   ExpectedScreen expected(screen_);
   for (int y = 0; y <= 254; ++y) {
@@ -154,7 +154,7 @@ TEST_F(TablePlot, BlankingLeavesRow255AndColumn255AsTheyWere) {
 
 // What the click handler does: blank, then plot, with no background fill.
 // The all-zero line of the first display stays visible under the new curve.
-TEST_F(TablePlot, RedrawWithoutFillKeepsOldPixelsBelowTheField) {
+TEST_F(TablePlotTest, RedrawWithoutFillKeepsOldPixelsBelowTheField) {
   Repaint(Zeros());
   Table flat{};
   flat.fill(128);
@@ -168,7 +168,7 @@ TEST_F(TablePlot, RedrawWithoutFillKeepsOldPixelsBelowTheField) {
   EXPECT_TRUE(LeftAsEveryPlotLeavesIt(screen_));
 }
 
-TEST_F(TablePlot, ClippedRepaintChangesOnlyItsRegion) {
+TEST_F(TablePlotTest, ClippedRepaintChangesOnlyItsRegion) {
   Repaint(Zeros());
   // The crossing of the vertical centre line, and a corner of the field with
   // part of row 255 and of the background beside it.
@@ -184,7 +184,7 @@ TEST_F(TablePlot, ClippedRepaintChangesOnlyItsRegion) {
   EXPECT_TRUE(LooksLike(screen_, 18, 255, {"__##"}));
 }
 
-TEST_F(TablePlot, EmptyRepaintRegionDrawsNothing) {
+TEST_F(TablePlotTest, EmptyRepaintRegionDrawsNothing) {
   const Canvas before = screen_;
   RepaintField(screen_, Mixed(), {}, kFace);
   EXPECT_EQ(screen_.Pixels(), before.Pixels());
@@ -192,7 +192,7 @@ TEST_F(TablePlot, EmptyRepaintRegionDrawsNothing) {
   EXPECT_EQ(screen_.PenStyle(), PenStyleKind::kSolid);
 }
 
-TEST(TablePlotSmallWindow, ShowsTheTopLeftPartOfThePlotUnscaled) {
+TEST(TablePlotSmallWindowTest, ShowsTheTopLeftPartOfThePlotUnscaled) {
   Canvas small(100, 50, kFace);
   RepaintField(small, Mixed(), {{0, 0, 100, 50}}, kFace);
   ExpectedScreen expected(100, 50, kFace);
