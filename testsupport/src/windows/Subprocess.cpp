@@ -97,7 +97,8 @@ ProgramRun RunProgram(const std::vector<std::string>& argv, const std::filesyste
     ThrowLastError(argv[0].c_str());
   const Handle child(process.hProcess, &::CloseHandle);
   ::CloseHandle(process.hThread);
-  // Only the child holds these ends now: its end of output is the parent's.
+  // The child has its ends now; with the parent's copies open, reading would
+  // never come to the end of the output.
   in.read.reset();
   out.write.reset();
   err.write.reset();
