@@ -1,5 +1,5 @@
 #pragma once
-// The command line of morvane-table.
+// The command line of morvane-table, in UTF-8 on every host.
 
 #include <stdexcept>
 #include <string>

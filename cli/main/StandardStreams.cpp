@@ -6,6 +6,9 @@
 #ifdef _WIN32
 #include <fcntl.h>
 #include <io.h>
+#include <windows.h>
+
+#include "cli/Utf8.h"
 #endif
 
 #include "table/IoErrors.h"
@@ -26,6 +29,38 @@ void UseBinaryMode(std::FILE* stream) {
 #endif
 }
 
+void WriteBytes(std::FILE* stream, std::string_view bytes) {
+  UseBinaryMode(stream);
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream) != bytes.size()) ThrowLastError();
+  if (std::fflush(stream) != 0) ThrowLastError();
+}
+
+#ifdef _WIN32
+// A console shows the bytes written to it in its own code page (850 in a
+// German cmd.exe), where "Fließkommadivision" comes out garbled; it is given
+// the characters instead, which it shows whatever its code page. Sent to a
+// file or a pipe, a text stays UTF-8, byte for byte as on Linux, for the
+// build script that reads it. False when `stream` is no console.
+bool WroteToConsole(std::FILE* stream, std::string_view text) {
+  const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
+  DWORD mode = 0;
+  if (console == INVALID_HANDLE_VALUE || !::GetConsoleMode(console, &mode)) return false;
+  const std::u16string utf16 = Utf16FromUtf8(text);
+  const std::wstring wide(utf16.begin(), utf16.end());
+  DWORD written = 0;
+  if (!::WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr))
+    throw table::IoFailure(static_cast<int>(::GetLastError()));
+  return true;
+}
+#endif
+
+void WriteText(std::FILE* stream, std::string_view text) {
+#ifdef _WIN32
+  if (WroteToConsole(stream, text)) return;
+#endif
+  WriteBytes(stream, text);
+}
+
 }  // namespace
 
 std::string ReadStandardInput() {
@@ -39,9 +74,18 @@ std::string ReadStandardInput() {
 }
 
 void WriteStandardOutput(std::string_view bytes) {
-  UseBinaryMode(stdout);
-  if (std::fwrite(bytes.data(), 1, bytes.size(), stdout) != bytes.size()) ThrowLastError();
-  if (std::fflush(stdout) != 0) ThrowLastError();
+  WriteBytes(stdout, bytes);
+}
+
+void WriteStandardOutputText(std::string_view text) {
+  WriteText(stdout, text);
+}
+
+void WriteStandardError(std::string_view text) noexcept {
+  try {
+    WriteText(stderr, text);
+  } catch (...) {
+  }
 }
 
 }  // namespace cli

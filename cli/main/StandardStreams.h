@@ -1,6 +1,6 @@
 #pragma once
-// Standard input and output as byte streams. A failure throws the IoFailure
-// for its error, as a failing table file does.
+// Standard input and output as byte streams, and the program's own texts. A
+// failure throws the IoFailure for its error, as a failing table file does.
 
 #include <string>
 #include <string_view>
@@ -12,5 +12,12 @@ std::string ReadStandardInput();
 
 // `bytes` unchanged (no line-end translation) to standard output, flushed.
 void WriteStandardOutput(std::string_view bytes);
+
+// A text of this program (UTF-8, lines ending in LF) to standard output or
+// standard error: as its bytes, as on Linux, or, to a Windows console, as the
+// characters they stand for. A failure on standard error is not reported:
+// that is where it would go.
+void WriteStandardOutputText(std::string_view text);
+void WriteStandardError(std::string_view text) noexcept;
 
 }  // namespace cli

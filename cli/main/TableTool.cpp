@@ -1,6 +1,8 @@
 #include "TableTool.h"
 
+#include <filesystem>
 #include <string>
+#include <string_view>
 #include <utility>
 
 #include "StandardStreams.h"
@@ -46,6 +48,12 @@ std::string FormulaFromInput(std::string input) {
   return input;
 }
 
+// The command line's file name is UTF-8 on every host; made from plain chars,
+// a path on Windows would read it in the ANSI code page.
+std::filesystem::path PathFromUtf8(std::string_view utf8) {
+  return std::u8string(utf8.begin(), utf8.end());
+}
+
 }  // namespace
 
 bool WriteTable(const Options& options) {
@@ -53,12 +61,13 @@ bool WriteTable(const Options& options) {
       options.formula == "-" ? FormulaFromInput(ReadStandardInput()) : options.formula);
   const std::u16string titel = Utf16FromUtf8(options.title);
   const bool to_output = options.output == "-";
+  const std::filesystem::path output = PathFromUtf8(options.output);
 
   // The window's own request, with its checks and its locked, atomic replace.
   if (options.format == Format::kAsm && !to_output) {
     CommandLineView view(formel, titel);
     table::Table tabelle{};
-    table::RunTableRequest(view, tabelle, options.output);
+    table::RunTableRequest(view, tabelle, output);
     return view.written();
   }
 
@@ -73,7 +82,7 @@ bool WriteTable(const Options& options) {
   if (to_output) {
     WriteStandardOutput(text);
   } else {
-    table::ReplaceFileContents(options.output, text);
+    table::ReplaceFileContents(output, text);
   }
   return true;
 }

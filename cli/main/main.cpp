@@ -1,7 +1,6 @@
 // morvane-table: the window's table request from the command line, for build
 // scripts. Quiet on success; a failure is one line on standard error and an
 // exit status of its own.
-#include <cstdio>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -10,6 +9,7 @@
 #include "Options.h"
 #include "StandardStreams.h"
 #include "TableTool.h"
+#include "cli/Utf8.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
 #include "table/TableRequest.h"
@@ -40,7 +40,7 @@ ExitStatus StatusOf(table::FloatFault fault) {
 }
 
 ExitStatus Fail(std::string_view message, ExitStatus status) {
-  std::fprintf(stderr, "morvane-table: %.*s\n", static_cast<int>(message.size()), message.data());
+  cli::WriteStandardError("morvane-table: " + std::string(message) + "\n");
   return status;
 }
 
@@ -48,10 +48,10 @@ int Run(const std::vector<std::string_view>& args) {
   const cli::Options options = cli::ParseOptions(args);
   switch (options.action) {
     case cli::Options::Action::kHelp:
-      cli::WriteStandardOutput(cli::HelpText());
+      cli::WriteStandardOutputText(cli::HelpText());
       return kWritten;
     case cli::Options::Action::kVersion:
-      cli::WriteStandardOutput("morvane-table " MORVANE_VERSION "\n");
+      cli::WriteStandardOutputText("morvane-table " MORVANE_VERSION "\n");
       return kWritten;
     case cli::Options::Action::kWriteTable:
       break;
@@ -60,14 +60,13 @@ int Run(const std::vector<std::string_view>& args) {
   return kWritten;
 }
 
-}  // namespace
-
-int main(int argc, char* argv[]) {
+// `args` in UTF-8, without the program's name.
+int Main(const std::vector<std::string_view>& args) {
   try {
-    return Run(std::vector<std::string_view>(argv + 1, argv + argc));
+    return Run(args);
   } catch (const cli::UsageError& error) {
     Fail(error.what(), kUsage);
-    std::fputs("Try 'morvane-table --help'.\n", stderr);
+    cli::WriteStandardError("Try 'morvane-table --help'.\n");
     return kUsage;
   } catch (const table::FloatError& error) {
     return Fail(error.what(), StatusOf(error.Fault()));
@@ -77,3 +76,23 @@ int main(int argc, char* argv[]) {
     return Fail(error.what(), kOtherFailure);
   }
 }
+
+}  // namespace
+
+#ifdef _WIN32
+// Windows hands main's argv over in the ANSI code page, which lacks most of
+// the characters that a title or a file name may hold; wmain (linked with
+// -municode) gets them as they were typed, in UTF-16.
+int wmain(int argc, wchar_t* argv[]) {
+  std::vector<std::string> utf8;
+  for (int i = 1; i < argc; ++i) {
+    const std::wstring_view arg = argv[i];
+    utf8.push_back(cli::Utf8FromUtf16(std::u16string(arg.begin(), arg.end())));
+  }
+  return Main(std::vector<std::string_view>(utf8.begin(), utf8.end()));
+}
+#else
+int main(int argc, char* argv[]) {
+  return Main(std::vector<std::string_view>(argv + 1, argv + argc));
+}
+#endif

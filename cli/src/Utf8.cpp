@@ -38,6 +38,19 @@ void Append(std::u16string& text, char32_t c) {
   text += static_cast<char16_t>(0xDC00 + (c & 0x3FF));
 }
 
+void Append(std::string& text, char32_t c) {
+  if (c < 0x80) {
+    text += static_cast<char>(c);
+    return;
+  }
+  const std::size_t length = c < 0x800 ? 2 : c < 0x10000 ? 3 : 4;
+  constexpr unsigned char kLeadMarks[] = {0, 0, 0xC0, 0xE0, 0xF0};
+  text += static_cast<char>(kLeadMarks[length] | (c >> (6 * (length - 1))));
+  for (std::size_t shift = 6 * (length - 1); shift > 0; shift -= 6) {
+    text += static_cast<char>(0x80 | ((c >> (shift - 6)) & 0x3F));
+  }
+}
+
 }  // namespace
 
 std::u16string Utf16FromUtf8(std::string_view utf8) {
@@ -63,6 +76,22 @@ std::u16string Utf16FromUtf8(std::string_view utf8) {
     }
     i += taken;
     Append(text, taken == lead.length ? c : kReplacement);
+  }
+  return text;
+}
+
+std::string Utf8FromUtf16(std::u16string_view utf16) {
+  std::string text;
+  text.reserve(utf16.size());
+  for (std::size_t i = 0; i < utf16.size(); ++i) {
+    char32_t c = utf16[i];
+    if (c >= 0xD800 && c <= 0xDBFF && i + 1 < utf16.size() && utf16[i + 1] >= 0xDC00 &&
+        utf16[i + 1] <= 0xDFFF) {
+      c = 0x10000 + ((c - 0xD800) << 10) + (utf16[++i] - 0xDC00);
+    } else if (c >= 0xD800 && c <= 0xDFFF) {
+      c = kReplacement;
+    }
+    Append(text, c);
   }
   return text;
 }

@@ -1,13 +1,10 @@
 // morvane-table run as a process, against the window's request run here on a
 // stand-in window that holds the same texts: the same bytes, the same
 // message, and an exit status for each kind of failure.
-#include <fcntl.h>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <filesystem>
-#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +12,7 @@
 #include "table/FloatError.h"
 #include "table/TableRequest.h"
 #include "testsupport/Files.h"
+#include "testsupport/HeldFile.h"
 #include "testsupport/Subprocess.h"
 
 namespace cli {
@@ -24,6 +22,7 @@ using testsupport::NamesIn;
 using testsupport::ProgramRun;
 using testsupport::ReadFile;
 using testsupport::TempDir;
+using testsupport::Utf8Path;
 using testsupport::WriteFile;
 
 constexpr int kWritten = 0;
@@ -190,6 +189,10 @@ TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {
        nullptr,
        "sinus"},
       {"with =", {"--format=c", "--name=Welle_2", "--output=welle.h"}, "welle.h", "Welle_2"},
+      {"file name beyond ASCII",
+       {"--format", "c", "--output", "S\u00E4gezahn \u03C0.h"},
+       "S\u00E4gezahn \u03C0.h",
+       "dds_tabelle"},
   };
   const std::string title = "S\u00E4gezahn */ \u20AC\r\n";
   const std::u16string titel = u"S\u00E4gezahn */ \u20AC\r\n";
@@ -210,7 +213,7 @@ TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {
     } else {
       EXPECT_EQ(run.out, "");
       EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{row.file});
-      EXPECT_EQ(ReadFile(dir.path() / row.file), expected);
+      EXPECT_EQ(ReadFile(dir.path() / Utf8Path(row.file)), expected);
     }
   }
 }
@@ -270,55 +273,61 @@ TEST(MorvaneTableTest, HelpAndVersion) {
 }
 
 TEST(MorvaneTableTest, FileFailuresLeaveTheOldFile) {
+  enum class OldFile { kNone, kReadOnly, kHeldByAnotherWriter };
   struct Row {
     const char* name;
     std::vector<std::string> args;
-    std::function<int(const std::filesystem::path&)> prepare;  // a descriptor to close after
+    OldFile old;
     const char* message;
   };
-  const auto read_only = [](const std::filesystem::path& file) {
-    WriteFile(file, kOldFile);
-    ::chmod(file.c_str(), 0444);
-    return -1;
-  };
-  // Another program that holds the file open for writing.
-  const auto locked = [](const std::filesystem::path& file) {
-    WriteFile(file, kOldFile);
-    const int fd = ::open(file.c_str(), O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    EXPECT_EQ(::fcntl(fd, F_SETLK, &lock), 0);
-    return fd;
-  };
   const Row rows[] = {
-      {"read-only table file", {"--output", "t.txt"}, read_only, "Dateizugriff verweigert"},
+      {"read-only table file",
+       {"--output", "t.txt"},
+       OldFile::kReadOnly,
+       "Dateizugriff verweigert"},
       {"read-only header",
        {"--format", "c", "--output", "t.txt"},
-       read_only,
+       OldFile::kReadOnly,
        "Dateizugriff verweigert"},
-      {"locked table file", {"--output", "t.txt"}, locked, "I/O-Fehler 32"},
-      {"locked header", {"--format", "c", "--output", "t.txt"}, locked, "I/O-Fehler 32"},
-      {"missing folder", {"--output", "weg/t.txt"}, nullptr, "Ungültiger Dateiname"},
+      {"locked table file", {"--output", "t.txt"}, OldFile::kHeldByAnotherWriter, "I/O-Fehler 32"},
+      {"locked header",
+       {"--format", "c", "--output", "t.txt"},
+       OldFile::kHeldByAnotherWriter,
+       "I/O-Fehler 32"},
+      {"missing folder", {"--output", "weg/t.txt"}, OldFile::kNone, "Ungültiger Dateiname"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TempDir dir;
-    const int held = row.prepare ? row.prepare(dir.path() / "t.txt") : -1;
+    const std::filesystem::path file = dir.path() / "t.txt";
+    if (row.old != OldFile::kNone) WriteFile(file, kOldFile);
+    if (row.old == OldFile::kReadOnly) {
+      using std::filesystem::perms;
+      std::filesystem::permissions(file,
+                                   perms::owner_read | perms::group_read | perms::others_read);
+    }
+    std::optional<testsupport::HeldForWriting> other_writer;
+    if (row.old == OldFile::kHeldByAnotherWriter) {
+      other_writer.emplace(file);
+      ASSERT_TRUE(other_writer->Holds());
+    }
     std::vector<std::string> args = {"--formula", "X", "--title", "t"};
     args.insert(args.end(), row.args.begin(), row.args.end());
     const ProgramRun run = MorvaneTable(dir.path(), args);
-    if (held >= 0) ::close(held);
+    other_writer.reset();
     EXPECT_EQ(run.exit_code, kFileFailure);
     EXPECT_EQ(run.err, "morvane-table: " + std::string(row.message) + "\n");
-    if (row.prepare) {
-      EXPECT_EQ(ReadFile(dir.path() / "t.txt"), kOldFile);
+    if (row.old != OldFile::kNone) {
+      EXPECT_EQ(ReadFile(file), kOldFile);
       EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"t.txt"});
     }
   }
 }
 
 TEST(MorvaneTableTest, FullDiskOnStandardOutput) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no device that is always full on Windows (/dev/full)";
+#endif
   TempDir dir;
   const ProgramRun run =
       testsupport::RunProgram({"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full", MORVANE_TABLE,

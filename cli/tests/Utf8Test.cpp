@@ -39,5 +39,32 @@ TEST(Utf8Test, EachIllFormedSequenceBecomesOneReplacement) {
   }
 }
 
+TEST(Utf8Test, Utf16BecomesUtf8ThatReadsBackTheSame) {
+  struct Row {
+    const char* name;
+    std::u16string utf16;
+    std::string utf8;
+    std::u16string read_back;
+  };
+  const Row rows[] = {
+      {"ASCII", u"Sin(X) + 1", "Sin(X) + 1", u"Sin(X) + 1"},
+      {"largest and smallest of each length", u"\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF",
+       "\xC2\x80\xDF\xBF\xE0\xA0\x80\xEF\xBF\xBF\xF0\x90\x80\x80\xF4\x8F\xBF\xBF",
+       u"\u0080\u07FF\u0800\uFFFF\U00010000\U0010FFFF"},
+      {"Windows-1252 letters", u"S\u00E4ge \u20AC", "S\xC3\xA4ge \xE2\x82\xAC",
+       u"S\u00E4ge \u20AC"},
+      {"lone high surrogate at the end", u"a\xD83D", "a\xEF\xBF\xBD", u"a\uFFFD"},
+      {"lone low surrogate", u"\xDFB5z", "\xEF\xBF\xBDz", u"\uFFFDz"},
+      {"high surrogate before a pair", u"\xD83D\xD83C\xDFB5", "\xEF\xBF\xBD\xF0\x9F\x8E\xB5",
+       u"\uFFFD\U0001F3B5"},
+      {"pair in the wrong order", u"\xDFB5\xD83C", "\xEF\xBF\xBD\xEF\xBF\xBD", u"\uFFFD\uFFFD"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Utf8FromUtf16(row.utf16), row.utf8);
+    EXPECT_EQ(Utf16FromUtf8(row.utf8), row.read_back);
+  }
+}
+
 }  // namespace
 }  // namespace cli

@@ -1,7 +1,8 @@
 #pragma once
 // Command-line text, UTF-8 on Linux, as the UTF-16 that the table request
 // takes, so that a title typed in a terminal gives the file the same bytes as
-// the same title typed in the window.
+// the same title typed in the window. Windows hands the command line over in
+// UTF-16; it is made UTF-8 first, so that one parser serves both hosts.
 
 #include <string>
 #include <string_view>
@@ -13,5 +14,10 @@ namespace cli {
 // every character outside Windows-1252, writes as "?". Characters beyond
 // U+FFFF become surrogate pairs, as the window holds them.
 std::u16string Utf16FromUtf8(std::string_view utf8);
+
+// The inverse for well-formed UTF-16. Each lone surrogate, which Windows lets
+// a command line hold, becomes one U+FFFD: read back, it is the one code unit
+// that the table counts and writes as "?", as it would the lone surrogate.
+std::string Utf8FromUtf16(std::u16string_view utf16);
 
 }  // namespace cli

@@ -1,13 +1,14 @@
 #pragma once
-// A temporary folder per test, whole-file reads and writes, and what a folder holds.
+// A temporary folder per test, whole-file reads and writes, and what a folder
+// holds. File names go in and out as UTF-8 on every host, as the tools take
+// them on their command lines.
 
-#include <stdlib.h>
-
-#include <cerrno>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
+#include <string_view>
 #include <system_error>
 #include <vector>
 
@@ -16,13 +17,20 @@ namespace testsupport {
 class TempDir {
  public:
   TempDir() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "morvane-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-      throw std::filesystem::filesystem_error("mkdtemp",
-                                              std::error_code(errno, std::generic_category()));
-    path_ = pattern;
+    std::random_device random;
+    do {
+      path_ = std::filesystem::temp_directory_path() / ("morvane-" + std::to_string(random()));
+    } while (!std::filesystem::create_directory(path_));
   }
-  ~TempDir() { std::filesystem::remove_all(path_); }
+  // Windows deletes no read-only file, and some tests leave one.
+  ~TempDir() {
+    std::error_code ignored;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
+      std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
+                                   std::filesystem::perm_options::add, ignored);
+    }
+    std::filesystem::remove_all(path_, ignored);
+  }
   TempDir(const TempDir&) = delete;
   TempDir& operator=(const TempDir&) = delete;
 
@@ -31,6 +39,10 @@ class TempDir {
  private:
   std::filesystem::path path_;
 };
+
+inline std::filesystem::path Utf8Path(std::string_view utf8) {
+  return std::u8string(utf8.begin(), utf8.end());
+}
 
 inline std::string ReadFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -44,8 +56,10 @@ inline void WriteFile(const std::filesystem::path& path, const std::string& byte
 // The names in `directory`, in no particular order.
 inline std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
   std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory))
-    names.push_back(entry.path().filename().string());
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::u8string name = entry.path().filename().u8string();
+    names.emplace_back(name.begin(), name.end());
+  }
   return names;
 }
 
