@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "AppStyle.h"
 
 int AppStyle::styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,

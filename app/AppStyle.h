@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The application's style with this program's own behaviour on top: a hint
 // appears after the pointer has rested 500 ms, and the one button of a

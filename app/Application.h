@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the whole program shares, set once on the application before the
 // window is made: the application style with this program's behaviour on top,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The two ways the program speaks to the user outside its window. Both are
 // modal boxes captioned with the application title and centred on the screen.

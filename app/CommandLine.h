@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The command line. The window takes no arguments; --help and --version are
 // answered before Qt starts, so that they work without a display. Qt takes

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pictures drawn for this program: the two button glyphs and the window icon.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Every event handler runs through here: a failure that leaves it ends the
 // handler, is shown in the standard error box, and never unwinds into Qt.

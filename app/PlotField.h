@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The plot field: a square of the window that stands for a persistent canvas.
 // Whatever is drawn on the canvas stays there from one drawing to the next.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A flat push button for the mouse only: no frame until the pointer is over
 // it, raised while hovered, sunken with its content shifted one pixel while

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The main window: the plot of the table at the top of the client area, below
 // it the formula, the title and the two commands.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Benchmarks of the formula evaluator beside muparser, a widely used
 // expression parser, on the same formulas: the first call of a text (parse
 // and evaluate) and the cached call that a request makes 256 times. For the

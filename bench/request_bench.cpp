@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // One whole table request without the boxes (formula check, 256 samples, the
 // file put in place and forced to the disk, the plot blanked and drawn), the
 // same without forcing anything to the disk, and a floor that does the least

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
 # Start-up of the Morvane window next to a bare Qt 6 window of the same size
 # and place: time from process start to the first drawn pixel, peak resident
 # memory, and the processor time the process used (which a busy machine

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The program run as a process with no display to connect to: a Qt window
 // would abort there, so whatever answers must answer before Qt starts.
 #include <gtest/gtest.h>

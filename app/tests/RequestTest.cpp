@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // "Tabelle erzeugen" in the real window, in a directory of its own.
 #include <QLineEdit>
 #include <QTemporaryDir>

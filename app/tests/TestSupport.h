@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the GUI tests share: a shown main window, modal boxes watched and
 // closed from a timer, and the plot field as the screen shows it.

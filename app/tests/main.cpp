@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // GUI tests run on Qt's offscreen platform unless a display is chosen on purpose.
 #include <gtest/gtest.h>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // An empty Qt window where the main window opens, as large as it: what any
 // Qt program pays before it shows its first pixel. With --text it also shows
 // one line of text, and so pays for the fonts too.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // startup_probe X Y PROGRAM [ARGUMENT...]
 //
 // Starts PROGRAM and watches the screen pixel (X, Y) of the display in

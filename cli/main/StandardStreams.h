@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Standard input and output as byte streams, and the program's own texts. A
 // failure throws the IoFailure for its error, as a failing table file does.

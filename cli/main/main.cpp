@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-table: the window's table request from the command line, for build
 // scripts. Quiet on success; a failure is one line on standard error and an
 // exit status of its own.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // morvane-table run as a process, against the window's request run here on a
 // stand-in window that holds the same texts: the same bytes, the same
 // message, and an exit status for each kind of failure.

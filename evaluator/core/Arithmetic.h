@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The operations of the formula language in long double, each telling its
 // fault from the values: operands are always finite (evaluation stops at the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Turns formula text into a Program, or tells that it is a syntax error.
 

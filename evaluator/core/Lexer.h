@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Splits formula text into tokens; blanks between tokens are skipped.
 

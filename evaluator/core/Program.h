@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The compiled form of a formula: postfix code for a small stack machine.
 

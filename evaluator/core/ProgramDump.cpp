@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Program::Dump, for tests and debugging: "128 + 127 * Sin (X)" gives
 // "X sin mulc(127) addc(128)". A constant folded into a binary operation is
 // written after its name when it is the right operand ("subc(1)": top - 1)

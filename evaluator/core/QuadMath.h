@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The functions of GCC's libquadmath (binary128 in software) that the
 // evaluator uses. Declared here because <quadmath.h> sits in GCC's private

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Exp, Ln, the power, Cos, Cosh and Tanh, rounded once to long double.
 //

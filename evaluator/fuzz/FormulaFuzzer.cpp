@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Any byte string of up to 255 bytes is safe formula text: no crash, no hang,
 // nothing read past the length, and a formula that Fehler accepts gives at
 // every X either a finite value with no fault flag raised, or NaN with

@@ -1,3 +1,4 @@
+/* SPDX-License-Identifier: MIT */
 /* MathFunc: the formula evaluator behind the table request.
  *
  * A formula text is a length-prefixed string passed by address: one length

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // For C++ callers: the length-prefixed formula text that Definiere and
 // F_von_X take, built from a byte string.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The floating-point modes the evaluator computes in, whatever the calling
 // thread has set: x87 precision control at 64 bits (threads on Windows start

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The last formula text compiled, kept by its exact bytes: a request calls
 // F_von_X 256 times with the same text, so it is compiled once.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C boundary: nothing thrown inside gets past these three functions.
 #include "MathFunc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The transcendental functions and the power against MPFR: each result is the
 // long double nearest the exact value (ties to even, in the binary80 format
 // with its exponent range and subnormals), or, where that is no finite

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails unless the DLL exports exactly Definiere, Fehler and F_von_X, by
 # those names, and imports from Windows system DLLs only (no runtime DLL of
 # the compiler has to lie beside it). Run with -DLIBRARY=<dll> -DOBJDUMP=<objdump>.

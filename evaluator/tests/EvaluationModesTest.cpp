@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Definiere and F_von_X compute with 64-bit precision and rounding to nearest
 // whatever modes the calling thread has, and give the thread its modes back.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Arithmetic faults: F_von_X gives NaN and leaves exactly the matching flag
 // raised; the first fault met decides.
 #include <gtest/gtest.h>

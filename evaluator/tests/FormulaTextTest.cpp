@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The formula text as the library reads it: only the bytes the length byte
 // counts, compiled afresh whenever those bytes change.
 #include <gtest/gtest.h>

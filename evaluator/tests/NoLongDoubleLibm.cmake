@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: MIT
 # Fails when LIBRARY imports one of the C library's long double
 # transcendental functions. Run with -DLIBRARY=<file> -DNM=<nm>.
 execute_process(COMMAND ${NM} -D --undefined-only ${LIBRARY}

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the compiler makes of a formula, read through the program's dump:
 // constant parts worked out, constant operands folded into their operation,
 // faulting constant parts left to fault at run time.

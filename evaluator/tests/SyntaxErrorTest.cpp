@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Texts that are no formula: Fehler gives true, and F_von_X gives NaN with
 // the invalid-operation flag, since it cannot evaluate them either.
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Values of valid formulas, worked out by hand. Each expected value is exact
 // in long double, or the long double nearest the exact result, written as a
 // literal (the functions give the nearest long double: AccuracyTest).

@@ -1,3 +1,4 @@
+; SPDX-License-Identifier: MIT
 ; Plays DDS-Tabelle.txt on PORTB of an ATmega8, one period after the other,
 ; for an R-2R ladder or any other 8-bit DAC on PB0..PB7.
 ;

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Plays the table of DDS-Tabelle.h on PORTB of an ATmega8, one period after
 // the other, as ../avr-asm/dds.asm does.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Runs an ATmega8 program in simavr and prints the first COUNT bytes it
 // writes to PORTB, one line per write: the CPU cycle of the write in decimal
 // and the byte in hex.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The example programs on a simulated ATmega8: built from a table file or
 // header, they must write every entry of the table to PORTB, in order, period
 // after period, at a steady number of cycles per sample.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The C header in the host's C and C++ compilers, where it is a plain array:
 // it compiles without a warning, survives a second include, and holds the
 // same bytes as the assembler file.

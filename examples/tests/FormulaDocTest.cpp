@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The waveform examples of docs/formula.md against the table the program
 // makes of them, so that the documentation cannot drift from the program.
 #include <gtest/gtest.h>

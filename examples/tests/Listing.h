@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Byte sequences as text, sixteen to a line behind the number of the first,
 // so that a failed comparison shows a line diff of exactly the bytes that differ.

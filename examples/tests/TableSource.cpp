@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The tables come from morvane-table, run in the folder as a build script runs
 // it, with the names it writes by default.
 #include "TableSource.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Where the tests get their table files from, as a user gets them: from
 // morvane-table, the assembler file "DDS-Tabelle.txt" and the C header

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "plot/TablePlot.h"
 
 namespace plot {

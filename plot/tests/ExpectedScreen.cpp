@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "ExpectedScreen.h"
 
 #include <algorithm>

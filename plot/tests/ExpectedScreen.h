@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // What the screen must show, worked out from the drawing rules rather than by
 // running the canvas. Each pixel holds every colour it may take: more than one

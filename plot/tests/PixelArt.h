@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Canvas regions as text, one character per pixel, so that an expectation
 // reads like the screen and a failure shows what was drawn:

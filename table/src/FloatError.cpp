@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "table/FloatError.h"
 
 namespace table {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "MathFunc.h"
 #include "table/Evaluator.h"
 

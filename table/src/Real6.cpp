@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "table/Real6.h"
 
 #include <bit>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "table/TableFile.h"
 
 #include <fcntl.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // What the table file is on every host: its pending error code, the check
 // that raises it, and the replacement of a whole file built on them.
 #include "table/IoErrors.h"

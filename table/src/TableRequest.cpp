@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "table/TableRequest.h"
 
 #include <span>

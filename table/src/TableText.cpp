@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "table/TableText.h"
 
 #include "table/Windows1252.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "table/Windows1252.h"
 
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A request's file calls traced, and as a table, so that a test can make each
 // one fail in turn: every call with the paths through the request that make

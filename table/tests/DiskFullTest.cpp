@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // A full disk while the table is written: the failure comes at the check
 // after the data line during which a buffer could not be handed over, and the
 // old table survives.

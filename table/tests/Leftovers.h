@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // New files that runs leave beside the table file, and files that only look
 // like them: which of them the next request removes.

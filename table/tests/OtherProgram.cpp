@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "OtherProgram.h"
 
 #include <fcntl.h>

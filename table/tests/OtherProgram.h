@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Another program at work on the table file while a request runs. On Linux
 // it is a child process. On Windows it is this process: sharing is checked

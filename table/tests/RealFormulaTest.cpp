@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Requests through the real formula evaluator.
 #include <gmock/gmock.h>
 

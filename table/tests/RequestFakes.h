@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A window and an evaluator that stand in for the real ones around a request,
 // and a temporary folder for the table file.

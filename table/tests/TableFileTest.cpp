@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the table file is put in place: the system calls in their order, a
 // failure of each of them, a kill before each of them, links, and the new
 // files that killed runs leave behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The host's file calls, each recorded by the name of its system call before
 // it runs; any one of them can be made to fail, or to do something first.

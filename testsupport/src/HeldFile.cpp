@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport/HeldFile.h"
 
 #ifdef _WIN32

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #include "testsupport/Subprocess.h"
 
 #include <spawn.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The table as a C header: for avr-gcc an array in flash at a 256-byte
 // boundary, for any other C or C++ compiler a plain array.

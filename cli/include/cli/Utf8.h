@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Command-line text, UTF-8 on Linux, as the UTF-16 that the table request
 // takes, so that a title typed in a terminal gives the file the same bytes as

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A drawing surface with the state and pixel rules the table plot relies on:
 // one pen (colour, solid or dotted, width 1, copy mode), one solid brush, a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The plot of the 256-entry table in the 256 x 256 field at the canvas origin.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The formula evaluator as a request sees it: the three operations it calls.
 // Tests put their own evaluator in its place.

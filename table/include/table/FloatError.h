@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A floating-point fault of a request: raised by the evaluator (its flag left
 // in <cfenv>) or by a value that does not fit a Real6.

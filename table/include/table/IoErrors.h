@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // I/O failures of the table file, reported with Windows error numbers so the
 // messages read the same on every host.

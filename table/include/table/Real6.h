@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The six-byte real in which the request holds X, the step and every sample
 // value: byte 0 the biased exponent (0 = zero), bytes 1..5 the 39 stored

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The pieces of one sample: the formula text handed to the evaluator, the
 // sample positions, the evaluation with its floating-point checks and the

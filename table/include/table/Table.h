@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The 256 sample bytes of one period, indexed by sample number: what a request
 // computes, the table file holds and the plot draws.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A file replaced as a whole. The bytes go through a 128-byte buffer into a new
 // file in the target's folder that has no name until it is complete and on the

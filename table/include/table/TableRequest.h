@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The request behind "Tabelle erzeugen": judge the formula, sample it at 256
 // points, keep the bytes in the table, write the table file, redraw.

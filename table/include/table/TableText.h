@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The text of the table file: a comment line with the title, then sixteen
 // ".db" lines of sixteen entries each, every line ending CR LF.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Texts of the window (UTF-16) as the bytes the evaluator and the table file
 // take: Windows-1252, one byte per character.

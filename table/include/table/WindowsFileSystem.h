@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Win32 calls through which a file is replaced on Windows. Each behaves as
 // the call it is named after and leaves its error code for GetLastError.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // The table file on Windows. Where Linux locks and links (../TableFile.cpp),
 // Windows has share modes and MoveFileExW:
 // - The old file is held open for writing, sharing reading only, for the

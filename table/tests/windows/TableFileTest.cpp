@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // How the table file is put in place on Windows: the calls in their order, a
 // failure of each of them, attributes, sharing, and the new files that killed
 // runs leave behind.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // The Win32 file calls, each recorded by its name before it runs; any one of
 // them can be made to fail, or to do something first.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // A temporary folder per test, whole-file reads and writes, and what a folder
 // holds. File names go in and out as UTF-8 on every host, as the tools take

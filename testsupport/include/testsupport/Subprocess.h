@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 #pragma once
 // Running a program (our own tools, an assembler, a compiler, a simulator)
 // from a test.

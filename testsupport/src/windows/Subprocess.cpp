@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: MIT
 // Windows: CreateProcessW with pipes. The child's command line is one string
 // that its C runtime splits again, so each argument is quoted the way that
 // runtime reads it back; arguments and folder go over in UTF-16.
