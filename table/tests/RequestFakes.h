@@ -11,12 +11,12 @@
 #include <fstream>
 #include <functional>
 #include <iterator>
-#include <random>
 #include <string>
 #include <vector>
 
 #include "table/IoErrors.h"
 #include "table/TableRequest.h"
+#include "testsupport/Files.h"
 
 namespace table::testing {
 
@@ -61,22 +61,9 @@ class FakeEvaluator : public Evaluator {
   }
 };
 
-inline std::string ReadFile(const std::filesystem::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(in), {});
-}
-
-inline void WriteFile(const std::filesystem::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-inline std::vector<std::string> NamesIn(const std::filesystem::path& directory) {
-  std::vector<std::string> names;
-  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
-    names.push_back(entry.path().filename().string());
-  }
-  return names;
-}
+using testsupport::NamesIn;
+using testsupport::ReadFile;
+using testsupport::WriteFile;
 
 // "; <title>" and sixteen data lines of the given entries, each line ending CR LF.
 inline std::string ExpectedFile(const std::string& title_bytes, const Table& entries) {
@@ -131,22 +118,12 @@ void ExpectFailureCode(int code, Run run) {
 
 class RequestTest : public ::testing::Test {
  protected:
-  void SetUp() override {
-    std::random_device random;
-    do {
-      dir = std::filesystem::temp_directory_path() / ("table-test-" + std::to_string(random()));
-    } while (!std::filesystem::create_directory(dir));
-    tabelle = OldEntries();
-  }
-  void TearDown() override {
-    std::filesystem::permissions(dir, std::filesystem::perms::owner_all,
-                                 std::filesystem::perm_options::add);
-    std::filesystem::remove_all(dir);
-  }
+  void SetUp() override { tabelle = OldEntries(); }
   void Run() { RunTableRequest(view, tabelle, TableFilePath(), evaluator); }
   std::filesystem::path TableFilePath() const { return dir / kTableFileName; }
 
-  std::filesystem::path dir;
+  testsupport::TempDir scratch;
+  const std::filesystem::path dir = scratch.path();
   FakeView view;
   FakeEvaluator evaluator;
   Table tabelle{};

@@ -23,9 +23,12 @@ class TempDir {
       path_ = std::filesystem::temp_directory_path() / ("morvane-" + std::to_string(random()));
     } while (!std::filesystem::create_directory(path_));
   }
-  // Windows deletes no read-only file, and some tests leave one.
+  // Windows deletes no read-only file, and some tests leave one; some leave
+  // the folder itself read-only.
   ~TempDir() {
     std::error_code ignored;
+    std::filesystem::permissions(path_, std::filesystem::perms::owner_all,
+                                 std::filesystem::perm_options::add, ignored);
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_, ignored)) {
       std::filesystem::permissions(entry.path(), std::filesystem::perms::owner_write,
                                    std::filesystem::perm_options::add, ignored);
