@@ -2,8 +2,8 @@
 // One whole table request without the boxes (formula check, 256 samples, the
 // file put in place and forced to the disk, the plot blanked and drawn), the
 // same without forcing anything to the disk, and a floor that does the least
-// any request has to: 256 sines and the same 1360 bytes written with one write
-// and one rename.
+// any request has to: 256 sines as exact as the evaluator's (binary128) and
+// the same 1360 bytes written with one write and one rename.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <stdlib.h>
@@ -15,6 +15,7 @@
 #include <numbers>
 #include <string>
 
+#include "QuadMath.h"
 #include "plot/Canvas.h"
 #include "plot/TablePlot.h"
 #include "table/Evaluator.h"
@@ -84,7 +85,8 @@ void BM_RequestFloor(benchmark::State& state) {
   for (auto _ : state) {
     long double sum = 0;
     for (int k = 0; k < 256; ++k) {
-      sum += std::sin(x0 + k * (std::numbers::pi_v<long double> / 128));
+      const long double x = x0 + k * (std::numbers::pi_v<long double> / 128);
+      sum += static_cast<long double>(sinq(x));
     }
     benchmark::DoNotOptimize(sum);
     const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
