@@ -330,7 +330,7 @@ void PrintTo(const FunctionCase& f, std::ostream* out) {
 }
 
 class FunctionAccuracyTest : public Binary80Reference,
-                         public ::testing::WithParamInterface<FunctionCase> {};
+                             public ::testing::WithParamInterface<FunctionCase> {};
 
 TEST_P(FunctionAccuracyTest, NearestAtSpecialAndRandomPoints) {
   const FunctionCase& f = GetParam();
