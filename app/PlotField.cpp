@@ -44,22 +44,20 @@ void PlotField::ShowCanvas() {
   showingOnly_ = false;
 }
 
-QRegion PlotField::Uncovered(const QRegion& asked) const {
-  // A backing store that changed size is painted anew as a whole, though the
-  // screen kept the field; only what was off screen before is new.
-  const QSize storeSize = backingStore() != nullptr ? backingStore()->size() : QSize();
-  if (storeSizeAtLastPaint_.isValid() && storeSize != storeSizeAtLastPaint_) {
-    return asked & (visibleRegion() - onScreenAtLastPaint_);
-  }
-  return asked;
-}
-
 void PlotField::paintEvent(QPaintEvent* event) {
+  const QRegion onScreen = visibleRegion();
+  const QSize storeSize = backingStore() != nullptr ? backingStore()->size() : QSize();
   if (!showingOnly_ && paint_) {
-    plot::Repaint(canvas_, ToRects(Uncovered(event->region())), background_, paint_);
+    QRegion region = event->region();
+    // A backing store that changed size is painted anew as a whole, though
+    // the screen kept the field; only what was off screen before is new.
+    if (storeSizeAtLastPaint_.isValid() && storeSize != storeSizeAtLastPaint_) {
+      region &= onScreen - onScreenAtLastPaint_;
+    }
+    plot::Repaint(canvas_, ToRects(region), background_, paint_);
   }
-  onScreenAtLastPaint_ = visibleRegion();
-  storeSizeAtLastPaint_ = backingStore() != nullptr ? backingStore()->size() : QSize();
+  onScreenAtLastPaint_ = onScreen;
+  storeSizeAtLastPaint_ = storeSize;
 
   const int width = canvas_.Width();
   // 0x00RRGGBB words: RGB32 ignores the top byte.

@@ -33,9 +33,6 @@ class PlotField : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  // The part of `asked` that the window system really lost since the last paint.
-  QRegion Uncovered(const QRegion& asked) const;
-
   plot::Rgb background_;
   plot::Canvas canvas_;
   std::function<void()> paint_;
