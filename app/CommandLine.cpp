@@ -9,8 +9,6 @@ namespace {
 
 constexpr std::string_view kUsage = "Aufruf: morvane [--help | --version]\n";
 
-}  // namespace
-
 std::string HelpText() {
   return std::string(kUsage) +
          "\n"
@@ -34,6 +32,8 @@ std::string HelpText() {
 std::string VersionText() {
   return "Morvane " MORVANE_VERSION "\n";
 }
+
+}  // namespace
 
 std::optional<std::string> InfoOptionText(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {

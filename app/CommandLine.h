@@ -10,9 +10,6 @@
 
 inline constexpr int kUsageExitCode = 2;
 
-std::string HelpText();
-std::string VersionText();
-
 // When an argument asks for the help or the version (the first such one
 // counts): the text to print on standard output before ending with exit
 // code 0. Otherwise nothing: the window is to start.
