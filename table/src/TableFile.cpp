@@ -112,7 +112,6 @@ TableFile::Lookup TableFile::LockTarget(bool created) {
       Fail(win::kAccessDenied);
       return Lookup::kFailed;
     }
-    keep_mode_ = true;
     old_mode_ = status.st_mode & 07777;
   }
   if (system_.Lock(old_fd_, F_WRLCK) != 0) {
@@ -152,14 +151,14 @@ bool TableFile::OpenFolder(const std::filesystem::path& folder, std::string name
 
 // The placeholder goes only while it is still ours: at the name and empty.
 void TableFile::ReleaseTarget() {
-  if (placeholder_ && !in_place_ && folder_fd_ >= 0) {
+  if (placeholder_ && folder_fd_ >= 0) {
     struct stat held {};
     if (system_.Fstat(old_fd_, &held) == 0 && held.st_size == 0 && NameHolds(name_, held) == 0) {
       system_.UnlinkAt(folder_fd_, name_.c_str());
     }
   }
   placeholder_ = false;
-  keep_mode_ = false;
+  old_mode_.reset();
   // Nothing was written through these: closing them cannot lose anything.
   if (old_fd_ >= 0) system_.Close(old_fd_);
   if (folder_fd_ >= 0) system_.Close(folder_fd_);
@@ -222,7 +221,7 @@ void TableFile::CreateNewFile() {
 #endif
   // Filesystems without unnamed files get a named one.
   if (fd_ < 0) CreateNamedFile();
-  if (fd_ >= 0 && keep_mode_ && system_.Fchmod(fd_, old_mode_) != 0) FailWithErrno(errno);
+  if (fd_ >= 0 && old_mode_ && system_.Fchmod(fd_, *old_mode_) != 0) FailWithErrno(errno);
 }
 
 // Between creating a name and locking it, a later request may take the file
@@ -274,7 +273,7 @@ void TableFile::NameNewFile() {
 // run's. If the removal fails, the name stays; once this run lets go of the
 // lock, the next request in the folder removes it.
 void TableFile::DiscardNamedFile() {
-  if (new_name_.empty() || in_place_) return;
+  if (new_name_.empty()) return;
   system_.UnlinkAt(folder_fd_, new_name_.c_str());
   new_name_.clear();
 }
@@ -316,8 +315,8 @@ void TableFile::Close() {
   if (system_.RenameAt(folder_fd_, new_name_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return FailWithErrno(errno);
   }
-  in_place_ = true;
   new_name_.clear();
+  placeholder_ = false;  // the new file has taken its place
   // EINVAL: the filesystem cannot sync a folder, and there is nothing more to do.
   if (system_.Fsync(folder_fd_) != 0 && errno != EINVAL) FailWithErrno(errno);
   if (system_.Close(fd_) != 0) FailWithErrno(errno);

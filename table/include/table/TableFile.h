@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -101,15 +102,14 @@ class TableFile {
   int folder_fd_ = -1;
   std::string name_;
   // The old file, held open for its lock; or the empty placeholder made
-  // through a dangling link.
+  // through a dangling link, while the name still holds it.
   int old_fd_ = -1;
   bool placeholder_ = false;
-  bool keep_mode_ = false;
-  mode_t old_mode_ = 0;
+  // The old file's permissions, which the new file takes over.
+  std::optional<mode_t> old_mode_;
   int fd_ = -1;
-  // Empty while the new file has no name.
+  // Empty while the new file has no name, and once it is in place.
   std::string new_name_;
-  bool in_place_ = false;
 #endif  // _WIN32
   std::array<char, 128> buffer_{};
   std::size_t count_ = 0;
