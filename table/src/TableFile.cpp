@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <random>
 #include <vector>
 
 #include "BufferedBytes.h"
+#include "TemporaryName.h"
 #include "table/IoErrors.h"
 
 namespace table {
@@ -18,17 +19,14 @@ namespace {
 constexpr int kOpenFlags = O_NOCTTY | O_CLOEXEC;
 // Enough for any honest race; beyond it someone keeps changing the file.
 constexpr int kAttempts = 16;
-constexpr std::size_t kSuffixDigits = 16;
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string RandomSuffix() {
+std::uint64_t RandomBits() {
   static std::mt19937_64 generator{std::random_device{}()};
-  char suffix[kSuffixDigits + 1];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(generator()));
-  return suffix;
+  return generator();
 }
 
 }  // namespace
@@ -174,7 +172,7 @@ void TableFile::RemoveLeftovers() {
   std::vector<std::string> names;
   if (system_.ListFolder(folder_fd_, names) != 0) return;
   for (const std::string& name : names) {
-    if (!IsTemporaryName(name)) continue;
+    if (!IsTemporaryName(name, name_)) continue;
     const int fd = system_.OpenAt(folder_fd_, name.c_str(),
                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | kOpenFlags, 0);
     if (fd < 0) continue;
@@ -185,23 +183,6 @@ void TableFile::RemoveLeftovers() {
     }
     system_.Close(fd);
   }
-}
-
-// "." + the file's name + "." + 16 lower-case hexadecimal digits.
-bool TableFile::IsTemporaryName(std::string_view name) const {
-  const std::size_t prefix = name_.size() + 2;
-  if (name.size() != prefix + kSuffixDigits || name[0] != '.' ||
-      name.substr(1, name_.size()) != name_ || name[prefix - 1] != '.') {
-    return false;
-  }
-  for (const char c : name.substr(prefix)) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
-}
-
-std::string TableFile::TemporaryName() const {
-  return "." + name_ + "." + RandomSuffix();
 }
 
 int TableFile::NameHolds(const std::string& name, const struct stat& held) {
@@ -228,7 +209,7 @@ void TableFile::CreateNewFile() {
 // for a dead run's and remove it; the name is then made again.
 void TableFile::CreateNamedFile() {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string name = TemporaryName();
+    const std::string name = TemporaryName(name_, RandomBits());
     const int fd =
         system_.OpenAt(folder_fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
     if (fd < 0) {
@@ -259,7 +240,7 @@ void TableFile::CreateNamedFile() {
 
 void TableFile::NameNewFile() {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string name = TemporaryName();
+    const std::string name = TemporaryName(name_, RandomBits());
     if (system_.LinkAt(fd_, folder_fd_, name.c_str()) == 0) {
       new_name_ = name;
       return;

@@ -54,7 +54,6 @@ class TableFile {
   Lookup OpenTarget();
   bool FindFolder();
   void RemoveLeftovers();
-  bool IsTemporaryName(std::wstring_view name) const;
   void CreateNewFile();
   void DiscardNewFile();
   void FlushBuffer();
@@ -68,8 +67,6 @@ class TableFile {
   bool OpenFolder(const std::filesystem::path& folder, std::string name);
   void ReleaseTarget();
   void RemoveLeftovers();
-  bool IsTemporaryName(std::string_view name) const;
-  std::string TemporaryName() const;
   // 0 when `name` in the folder is the file `held` describes; ENOENT when it
   // is gone or another file; otherwise why it could not be looked at.
   int NameHolds(const std::string& name, const struct stat& held);
