@@ -5,11 +5,12 @@
 #include <sys/stat.h>
 
 #include <cerrno>
-#include <cstdio>
+#include <cstdint>
 #include <random>
 #include <vector>
 
 #include "BufferedBytes.h"
+#include "TemporaryName.h"
 #include "table/IoErrors.h"
 
 namespace table {
@@ -18,17 +19,14 @@ namespace {
 constexpr int kOpenFlags = O_NOCTTY | O_CLOEXEC;
 // Enough for any honest race; beyond it someone keeps changing the file.
 constexpr int kAttempts = 16;
-constexpr std::size_t kSuffixDigits = 16;
 
 bool SameFile(const struct stat& a, const struct stat& b) {
   return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
 
-std::string RandomSuffix() {
+std::uint64_t RandomBits() {
   static std::mt19937_64 generator{std::random_device{}()};
-  char suffix[kSuffixDigits + 1];
-  std::snprintf(suffix, sizeof suffix, "%016llx", static_cast<unsigned long long>(generator()));
-  return suffix;
+  return generator();
 }
 
 }  // namespace
@@ -112,7 +110,6 @@ TableFile::Lookup TableFile::LockTarget(bool created) {
       Fail(win::kAccessDenied);
       return Lookup::kFailed;
     }
-    keep_mode_ = true;
     old_mode_ = status.st_mode & 07777;
   }
   if (system_.Lock(old_fd_, F_WRLCK) != 0) {
@@ -152,14 +149,14 @@ bool TableFile::OpenFolder(const std::filesystem::path& folder, std::string name
 
 // The placeholder goes only while it is still ours: at the name and empty.
 void TableFile::ReleaseTarget() {
-  if (placeholder_ && !in_place_ && folder_fd_ >= 0) {
+  if (placeholder_ && folder_fd_ >= 0) {
     struct stat held {};
     if (system_.Fstat(old_fd_, &held) == 0 && held.st_size == 0 && NameHolds(name_, held) == 0) {
       system_.UnlinkAt(folder_fd_, name_.c_str());
     }
   }
   placeholder_ = false;
-  keep_mode_ = false;
+  old_mode_.reset();
   // Nothing was written through these: closing them cannot lose anything.
   if (old_fd_ >= 0) system_.Close(old_fd_);
   if (folder_fd_ >= 0) system_.Close(folder_fd_);
@@ -175,7 +172,7 @@ void TableFile::RemoveLeftovers() {
   std::vector<std::string> names;
   if (system_.ListFolder(folder_fd_, names) != 0) return;
   for (const std::string& name : names) {
-    if (!IsTemporaryName(name)) continue;
+    if (!IsTemporaryName(name, name_)) continue;
     const int fd = system_.OpenAt(folder_fd_, name.c_str(),
                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | kOpenFlags, 0);
     if (fd < 0) continue;
@@ -186,23 +183,6 @@ void TableFile::RemoveLeftovers() {
     }
     system_.Close(fd);
   }
-}
-
-// "." + the file's name + "." + 16 lower-case hexadecimal digits.
-bool TableFile::IsTemporaryName(std::string_view name) const {
-  const std::size_t prefix = name_.size() + 2;
-  if (name.size() != prefix + kSuffixDigits || name[0] != '.' ||
-      name.substr(1, name_.size()) != name_ || name[prefix - 1] != '.') {
-    return false;
-  }
-  for (const char c : name.substr(prefix)) {
-    if (!((c >= '0' && c <= '9') || (c >= 'a' && c <= 'f'))) return false;
-  }
-  return true;
-}
-
-std::string TableFile::TemporaryName() const {
-  return "." + name_ + "." + RandomSuffix();
 }
 
 int TableFile::NameHolds(const std::string& name, const struct stat& held) {
@@ -222,14 +202,14 @@ void TableFile::CreateNewFile() {
 #endif
   // Filesystems without unnamed files get a named one.
   if (fd_ < 0) CreateNamedFile();
-  if (fd_ >= 0 && keep_mode_ && system_.Fchmod(fd_, old_mode_) != 0) FailWithErrno(errno);
+  if (fd_ >= 0 && old_mode_ && system_.Fchmod(fd_, *old_mode_) != 0) FailWithErrno(errno);
 }
 
 // Between creating a name and locking it, a later request may take the file
 // for a dead run's and remove it; the name is then made again.
 void TableFile::CreateNamedFile() {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string name = TemporaryName();
+    const std::string name = TemporaryName(name_, RandomBits());
     const int fd =
         system_.OpenAt(folder_fd_, name.c_str(), O_WRONLY | O_CREAT | O_EXCL | kOpenFlags, 0666);
     if (fd < 0) {
@@ -260,7 +240,7 @@ void TableFile::CreateNamedFile() {
 
 void TableFile::NameNewFile() {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    const std::string name = TemporaryName();
+    const std::string name = TemporaryName(name_, RandomBits());
     if (system_.LinkAt(fd_, folder_fd_, name.c_str()) == 0) {
       new_name_ = name;
       return;
@@ -274,7 +254,7 @@ void TableFile::NameNewFile() {
 // run's. If the removal fails, the name stays; once this run lets go of the
 // lock, the next request in the folder removes it.
 void TableFile::DiscardNamedFile() {
-  if (new_name_.empty() || in_place_) return;
+  if (new_name_.empty()) return;
   system_.UnlinkAt(folder_fd_, new_name_.c_str());
   new_name_.clear();
 }
@@ -316,8 +296,8 @@ void TableFile::Close() {
   if (system_.RenameAt(folder_fd_, new_name_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return FailWithErrno(errno);
   }
-  in_place_ = true;
   new_name_.clear();
+  placeholder_ = false;  // the new file has taken its place
   // EINVAL: the filesystem cannot sync a folder, and there is nothing more to do.
   if (system_.Fsync(folder_fd_) != 0 && errno != EINVAL) FailWithErrno(errno);
   if (system_.Close(fd_) != 0) FailWithErrno(errno);

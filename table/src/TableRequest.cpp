@@ -1,8 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "table/TableRequest.h"
 
-#include <span>
-
 #include "table/Sampling.h"
 #include "table/TableFile.h"
 #include "table/TableText.h"
@@ -32,8 +30,8 @@ void RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::p
   SampleTable(
       evaluator, [&view] { return view.FormelText(); }, tabelle,
       [&](std::size_t k) {
-        if ((k + 1) % 16 != 0) return;
-        table_file.Write(DataLine(std::span<const std::uint8_t, 16>(&tabelle[k - 15], 16)));
+        if ((k + 1) % kEntriesPerLine != 0) return;
+        table_file.Write(DataLine(tabelle, k / kEntriesPerLine));
         table_file.Write(kLineEnd);
         table_file.ThrowPendingError();
       });

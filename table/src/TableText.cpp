@@ -7,7 +7,6 @@ namespace table {
 namespace {
 
 constexpr char kHexDigits[] = "0123456789ABCDEF";
-constexpr std::size_t kEntriesPerLine = 16;
 
 }  // namespace
 
@@ -26,22 +25,23 @@ std::string CommentLine(std::u16string_view titel) {
   return line;
 }
 
-std::string DataLine(std::span<const std::uint8_t, 16> entries) {
-  std::string line = ".db ";
-  for (std::size_t j = 0; j < entries.size(); ++j) {
-    if (j > 0) line += ", ";
-    line += '$';
-    line += kHexDigits[entries[j] >> 4];
-    line += kHexDigits[entries[j] & 0x0F];
+std::string DataLine(const Table& tabelle, std::size_t line) {
+  std::string text = ".db ";
+  for (std::size_t j = 0; j < kEntriesPerLine; ++j) {
+    if (j > 0) text += ", ";
+    const std::uint8_t entry = tabelle[line * kEntriesPerLine + j];
+    text += '$';
+    text += kHexDigits[entry >> 4];
+    text += kHexDigits[entry & 0x0F];
   }
-  return line;
+  return text;
 }
 
 std::string TableText(std::u16string_view titel, const Table& tabelle) {
   std::string text = CommentLine(titel);
   text += kLineEnd;
-  for (std::size_t first = 0; first < tabelle.size(); first += kEntriesPerLine) {
-    text += DataLine(std::span<const std::uint8_t, 16>(tabelle.data() + first, kEntriesPerLine));
+  for (std::size_t line = 0; line < tabelle.size() / kEntriesPerLine; ++line) {
+    text += DataLine(tabelle, line);
     text += kLineEnd;
   }
   return text;

@@ -1,18 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "OtherProgram.h"
 
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace table::testing {
 
-struct OtherWriter::Hold {
-  pid_t child = -1;
-  int release = -1;  // the child lets go when this end is closed
-};
-
-OtherWriter::OtherWriter(const std::filesystem::path& file) : hold_(std::make_unique<Hold>()) {
+// The request runs in this process, and a write lock binds other processes
+// only: the child holds it.
+OtherWriter::OtherWriter(const std::filesystem::path& file) {
   int ready[2];
   int hold[2];
   if (::pipe(ready) != 0 || ::pipe(hold) != 0) return;
@@ -20,11 +16,8 @@ OtherWriter::OtherWriter(const std::filesystem::path& file) : hold_(std::make_un
   if (child == 0) {
     ::close(ready[0]);
     ::close(hold[1]);
-    const int fd = ::open(file.c_str(), O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const char locked = (fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0) ? 1 : 0;
+    const testsupport::HeldForWriting held(file);
+    const char locked = held.Holds() ? 1 : 0;
     (void)!::write(ready[1], &locked, 1);
     char byte;
     (void)!::read(hold[0], &byte, 1);  // returns when the parent closes its end
@@ -35,18 +28,13 @@ OtherWriter::OtherWriter(const std::filesystem::path& file) : hold_(std::make_un
   char locked = 0;
   (void)!::read(ready[0], &locked, 1);
   ::close(ready[0]);
-  hold_->child = child;
-  hold_->release = hold[1];
-  if (!locked) hold_->child = -1;
+  release_ = hold[1];
+  if (locked) child_ = child;
 }
 
 OtherWriter::~OtherWriter() {
-  ::close(hold_->release);
-  if (hold_->child > 0) ::waitpid(hold_->child, nullptr, 0);
-}
-
-bool OtherWriter::Holds() const {
-  return hold_->child > 0;
+  ::close(release_);
+  if (child_ > 0) ::waitpid(child_, nullptr, 0);
 }
 
 int RunAsOtherProgram(const std::function<int()>& work) {

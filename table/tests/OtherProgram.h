@@ -7,12 +7,20 @@
 
 #include <filesystem>
 #include <functional>
-#include <memory>
+
+#include "testsupport/HeldFile.h"
+
+#ifndef _WIN32
+#include <sys/types.h>
+#endif
 
 namespace table::testing {
 
 // Holds `file` open for writing until destroyed, as an editor does: on Linux
 // with a write lock, on Windows sharing reading only.
+#ifdef _WIN32
+using OtherWriter = testsupport::HeldForWriting;
+#else
 class OtherWriter {
  public:
   explicit OtherWriter(const std::filesystem::path& file);
@@ -20,12 +28,13 @@ class OtherWriter {
   OtherWriter(const OtherWriter&) = delete;
   OtherWriter& operator=(const OtherWriter&) = delete;
 
-  bool Holds() const;
+  bool Holds() const { return child_ > 0; }
 
  private:
-  struct Hold;
-  std::unique_ptr<Hold> hold_;
+  pid_t child_ = -1;  // the process that holds the file
+  int release_ = -1;  // it lets go when this end of a pipe is closed
 };
+#endif  // _WIN32
 
 // Runs `work` as another program and gives back its result, 0 to 255.
 int RunAsOtherProgram(const std::function<int()>& work);

@@ -8,11 +8,11 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 
 #include "CallTable.h"
 #include "Leftovers.h"
@@ -239,11 +239,7 @@ TEST_F(TableFileTest, Links) {
     if (row.write_fails) {
       files.before = [this](std::size_t at) { return files.calls[at] == "write" ? EIO : 0; };
     }
-    if (row.code == 0) {
-      EXPECT_NO_THROW(RunTraced());
-    } else {
-      EXPECT_THAT([this] { RunTraced(); }, IoFailureWith(row.code, IoMessage(row.code)));
-    }
+    ExpectFailureCode(row.code, [this] { RunTraced(); });
     EXPECT_TRUE(std::filesystem::is_symlink(TableFilePath()));
     EXPECT_EQ(std::filesystem::read_symlink(TableFilePath()), "project/wave.inc");
     if (row.target == Target::kNoFolder) {

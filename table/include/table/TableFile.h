@@ -24,6 +24,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -53,7 +54,6 @@ class TableFile {
   Lookup OpenTarget();
   bool FindFolder();
   void RemoveLeftovers();
-  bool IsTemporaryName(std::wstring_view name) const;
   void CreateNewFile();
   void DiscardNewFile();
   void FlushBuffer();
@@ -67,8 +67,6 @@ class TableFile {
   bool OpenFolder(const std::filesystem::path& folder, std::string name);
   void ReleaseTarget();
   void RemoveLeftovers();
-  bool IsTemporaryName(std::string_view name) const;
-  std::string TemporaryName() const;
   // 0 when `name` in the folder is the file `held` describes; ENOENT when it
   // is gone or another file; otherwise why it could not be looked at.
   int NameHolds(const std::string& name, const struct stat& held);
@@ -101,15 +99,14 @@ class TableFile {
   int folder_fd_ = -1;
   std::string name_;
   // The old file, held open for its lock; or the empty placeholder made
-  // through a dangling link.
+  // through a dangling link, while the name still holds it.
   int old_fd_ = -1;
   bool placeholder_ = false;
-  bool keep_mode_ = false;
-  mode_t old_mode_ = 0;
+  // The old file's permissions, which the new file takes over.
+  std::optional<mode_t> old_mode_;
   int fd_ = -1;
-  // Empty while the new file has no name.
+  // Empty while the new file has no name, and once it is in place.
   std::string new_name_;
-  bool in_place_ = false;
 #endif  // _WIN32
   std::array<char, 128> buffer_{};
   std::size_t count_ = 0;

@@ -3,8 +3,7 @@
 // The text of the table file: a comment line with the title, then sixteen
 // ".db" lines of sixteen entries each, every line ending CR LF.
 
-#include <cstdint>
-#include <span>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -22,9 +21,11 @@ std::string TitleBytes(std::u16string_view titel);
 // "; " and the title's bytes, without the line end.
 std::string CommentLine(std::u16string_view titel);
 
-// ".db " and the sixteen entries as "$" and two upper-case hexadecimal
-// digits, separated by ", ", without the line end.
-std::string DataLine(std::span<const std::uint8_t, 16> entries);
+inline constexpr std::size_t kEntriesPerLine = 16;
+
+// ".db " and the sixteen entries of data line `line` (from 0) as "$" and two
+// upper-case hexadecimal digits, separated by ", ", without the line end.
+std::string DataLine(const Table& tabelle, std::size_t line);
 
 // The whole file: the comment line and the sixteen data lines, each with its
 // line end.

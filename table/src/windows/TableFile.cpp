@@ -22,14 +22,13 @@
 #include <vector>
 
 #include "../BufferedBytes.h"
+#include "../TemporaryName.h"
 
 namespace table {
 namespace {
 
 // Enough for any honest race; beyond it someone keeps changing the file.
 constexpr int kAttempts = 16;
-constexpr std::size_t kSuffixDigits = 16;
-constexpr std::wstring_view kHexDigits = L"0123456789abcdef";
 
 // What the new file takes over: whether the old one was hidden, a system
 // file, or left out of the search index. It is marked for archiving, as any
@@ -41,15 +40,10 @@ Handle Opened(Handle handle) {
   return handle == INVALID_HANDLE_VALUE ? nullptr : handle;
 }
 
-std::wstring RandomSuffix() {
+std::uint64_t RandomBits() {
   static std::mt19937_64 generator{
       std::random_device{}() ^ (std::uint64_t{::GetCurrentProcessId()} << 32) ^ ::GetTickCount64()};
-  std::uint64_t bits = generator();
-  std::wstring suffix(kSuffixDigits, L'0');
-  for (auto digit = suffix.rbegin(); digit != suffix.rend(); ++digit, bits >>= 4) {
-    *digit = kHexDigits[bits & 15];
-  }
-  return suffix;
+  return generator();
 }
 
 }  // namespace
@@ -137,7 +131,7 @@ void TableFile::RemoveLeftovers() {
   std::vector<std::wstring> names;
   if (!system_.FindFiles((folder_ + L"\\." + name_ + L".*").c_str(), names)) return;
   for (const std::wstring& name : names) {
-    if (!IsTemporaryName(name)) continue;
+    if (!IsTemporaryName(name, name_)) continue;
     // A link of that name goes itself, not what it points to.
     const Handle leftover =
         Opened(system_.CreateFileW((folder_ + L'\\' + name).c_str(), DELETE, 0, OPEN_EXISTING,
@@ -146,19 +140,12 @@ void TableFile::RemoveLeftovers() {
   }
 }
 
-// "." + the file's name + "." + 16 lower-case hexadecimal digits.
-bool TableFile::IsTemporaryName(std::wstring_view name) const {
-  return name.size() == name_.size() + 2 + kSuffixDigits && name.front() == L'.' &&
-         name.substr(1, name_.size()) == name_ && name[name_.size() + 1] == L'.' &&
-         name.substr(name_.size() + 2).find_first_not_of(kHexDigits) == std::wstring_view::npos;
-}
-
 // Hidden while it is written. It is shared for deleting only: MoveFileExW
 // opens it that way while this request still holds it, and no other
 // request's clean-up can open it as a leftover.
 void TableFile::CreateNewFile() {
   for (int attempt = 0; attempt < kAttempts; ++attempt) {
-    std::wstring path = folder_ + L"\\." + name_ + L'.' + RandomSuffix();
+    std::wstring path = folder_ + L'\\' + TemporaryName(name_, RandomBits());
     new_ = Opened(system_.CreateFileW(path.c_str(), GENERIC_WRITE | DELETE, FILE_SHARE_DELETE,
                                       CREATE_NEW, FILE_ATTRIBUTE_HIDDEN));
     if (new_ != nullptr) {
