@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "OtherProgram.h"
 
-#include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include "testsupport/HeldFile.h"
 
 namespace table::testing {
 
@@ -20,11 +21,9 @@ OtherWriter::OtherWriter(const std::filesystem::path& file) : hold_(std::make_un
   if (child == 0) {
     ::close(ready[0]);
     ::close(hold[1]);
-    const int fd = ::open(file.c_str(), O_RDWR);
-    struct flock lock {};
-    lock.l_type = F_WRLCK;
-    lock.l_whence = SEEK_SET;
-    const char locked = (fd >= 0 && ::fcntl(fd, F_SETLK, &lock) == 0) ? 1 : 0;
+    // A write lock binds other processes only: the child holds it.
+    const testsupport::HeldForWriting held(file);
+    const char locked = held.Holds() ? 1 : 0;
     (void)!::write(ready[1], &locked, 1);
     char byte;
     (void)!::read(hold[0], &byte, 1);  // returns when the parent closes its end

@@ -11,8 +11,8 @@
 
 namespace table::testing {
 
-// Holds `file` open for writing until destroyed, as an editor does: on Linux
-// with a write lock, on Windows sharing reading only.
+// Holds `file` open for writing until destroyed, as an editor does (see
+// testsupport::HeldForWriting), from another program.
 class OtherWriter {
  public:
   explicit OtherWriter(const std::filesystem::path& file);

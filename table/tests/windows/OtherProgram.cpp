@@ -1,25 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include "../OtherProgram.h"
 
-#include <windows.h>
+#include "testsupport/HeldFile.h"
 
 namespace table::testing {
 
 struct OtherWriter::Hold {
-  HANDLE file = INVALID_HANDLE_VALUE;
+  explicit Hold(const std::filesystem::path& file) : held(file) {}
+  testsupport::HeldForWriting held;
 };
 
-OtherWriter::OtherWriter(const std::filesystem::path& file) : hold_(std::make_unique<Hold>()) {
-  hold_->file = ::CreateFileW(file.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-}
+OtherWriter::OtherWriter(const std::filesystem::path& file) : hold_(std::make_unique<Hold>(file)) {}
 
-OtherWriter::~OtherWriter() {
-  if (Holds()) ::CloseHandle(hold_->file);
-}
+OtherWriter::~OtherWriter() = default;
 
 bool OtherWriter::Holds() const {
-  return hold_->file != INVALID_HANDLE_VALUE;
+  return hold_->held.Holds();
 }
 
 int RunAsOtherProgram(const std::function<int()>& work) {
