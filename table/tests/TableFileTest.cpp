@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <csignal>
 #include <cstring>
@@ -17,6 +18,7 @@
 #include "CallTable.h"
 #include "Leftovers.h"
 #include "RequestFakes.h"
+#include "ShortWrites.h"
 #include "TracingFileSystem.h"
 #include "table/IoErrors.h"
 #include "table/TableFile.h"
@@ -118,6 +120,18 @@ TEST_F(TableFileTest, EveryCallInOrderAndEachOneFailing) {
                          EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
                          EXPECT_EQ(OpenDescriptors(), descriptors);
                        });
+  }
+}
+
+TEST_F(TableFileTest, WritesThatTakeLessThanTheyAreGiven) {
+  for (const ShortWrite& row : kShortWrites) {
+    SCOPED_TRACE(row.name);
+    Prepare(NewFile::kUnnamed);
+    files.write_sizes = WriteSizes(row.sizes);
+    ExpectFailureCode(row.code, [this] { RunTraced(); });
+    EXPECT_EQ(ReadFile(TableFilePath()), row.code == 0 ? NewTable() : kOldFile);
+    EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+    EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), "write"), row.writes);
   }
 }
 

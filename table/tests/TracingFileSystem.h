@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "ShortWrites.h"
 #include "table/FileSystem.h"
 
 namespace table::testing {
@@ -22,6 +23,7 @@ class TracingFileSystem : public HostFileSystem {
   std::function<int(std::size_t position)> before;
   // As on filesystems without unnamed files.
   bool refuse_unnamed_files = false;
+  WriteSizes write_sizes;
 
   int OpenAt(int dir, const char* path, int flags, mode_t mode) override {
     return Trace("openat", [&] {
@@ -35,7 +37,8 @@ class TracingFileSystem : public HostFileSystem {
     return Trace("close", [&] { return closed; });
   }
   ssize_t Write(int fd, const void* bytes, size_t count) override {
-    return Trace("write", [&] { return HostFileSystem::Write(fd, bytes, count); });
+    return Trace("write",
+                 [&] { return HostFileSystem::Write(fd, bytes, write_sizes.Take(count)); });
   }
   int Fstat(int fd, struct stat* status) override {
     return Trace("fstat", [&] { return HostFileSystem::Fstat(fd, status); });

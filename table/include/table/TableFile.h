@@ -8,29 +8,28 @@
 // then do nothing); ThrowPendingError() turns it into an IoFailure at the
 // points where the caller checks.
 //
-// The name is opened as the kernel resolves it, so a symbolic link is written
-// through to the file it points to, which is created in the link's target
-// folder when missing. While a request runs, it holds a write lock on the old
-// file: others may read it, but a second request fails with a sharing
-// violation.
+// On Linux (src/posix/HostFile.cpp) the name is opened as the kernel
+// resolves it, so a symbolic link is written through to the file it points
+// to, which is created in the link's target folder when missing. While a
+// request runs, it holds a write lock on the old file: others may read it,
+// but a second request fails with a sharing violation.
 //
-// On Windows (src/windows/TableFile.cpp) the old file is held open for
+// On Windows (src/windows/HostFile.cpp) the old file is held open for
 // writing, sharing reading only, which gives other writers the same sharing
 // violation; the new file has a hidden name until MoveFileExW puts it in
 // place, and takes over the old file's attributes.
 
-#include <sys/stat.h>
-
 #include <array>
 #include <cstddef>
 #include <filesystem>
-#include <optional>
-#include <string>
+#include <memory>
 #include <string_view>
 
 #include "table/FileSystem.h"
 
 namespace table {
+
+class HostFile;
 
 class TableFile {
  public:
@@ -48,66 +47,19 @@ class TableFile {
   void ThrowPendingError();
 
  private:
-  enum class Lookup { kFound, kChanged, kFailed };
-
-#ifdef _WIN32
-  Lookup OpenTarget();
-  bool FindFolder();
-  void RemoveLeftovers();
-  void CreateNewFile();
-  void DiscardNewFile();
-  void FlushBuffer();
-  void PutInPlace();
-  void Fail(int code);
-  void FailWithLastError();
-#else
-  Lookup OpenTarget();
-  Lookup CreatePlaceholder();
-  Lookup LockTarget(bool created);
-  bool OpenFolder(const std::filesystem::path& folder, std::string name);
-  void ReleaseTarget();
-  void RemoveLeftovers();
-  // 0 when `name` in the folder is the file `held` describes; ENOENT when it
-  // is gone or another file; otherwise why it could not be looked at.
-  int NameHolds(const std::string& name, const struct stat& held);
-  void CreateNewFile();
-  void CreateNamedFile();
-  void NameNewFile();
-  void DiscardNamedFile();
   void FlushBuffer();
   void Fail(int code);
-  void FailWithErrno(int error);
-#endif  // _WIN32
 
-  std::filesystem::path file_;
-  FileSystem& system_;
-#ifdef _WIN32
-  // The old file, or the empty placeholder that holds the name while there
-  // is none; nullptr when not held.
-  Handle old_ = nullptr;
-  // What the new file takes over from the old one.
-  Dword attributes_ = 0;
-  // The folder of the file that the name stands for, and its name there.
-  std::wstring folder_;
-  std::wstring name_;
-  // The new file, until it is put in place.
-  Handle new_ = nullptr;
-  std::wstring new_path_;
-#else
-  // Where the new file goes: the folder of the file that the name stands for,
-  // and its name there.
-  int folder_fd_ = -1;
-  std::string name_;
-  // The old file, held open for its lock; or the empty placeholder made
-  // through a dangling link, while the name still holds it.
-  int old_fd_ = -1;
-  bool placeholder_ = false;
-  // The old file's permissions, which the new file takes over.
-  std::optional<mode_t> old_mode_;
-  int fd_ = -1;
-  // Empty while the new file has no name, and once it is in place.
-  std::string new_name_;
-#endif  // _WIN32
+  // How this host holds the old file and puts the new one in place
+  // (src/HostFile.h).
+  std::unique_ptr<HostFile> host_;
+  // The bytes reach the system only 128 at a time, and a write can fail only
+  // then. Since the request checks after each data line, the buffer decides
+  // where a full disk is reported: at the check after the data line during
+  // which the buffer filled, or at the close. That point is part of what a
+  // failed request leaves behind (how many entries of the table are new
+  // already, how much of the file was handed over), so it is the same on
+  // every host, whatever the system would buffer on its own.
   std::array<char, 128> buffer_{};
   std::size_t count_ = 0;
   int pending_ = 0;

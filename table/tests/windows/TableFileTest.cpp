@@ -5,11 +5,13 @@
 #include <gmock/gmock.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <array>
 
 #include "../CallTable.h"
 #include "../Leftovers.h"
 #include "../RequestFakes.h"
+#include "../ShortWrites.h"
 #include "TracingFileSystem.h"
 #include "table/IoErrors.h"
 #include "table/TableFile.h"
@@ -85,6 +87,19 @@ TEST_F(TableFileTest, EveryCallInOrderAndEachOneFailing) {
                          }
                          EXPECT_EQ(files.open_handles, 0);
                        });
+  }
+}
+
+TEST_F(TableFileTest, WritesThatTakeLessThanTheyAreGiven) {
+  for (const ShortWrite& row : kShortWrites) {
+    SCOPED_TRACE(row.name);
+    Prepare(Before::kOldFile);
+    files.write_sizes = WriteSizes(row.sizes);
+    ExpectFailureCode(row.code, [this] { RunTraced(); });
+    EXPECT_EQ(ReadFile(TableFilePath()), row.code == 0 ? NewTable() : kOldFile);
+    EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+    EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), "WriteFile"), row.writes);
+    EXPECT_EQ(files.open_handles, 0);
   }
 }
 

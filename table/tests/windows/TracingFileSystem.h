@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "../ShortWrites.h"
 #include "table/FileSystem.h"
 
 namespace table::testing {
@@ -21,6 +22,7 @@ class TracingFileSystem : public HostFileSystem {
   std::function<DWORD(std::size_t position)> before;
   // Handles opened through it and not closed yet.
   int open_handles = 0;
+  WriteSizes write_sizes;
 
   Handle CreateFileW(const wchar_t* path, Dword access, Dword share, Dword disposition,
                      Dword flags_and_attributes) override {
@@ -37,8 +39,10 @@ class TracingFileSystem : public HostFileSystem {
     return Trace("CloseHandle", FALSE, [] { return TRUE; });
   }
   Bool WriteFile(Handle file, const void* bytes, Dword count, Dword* written) override {
-    return Trace("WriteFile", FALSE,
-                 [&] { return HostFileSystem::WriteFile(file, bytes, count, written); });
+    return Trace("WriteFile", FALSE, [&] {
+      return HostFileSystem::WriteFile(file, bytes, static_cast<Dword>(write_sizes.Take(count)),
+                                       written);
+    });
   }
   Bool FlushFileBuffers(Handle file) override {
     return Trace("FlushFileBuffers", FALSE, [&] { return HostFileSystem::FlushFileBuffers(file); });
