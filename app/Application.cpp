@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QString>
 #include <QStyle>
 #include <QTranslator>
 
@@ -20,4 +21,10 @@ void PrepareApplication(QApplication& application) {
                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
     QCoreApplication::installTranslator(qtTexts);
   }
+}
+
+// Qt's display name, which the boxes take for their caption; the application
+// name stays the executable's.
+void SetApplicationTitle(const QString& title) {
+  QGuiApplication::setApplicationDisplayName(title);
 }

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "AppStyle.h"
+#include "Application.h"
 #include "Boxes.h"
 #include "Glyphs.h"
 #include "HandlerBoundary.h"
@@ -168,7 +169,7 @@ void TForm1::CreateControls(QWidget* content) {
 }
 
 void TForm1::FormCreate(QObject*) {
-  QGuiApplication::setApplicationDisplayName(QStringLiteral("Morvane"));
+  SetApplicationTitle(QStringLiteral("Morvane"));
   Tabelle.fill(0);
 }
 

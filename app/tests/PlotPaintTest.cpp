@@ -5,6 +5,7 @@
 #include "SpeedButton.h"
 #include "TestSupport.h"
 #include "plot/TablePlot.h"
+#include "table/Table.h"
 
 namespace {
 
@@ -16,7 +17,7 @@ plot::Rgb Background(const TForm1& form) {
 
 // What the screen must hold once the window system has repainted `area`,
 // starting from `before`.
-plot::Canvas Repainted(plot::Canvas before, const plot::Table& tabelle,
+plot::Canvas Repainted(plot::Canvas before, plot::TableView tabelle,
                        const std::vector<plot::Rect>& area, plot::Rgb background) {
   plot::RepaintField(before, tabelle, area, background);
   return before;
@@ -25,7 +26,7 @@ plot::Canvas Repainted(plot::Canvas before, const plot::Table& tabelle,
 TEST_F(PlotOnScreenTest, FirstShowDrawsThePlotOfTheZeroTable) {
   const plot::Canvas fresh(plot::kFieldSize, plot::kFieldSize, Background(*form));
   const plot::Canvas expected = Repainted(
-      fresh, plot::Table{}, {{0, 0, plot::kFieldSize, plot::kFieldSize}}, Background(*form));
+      fresh, table::Table{}, {{0, 0, plot::kFieldSize, plot::kFieldSize}}, Background(*form));
   EXPECT_EQ(Difference(form->Field()->Canvas(), expected), "");
   EXPECT_EQ(Difference(FieldOnScreen(*form), expected), "");
 }

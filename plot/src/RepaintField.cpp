@@ -14,7 +14,7 @@ void Repaint(Canvas& canvas, const std::vector<Rect>& region, Rgb background,
   canvas.SetClip({});
 }
 
-void RepaintField(Canvas& canvas, const Table& tabelle, const std::vector<Rect>& region,
+void RepaintField(Canvas& canvas, TableView tabelle, const std::vector<Rect>& region,
                   Rgb background) {
   Repaint(canvas, region, background, [&] { ZeichneTabelle(canvas, tabelle); });
 }

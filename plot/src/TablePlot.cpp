@@ -10,7 +10,7 @@ constexpr int kFarEdge = kFieldSize - 1;
 constexpr int kCentre = kFieldSize / 2;  // where the centre lines run
 }  // namespace
 
-void ZeichneTabelle(Canvas& canvas, const Table& tabelle) {
+void ZeichneTabelle(Canvas& canvas, TableView tabelle) {
   canvas.SetBrushColor(kAqua);
   // With the pen as the previous drawing left it: solid black only the very first time.
   canvas.Rectangle(0, 0, kFarEdge, kFarEdge);

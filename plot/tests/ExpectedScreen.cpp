@@ -103,7 +103,7 @@ Rgb Dotted(int step) {
   return step % 2 == 0 ? kBlack : kAqua;
 }
 
-void ExpectPlot(ExpectedScreen& screen, const Table& tabelle, Point pen, bool first) {
+void ExpectPlot(ExpectedScreen& screen, TableView tabelle, Point pen, bool first) {
   // Border ring of columns and rows 0..254. Dotted clockwise from (0,0), one
   // on, one off, along sides of 254 steps each: every pixel whose x + y is even
   // is a dot.

@@ -45,7 +45,7 @@ class ExpectedScreen {
 
 // One whole plot of `tabelle` as drawn onto `screen` with the pen at `pen`;
 // `first` is the very first plot, whose border is solid.
-void ExpectPlot(ExpectedScreen& screen, const Table& tabelle, Point pen, bool first);
+void ExpectPlot(ExpectedScreen& screen, TableView tabelle, Point pen, bool first);
 
 // One pixel on, one off, starting with a dot.
 Rgb Dotted(int step);

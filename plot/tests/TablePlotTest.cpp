@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <numbers>
 #include <vector>
 
@@ -14,6 +16,9 @@ namespace plot::testing {
 namespace {
 
 constexpr Point kWherePlotsEnd{128, 255};
+
+// The bytes of a table, as the request fills them.
+using Table = std::array<std::uint8_t, kFieldSize>;
 
 Table Zeros() {
   return Table{};

@@ -2,21 +2,25 @@
 #pragma once
 // The plot of the 256-entry table in the 256 x 256 field at the canvas origin.
 
+#include <cstdint>
 #include <functional>
+#include <span>
 #include <vector>
 
 #include "plot/Canvas.h"
-#include "table/Table.h"
 
 namespace plot {
 
-using table::Table;
-
 inline constexpr int kFieldSize = 256;
+
+// The 256 sample bytes to draw, one per column. A view of them, which the
+// table's own type (table::Table) converts to, so that drawing a table needs
+// nothing of the library that computes it.
+using TableView = std::span<const std::uint8_t, kFieldSize>;
 
 // The whole plot of `tabelle`; leaves the pen black and dotted, the brush aqua
 // and the pen position at (128,255).
-void ZeichneTabelle(Canvas& canvas, const Table& tabelle);
+void ZeichneTabelle(Canvas& canvas, TableView tabelle);
 
 // Aqua brush and one rectangle over the field, with the pen as it stands.
 void BlankField(Canvas& canvas);
@@ -28,7 +32,7 @@ void Repaint(Canvas& canvas, const std::vector<Rect>& region, Rgb background,
              const std::function<void()>& paint);
 
 // Repaint with the plot of `tabelle` as the paint.
-void RepaintField(Canvas& canvas, const Table& tabelle, const std::vector<Rect>& region,
+void RepaintField(Canvas& canvas, TableView tabelle, const std::vector<Rect>& region,
                   Rgb background);
 
 }  // namespace plot
