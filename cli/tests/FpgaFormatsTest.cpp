@@ -47,18 +47,36 @@ struct TextRow {
 
 TEST(FpgaFormatsTest, WholeTexts) {
   const TextRow rows[] = {
-      {"verilog, 4 bits, one digit a word", MakeVerilogFormat, u"Sägezahn", {3, 4, false},
-       {0, 15, 7}, "// S?gezahn\n0\nF\n7\n"},
-      {"verilog, 1 bit", MakeVerilogFormat, u"Rechteck", {2, 1, false}, {1, 0},
+      {"verilog, 4 bits, one digit a word",
+       MakeVerilogFormat,
+       u"Sägezahn",
+       {3, 4, false},
+       {0, 15, 7},
+       "// S?gezahn\n0\nF\n7\n"},
+      {"verilog, 1 bit",
+       MakeVerilogFormat,
+       u"Rechteck",
+       {2, 1, false},
+       {1, 0},
        "// Rechteck\n1\n0\n"},
-      {"verilog, 12 bits signed in two's complement", MakeVerilogFormat, u"", {3, 12, true},
-       {-2048, -1, 2047}, "//\n800\nFFF\n7FF\n"},
-      {"verilog, 16 bits, 17 words across two groups", MakeVerilogFormat, u"T", {17, 16, false},
+      {"verilog, 12 bits signed in two's complement",
+       MakeVerilogFormat,
+       u"",
+       {3, 12, true},
+       {-2048, -1, 2047},
+       "//\n800\nFFF\n7FF\n"},
+      {"verilog, 16 bits, 17 words across two groups",
+       MakeVerilogFormat,
+       u"T",
+       {17, 16, false},
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 65535},
        "// T\n0000\n0001\n0002\n0003\n0004\n0005\n0006\n0007\n0008\n0009\n000A\n000B\n000C\n"
        "000D\n000E\n000F\nFFFF\n"},
-      {"vhdl, 8 bits, one full line, Latin-1 title", MakeDefaultVhdl, u"Sägezahn",
-       {16, 8, false}, Ascending(16),
+      {"vhdl, 8 bits, one full line, Latin-1 title",
+       MakeDefaultVhdl,
+       u"Sägezahn",
+       {16, 8, false},
+       Ascending(16),
        "-- S\xE4gezahn\n"
        "library ieee;\n"
        "use ieee.std_logic_1164.all;\n"
@@ -71,7 +89,10 @@ TEST(FpgaFormatsTest, WholeTexts) {
        "x\"09\", x\"0A\", x\"0B\", x\"0C\", x\"0D\", x\"0E\", x\"0F\"\n"
        "  );\n"
        "end package dds_tabelle_pkg;\n"},
-      {"vhdl, 12 bits signed, a second line", MakeDefaultVhdl, u"", {17, 12, true},
+      {"vhdl, 12 bits signed, a second line",
+       MakeDefaultVhdl,
+       u"",
+       {17, 12, true},
        {-2048, -1, 0, 1, 2047, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, -16},
        "--\n"
        "library ieee;\n"
@@ -86,8 +107,11 @@ TEST(FpgaFormatsTest, WholeTexts) {
        "    x\"FF0\"\n"
        "  );\n"
        "end package dds_tabelle_pkg;\n"},
-      {"vhdl, 1 bit signed as binary strings", [] { return MakeVhdlFormat("Bit"); }, u"B",
-       {2, 1, true}, {-1, 0},
+      {"vhdl, 1 bit signed as binary strings",
+       [] { return MakeVhdlFormat("Bit"); },
+       u"B",
+       {2, 1, true},
+       {-1, 0},
        "-- B\n"
        "library ieee;\n"
        "use ieee.std_logic_1164.all;\n"
@@ -99,8 +123,11 @@ TEST(FpgaFormatsTest, WholeTexts) {
        "    \"1\", \"0\"\n"
        "  );\n"
        "end package Bit_pkg;\n"},
-      {"vhdl, 5 bits as binary strings of 5", [] { return MakeVhdlFormat("w5"); }, u"",
-       {3, 5, false}, {21, 31, 2},
+      {"vhdl, 5 bits as binary strings of 5",
+       [] { return MakeVhdlFormat("w5"); },
+       u"",
+       {3, 5, false},
+       {21, 31, 2},
        "--\n"
        "library ieee;\n"
        "use ieee.std_logic_1164.all;\n"
@@ -112,24 +139,39 @@ TEST(FpgaFormatsTest, WholeTexts) {
        "    \"10101\", \"11111\", \"00010\"\n"
        "  );\n"
        "end package w5_pkg;\n"},
-      {"coe, 4 bits, the vector ends after the last group", MakeCoeFormat, u"Sägezahn",
-       {17, 4, false}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 9},
+      {"coe, 4 bits, the vector ends after the last group",
+       MakeCoeFormat,
+       u"Sägezahn",
+       {17, 4, false},
+       {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 9},
        "; S?gezahn\n"
        "memory_initialization_radix=16;\n"
        "memory_initialization_vector=\n"
        "0, 1, 2, 3, 4, 5, 6, 7, 8, 9, A, B, C, D, E, F,\n"
        "9;\n"},
-      {"coe, 16 bits signed", MakeCoeFormat, u"", {2, 16, true}, {-32768, 32767},
+      {"coe, 16 bits signed",
+       MakeCoeFormat,
+       u"",
+       {2, 16, true},
+       {-32768, 32767},
        ";\n"
        "memory_initialization_radix=16;\n"
        "memory_initialization_vector=\n"
        "8000, 7FFF;\n"},
-      {"coe, 16 words end on a full line", MakeCoeFormat, u"x", {16, 8, false}, Ascending(16),
+      {"coe, 16 words end on a full line",
+       MakeCoeFormat,
+       u"x",
+       {16, 8, false},
+       Ascending(16),
        "; x\n"
        "memory_initialization_radix=16;\n"
        "memory_initialization_vector=\n"
        "00, 01, 02, 03, 04, 05, 06, 07, 08, 09, 0A, 0B, 0C, 0D, 0E, 0F;\n"},
-      {"mif, 1 bit signed", MakeMifFormat, u"Rechteck", {2, 1, true}, {-1, 0},
+      {"mif, 1 bit signed",
+       MakeMifFormat,
+       u"Rechteck",
+       {2, 1, true},
+       {-1, 0},
        "-- Rechteck\n"
        "DEPTH = 2;\n"
        "WIDTH = 1;\n"
@@ -140,7 +182,10 @@ TEST(FpgaFormatsTest, WholeTexts) {
        "    0 : 1;\n"
        "    1 : 0;\n"
        "END;\n"},
-      {"mif, 17 words take two address digits", MakeMifFormat, u"", {17, 12, false},
+      {"mif, 17 words take two address digits",
+       MakeMifFormat,
+       u"",
+       {17, 12, false},
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 4095},
        "--\n"
        "DEPTH = 17;\n"
@@ -174,8 +219,8 @@ TEST(FpgaFormatsTest, AddressDigitsFollowTheLastAddress) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.samples);
     const table::TableShape shape{row.samples, 8, false};
-    const std::string text = Written(MakeMifFormat, u"", shape,
-                                     std::vector<std::int32_t>(row.samples, 0));
+    const std::string text =
+        Written(MakeMifFormat, u"", shape, std::vector<std::int32_t>(row.samples, 0));
     const std::string end = std::string(row.last_line) + "END;\n";
     ASSERT_GE(text.size(), end.size());
     EXPECT_EQ(text.substr(text.size() - end.size()), end);
@@ -191,21 +236,24 @@ TEST(FpgaFormatsTest, TitleStaysInsideItsComment) {
     std::u16string title;
     std::string first_line;
   };
-  const std::u16string controls = u"a\nb\rc\td\x0B" u"e\x0C" u"f\x7F" u"g\x85h";
+  const std::u16string controls =
+      u"a\nb\rc\td\x0B"
+      u"e\x0C"
+      u"f\x7F"
+      u"g\x85h";
   const std::u16string beyond = u"\U0001F600|\xD800|\xDC00|\x20AC|\xA0|\xFF";
   const Row rows[] = {
       {"verilog: control characters", MakeVerilogFormat, controls, "// a?b?c?d?e?f?g?h"},
       {"verilog: ASCII only", MakeVerilogFormat, beyond, "// ?|?|?|?|?|?"},
-      {"verilog: block comment marks are text in a line comment", MakeVerilogFormat,
-       u"*/ /* //", "// */ /* //"},
+      {"verilog: block comment marks are text in a line comment", MakeVerilogFormat, u"*/ /* //",
+       "// */ /* //"},
       {"vhdl: control characters", MakeDefaultVhdl, controls, "-- a?b?c?d?e?f?g?h"},
       {"vhdl: Latin-1", MakeDefaultVhdl, beyond, "-- ?|?|?|?|\xA0|\xFF"},
-      {"vhdl: VHDL-2008 block comment marks", MakeDefaultVhdl, u"*/ /* --",
-       "-- */ /* --"},
+      {"vhdl: VHDL-2008 block comment marks", MakeDefaultVhdl, u"*/ /* --", "-- */ /* --"},
       {"coe: control characters", MakeCoeFormat, controls, "; a?b?c?d?e?f?g?h"},
       {"coe: ASCII only", MakeCoeFormat, beyond, "; ?|?|?|?|?|?"},
-      {"coe: keywords and semicolons stay comment",
-       MakeCoeFormat, u";memory_initialization_radix=2;", "; ;memory_initialization_radix=2;"},
+      {"coe: keywords and semicolons stay comment", MakeCoeFormat,
+       u";memory_initialization_radix=2;", "; ;memory_initialization_radix=2;"},
       {"mif: control characters", MakeMifFormat, controls, "-- a?b?c?d?e?f?g?h"},
       {"mif: ASCII only", MakeMifFormat, beyond, "-- ?|?|?|?|?|?"},
       {"mif: no percent opens a block comment", MakeMifFormat, u"100% -- %END;",
@@ -237,15 +285,15 @@ TEST(FpgaFormatsTest, VhdlNames) {
       {"a-b", false},
       {"a b", false},
       {"\xC3\xA4", false},
-      {"signal", false},           // VHDL-93
-      {"SIGNAL", false},           // in any case
-      {"Downto", false},           // VHDL-93
-      {"xnor", false},             // VHDL-93
-      {"protected", false},        // VHDL-2002
-      {"context", false},          // VHDL-2008
-      {"force", false},            // VHDL-2008
-      {"assume_guarantee", false}, // PSL in VHDL-2008
-      {"vunit", false},            // PSL in VHDL-2008
+      {"signal", false},            // VHDL-93
+      {"SIGNAL", false},            // in any case
+      {"Downto", false},            // VHDL-93
+      {"xnor", false},              // VHDL-93
+      {"protected", false},         // VHDL-2002
+      {"context", false},           // VHDL-2008
+      {"force", false},             // VHDL-2008
+      {"assume_guarantee", false},  // PSL in VHDL-2008
+      {"vunit", false},             // PSL in VHDL-2008
       {"signals", true},
       {"endx", true},
   };

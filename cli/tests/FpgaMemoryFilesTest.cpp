@@ -174,11 +174,16 @@ MifFile ReadMif(const std::string& text) {
         if (equals == std::string::npos) return {"no '=' in: " + statement, 0, 0, {}};
         const std::string keyword = Upper(Trimmed(statement.substr(0, equals)));
         const std::string value = Upper(Trimmed(statement.substr(equals + 1)));
-        if (keyword == "DEPTH") file.depth = std::stoi(value);
-        else if (keyword == "WIDTH") file.width = std::stoi(value);
-        else if (keyword == "ADDRESS_RADIX") address_radix = value;
-        else if (keyword == "DATA_RADIX") data_radix = value;
-        else return {"unknown keyword: " + keyword, 0, 0, {}};
+        if (keyword == "DEPTH")
+          file.depth = std::stoi(value);
+        else if (keyword == "WIDTH")
+          file.width = std::stoi(value);
+        else if (keyword == "ADDRESS_RADIX")
+          address_radix = value;
+        else if (keyword == "DATA_RADIX")
+          data_radix = value;
+        else
+          return {"unknown keyword: " + keyword, 0, 0, {}};
         continue;
       }
     }
@@ -222,9 +227,11 @@ MifFile ReadMif(const std::string& text) {
   if (!ended) return {"no END", 0, 0, {}};
   for (std::size_t address = 0; address < times_set.size(); ++address) {
     if (times_set[address] != 1) {
-      return {"address " + std::to_string(address) + " set " +
-                  std::to_string(times_set[address]) + " times",
-              0, 0, {}};
+      return {"address " + std::to_string(address) + " set " + std::to_string(times_set[address]) +
+                  " times",
+              0,
+              0,
+              {}};
     }
   }
   return file;
@@ -236,14 +243,10 @@ struct ShapeRow {
 };
 
 const ShapeRow kShapes[] = {
-    {"2 x 1 bit signed", {2, 1, true}},
-    {"3 x 4 bits", {3, 4, false}},
-    {"16 x 8 bits signed", {16, 8, true}},
-    {"17 x 12 bits", {17, 12, false}},
-    {"100 x 5 bits signed", {100, 5, true}},
-    {"4096 x 12 bits signed", {4096, 12, true}},
-    {"65536 x 16 bits", {65536, 16, false}},
-    {"65536 x 16 bits signed", {65536, 16, true}},
+    {"2 x 1 bit signed", {2, 1, true}},      {"3 x 4 bits", {3, 4, false}},
+    {"16 x 8 bits signed", {16, 8, true}},   {"17 x 12 bits", {17, 12, false}},
+    {"100 x 5 bits signed", {100, 5, true}}, {"4096 x 12 bits signed", {4096, 12, true}},
+    {"65536 x 16 bits", {65536, 16, false}}, {"65536 x 16 bits signed", {65536, 16, true}},
 };
 
 // Everything that could end the comment or pass for content if it did.
@@ -286,7 +289,7 @@ TEST(FpgaMemoryFilesTest, ReadersRejectBrokenFiles) {
                 .words,
             (std::vector<std::uint32_t>{1, 2, 3}));
   const std::string head = "DEPTH = 2;\nWIDTH = 4;\nADDRESS_RADIX = HEX;\nDATA_RADIX = HEX;\n";
-  EXPECT_NE(ReadMif(head + "CONTENT BEGIN\n0 : 1;\nEND;\n").error, "");          // 1 unset
+  EXPECT_NE(ReadMif(head + "CONTENT BEGIN\n0 : 1;\nEND;\n").error, "");  // 1 unset
   EXPECT_NE(ReadMif(head + "CONTENT BEGIN\n0 : 1;\n0 : 1;\n1 : 1;\nEND;\n").error, "");
   EXPECT_NE(ReadMif(head + "CONTENT BEGIN\n0 : 1;\n1 : 10;\nEND;\n").error, "");  // 5 bits
   EXPECT_NE(ReadMif(head + "CONTENT BEGIN\n0 : 1 2;\n").error, "");               // no END

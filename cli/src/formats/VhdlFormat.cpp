@@ -33,15 +33,13 @@ class VhdlFormat final : public table::TableFormat {
   // its line.
   std::string Head(std::u16string_view title, const table::TableShape& shape) const override {
     const std::string word = shape.is_signed ? "signed" : "unsigned";
-    return CommentLine("--", CommentTitle(title, CommentCharset::kLatin1)) +
-           "library ieee;\n"
-           "use ieee.std_logic_1164.all;\n"
-           "use ieee.numeric_std.all;\n"
-           "\n"
-           "package " + name_ + "_pkg is\n"
-           "  type " + name_ + "_t is array (0 to " + std::to_string(shape.samples - 1) +
-           ") of " + word + "(" + std::to_string(shape.bits - 1) + " downto 0);\n"
-           "  constant " + name_ + " : " + name_ + "_t := (\n";
+    std::string text = CommentLine("--", CommentTitle(title, CommentCharset::kLatin1));
+    text += "library ieee;\nuse ieee.std_logic_1164.all;\nuse ieee.numeric_std.all;\n\n";
+    text += "package " + name_ + "_pkg is\n";
+    text += "  type " + name_ + "_t is array (0 to " + std::to_string(shape.samples - 1) + ") of " +
+            word + "(" + std::to_string(shape.bits - 1) + " downto 0);\n";
+    text += "  constant " + name_ + " : " + name_ + "_t := (\n";
+    return text;
   }
 
   std::string Values(std::span<const table::Sample> group, std::size_t first,

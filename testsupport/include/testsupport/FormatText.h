@@ -25,8 +25,8 @@ inline std::string FormatText(const table::TableFormat& format, std::u16string_v
                               std::span<const table::Sample> samples) {
   std::string text = format.Head(title, shape);
   for (std::size_t first = 0; first < samples.size(); first += format.GroupSize()) {
-    text += format.Values(samples.subspan(first, std::min(format.GroupSize(), samples.size() - first)),
-                          first, shape);
+    text += format.Values(
+        samples.subspan(first, std::min(format.GroupSize(), samples.size() - first)), first, shape);
   }
   return text + format.Tail(shape);
 }
@@ -53,9 +53,8 @@ inline std::vector<std::int32_t> WalkValues(const table::TableShape& shape) {
   const std::int64_t range = std::int64_t{1} << shape.bits;
   std::vector<std::int32_t> values{LowestOf(shape), HighestOf(shape)};
   for (std::size_t k = 2; k < shape.samples; ++k) {
-    values.push_back(
-        LowestOf(shape) +
-        static_cast<std::int32_t>((static_cast<std::int64_t>(k) * 40503 + 7) % range));
+    values.push_back(LowestOf(shape) +
+                     static_cast<std::int32_t>((static_cast<std::int64_t>(k) * 40503 + 7) % range));
   }
   return values;
 }
@@ -66,8 +65,8 @@ inline std::vector<std::int32_t> SineValues(const table::TableShape& shape) {
   const double amplitude = (static_cast<double>(HighestOf(shape)) - LowestOf(shape)) / 2;
   std::vector<std::int32_t> values;
   for (std::size_t k = 0; k < shape.samples; ++k) {
-    const double angle = 2 * std::numbers::pi * static_cast<double>(k) /
-                         static_cast<double>(shape.samples);
+    const double angle =
+        2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(shape.samples);
     values.push_back(static_cast<std::int32_t>(std::lround(middle + amplitude * std::sin(angle))));
   }
   return values;

@@ -1,0 +1,139 @@
+// SPDX-License-Identifier: MIT
+// The Verilog and VHDL tables in the tools that read them: Icarus Verilog
+// loads the $readmemh file into a memory of the table's shape without a
+// warning, GHDL analyses the package as VHDL-93 and as VHDL-2008, and each
+// test bench prints every word as the number the table holds.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "FpgaRun.h"
+#include "Listing.h"
+#include "cli/FpgaFormats.h"
+#include "testsupport/Files.h"
+#include "testsupport/Subprocess.h"
+
+namespace examples {
+namespace {
+
+using testsupport::ProgramRun;
+using testsupport::RunProgram;
+using testsupport::TempDir;
+using testsupport::WalkValues;
+using testsupport::WriteFile;
+
+struct ShapeRow {
+  const char* name;
+  table::TableShape shape;
+};
+
+// The extremes of both options, the widths that end in a part of a hex
+// digit, and tables as large as the tool allows.
+const ShapeRow kShapes[] = {
+    {"2 x 1 bit signed", {2, 1, true}},
+    {"3 x 4 bits", {3, 4, false}},
+    {"16 x 8 bits signed", {16, 8, true}},
+    {"100 x 5 bits signed", {100, 5, true}},
+    {"4096 x 12 bits signed", {4096, 12, true}},
+    {"4096 x 16 bits", {4096, 16, false}},
+    {"65536 x 16 bits signed", {65536, 16, true}},
+};
+
+// What each language's comment must survive: its own and the other
+// languages' comment marks, Latin-1 and beyond.
+const std::u16string kTitle = u"S\u00e4gezahn */ /* -- // 100% \u20ac\n\t\x85";
+
+std::string VerilogBench(const table::TableShape& shape) {
+  const std::string bits = std::to_string(shape.bits - 1);
+  const std::string last = std::to_string(shape.samples - 1);
+  return "module tb;\n"
+         "  reg " +
+         std::string(shape.is_signed ? "signed " : "") + "[" + bits + ":0] mem [0:" + last +
+         "];\n"
+         "  integer i;\n"
+         "  initial begin\n"
+         "    $readmemh(\"DDS-Tabelle.mem\", mem);\n"
+         "    for (i = 0; i <= " +
+         last +
+         "; i = i + 1) $display(\"%0d\", mem[i]);\n"
+         "  end\n"
+         "endmodule\n";
+}
+
+TEST(FpgaFormatToolsTest, IcarusVerilogReadsEveryWord) {
+  for (const ShapeRow& row : kShapes) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const std::vector<std::int32_t> values = WalkValues(row.shape);
+    WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), kTitle, row.shape,
+                   values);
+    WriteFile(dir.path() / "tb.v", VerilogBench(row.shape));
+    const ProgramRun build = RunProgram({IVERILOG, "-Wall", "-o", "tb.vvp", "tb.v"}, dir.path());
+    ASSERT_EQ(build.exit_code, 0) << build.err;
+    EXPECT_EQ(build.out + build.err, "");
+    const ProgramRun run = RunProgram({VVP, "-n", "tb.vvp"}, dir.path());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.out.find("WARNING"), std::string::npos) << run.out.substr(0, 500);
+    EXPECT_EQ(Listing(Numbers(run.out)), Listing(values));
+  }
+}
+
+std::string VhdlBench(const std::string& name) {
+  return "library ieee;\n"
+         "use ieee.numeric_std.all;\n"
+         "use std.textio.all;\n"
+         "use work." +
+         name +
+         "_pkg.all;\n"
+         "\n"
+         "entity tb is\n"
+         "end entity tb;\n"
+         "\n"
+         "architecture sim of tb is\n"
+         "begin\n"
+         "  process\n"
+         "    variable l : line;\n"
+         "  begin\n"
+         "    for i in " +
+         name +
+         "'range loop\n"
+         "      write(l, to_integer(" +
+         name +
+         "(i)));\n"
+         "      writeline(output, l);\n"
+         "    end loop;\n"
+         "    wait;\n"
+         "  end process;\n"
+         "end architecture sim;\n";
+}
+
+TEST(FpgaFormatToolsTest, GhdlAnalysesThePackageAndReadsEveryWord) {
+  const char* const standards[] = {"--std=93", "--std=08"};
+  for (const ShapeRow& row : kShapes) {
+    for (const char* standard : standards) {
+      SCOPED_TRACE(std::string(row.name) + " " + standard);
+      TempDir dir;
+      const std::vector<std::int32_t> values = WalkValues(row.shape);
+      const std::string name = "Sinus_2b";
+      WriteTableFile(dir.path() / "DDS-Tabelle.vhd", *cli::MakeVhdlFormat(name), kTitle, row.shape,
+                     values);
+      WriteFile(dir.path() / "tb.vhd", VhdlBench(name));
+      const ProgramRun analyse =
+          RunProgram({GHDL, "-a", standard, "DDS-Tabelle.vhd", "tb.vhd"}, dir.path());
+      ASSERT_EQ(analyse.exit_code, 0) << analyse.out << analyse.err;
+      EXPECT_EQ(analyse.out + analyse.err, "");
+      // numeric_std's own to_integer adds 1 to a 1-bit signed, where 1 does not
+      // fit, and warns of it; a wrong word would print a wrong number anyway.
+      const ProgramRun run =
+          RunProgram({GHDL, "--elab-run", standard, "tb", "--ieee-asserts=disable"}, dir.path());
+      ASSERT_EQ(run.exit_code, 0) << run.err;
+      EXPECT_EQ(run.err, "");
+      EXPECT_EQ(Listing(Numbers(run.out)), Listing(values));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace examples
