@@ -12,13 +12,11 @@
 #include "Listing.h"
 #include "cli/FpgaFormats.h"
 #include "testsupport/Files.h"
-#include "testsupport/Subprocess.h"
+#include "testsupport/FormatText.h"
 
 namespace examples {
 namespace {
 
-using testsupport::ProgramRun;
-using testsupport::RunProgram;
 using testsupport::SineValues;
 using testsupport::TempDir;
 using testsupport::WriteFile;
@@ -98,15 +96,10 @@ TEST(FpgaDdsTest, VerilogDdsPlaysTheTable) {
     WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), u"Sinus",
                    ShapeOf(row), values);
     WriteFile(dir.path() / "tb.v", VerilogBench(row));
-    const ProgramRun build = RunProgram({IVERILOG, "-Wall", "-o", "tb.vvp",
-                                         MORVANE_SOURCE_DIR "/examples/fpga/verilog/dds.v", "tb.v"},
-                                        dir.path());
-    ASSERT_EQ(build.exit_code, 0) << build.err;
-    EXPECT_EQ(build.out + build.err, "");
-    const ProgramRun run = RunProgram({VVP, "-n", "tb.vvp"}, dir.path());
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(Listing(Numbers(run.out)), Listing(Expected(row, values)));
+    const Simulation simulation =
+        SimulateVerilog(dir.path(), {MORVANE_SOURCE_DIR "/examples/fpga/verilog/dds.v", "tb.v"});
+    EXPECT_EQ(simulation.complaints, "");
+    EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values)));
   }
 }
 
@@ -164,16 +157,11 @@ TEST(FpgaDdsTest, VhdlDdsPlaysTheTable) {
                      *cli::MakeVhdlFormat(std::string(cli::kDefaultVhdlName)), u"Sinus",
                      ShapeOf(row), values);
       WriteFile(dir.path() / "tb.vhd", VhdlBench(row));
-      const ProgramRun analyse =
-          RunProgram({GHDL, "-a", standard, "DDS-Tabelle.vhd",
-                      MORVANE_SOURCE_DIR "/examples/fpga/vhdl/dds.vhd", "tb.vhd"},
-                     dir.path());
-      ASSERT_EQ(analyse.exit_code, 0) << analyse.out << analyse.err;
-      EXPECT_EQ(analyse.out + analyse.err, "");
-      const ProgramRun run = RunProgram({GHDL, "--elab-run", standard, "tb"}, dir.path());
-      ASSERT_EQ(run.exit_code, 0) << run.err;
-      EXPECT_EQ(run.err, "");
-      EXPECT_EQ(Listing(Numbers(run.out)), Listing(Expected(row, values)));
+      const Simulation simulation = SimulateVhdl(
+          dir.path(), standard,
+          {"DDS-Tabelle.vhd", MORVANE_SOURCE_DIR "/examples/fpga/vhdl/dds.vhd", "tb.vhd"});
+      EXPECT_EQ(simulation.complaints, "");
+      EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values)));
     }
   }
 }

@@ -12,13 +12,11 @@
 #include "Listing.h"
 #include "cli/FpgaFormats.h"
 #include "testsupport/Files.h"
-#include "testsupport/Subprocess.h"
+#include "testsupport/FormatText.h"
 
 namespace examples {
 namespace {
 
-using testsupport::ProgramRun;
-using testsupport::RunProgram;
 using testsupport::TempDir;
 using testsupport::WalkValues;
 using testsupport::WriteFile;
@@ -69,14 +67,9 @@ TEST(FpgaFormatToolsTest, IcarusVerilogReadsEveryWord) {
     WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), kTitle, row.shape,
                    values);
     WriteFile(dir.path() / "tb.v", VerilogBench(row.shape));
-    const ProgramRun build = RunProgram({IVERILOG, "-Wall", "-o", "tb.vvp", "tb.v"}, dir.path());
-    ASSERT_EQ(build.exit_code, 0) << build.err;
-    EXPECT_EQ(build.out + build.err, "");
-    const ProgramRun run = RunProgram({VVP, "-n", "tb.vvp"}, dir.path());
-    ASSERT_EQ(run.exit_code, 0) << run.err;
-    EXPECT_EQ(run.err, "");
-    EXPECT_EQ(run.out.find("WARNING"), std::string::npos) << run.out.substr(0, 500);
-    EXPECT_EQ(Listing(Numbers(run.out)), Listing(values));
+    const Simulation simulation = SimulateVerilog(dir.path(), {"tb.v"});
+    EXPECT_EQ(simulation.complaints, "");
+    EXPECT_EQ(Listing(simulation.printed), Listing(values));
   }
 }
 
@@ -120,17 +113,10 @@ TEST(FpgaFormatToolsTest, GhdlAnalysesThePackageAndReadsEveryWord) {
       WriteTableFile(dir.path() / "DDS-Tabelle.vhd", *cli::MakeVhdlFormat(name), kTitle, row.shape,
                      values);
       WriteFile(dir.path() / "tb.vhd", VhdlBench(name));
-      const ProgramRun analyse =
-          RunProgram({GHDL, "-a", standard, "DDS-Tabelle.vhd", "tb.vhd"}, dir.path());
-      ASSERT_EQ(analyse.exit_code, 0) << analyse.out << analyse.err;
-      EXPECT_EQ(analyse.out + analyse.err, "");
-      // numeric_std's own to_integer adds 1 to a 1-bit signed, where 1 does not
-      // fit, and warns of it; a wrong word would print a wrong number anyway.
-      const ProgramRun run =
-          RunProgram({GHDL, "--elab-run", standard, "tb", "--ieee-asserts=disable"}, dir.path());
-      ASSERT_EQ(run.exit_code, 0) << run.err;
-      EXPECT_EQ(run.err, "");
-      EXPECT_EQ(Listing(Numbers(run.out)), Listing(values));
+      const Simulation simulation =
+          SimulateVhdl(dir.path(), standard, {"DDS-Tabelle.vhd", "tb.vhd"});
+      EXPECT_EQ(simulation.complaints, "");
+      EXPECT_EQ(Listing(simulation.printed), Listing(values));
     }
   }
 }

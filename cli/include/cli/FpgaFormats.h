@@ -24,7 +24,9 @@ inline constexpr std::string_view kDefaultVhdlName = "dds_tabelle";
 // Whether `name` can name the VHDL constant (and, with "_t" and "_pkg", its
 // type and package): a VHDL-93 basic identifier (a letter, then letters and
 // digits, "_" only between two of them) that is no reserved word of VHDL-93
-// or VHDL-2008, in any case.
+// or VHDL-2008, in any case. Letters are ASCII only: VHDL-93 also counts the
+// Latin-1 letters, but a name is UTF-8 on the command line, and synthesis
+// tools differ in what they make of such a name.
 bool IsVhdlName(std::string_view name);
 
 // One word a line, as $readmemh reads it, after the title as a "//" comment.
