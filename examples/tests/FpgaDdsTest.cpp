@@ -147,9 +147,8 @@ std::string VhdlBench(const DdsRow& row) {
 }
 
 TEST(FpgaDdsTest, VhdlDdsPlaysTheTable) {
-  const char* const standards[] = {"--std=93", "--std=08"};
   for (const DdsRow& row : kRows) {
-    for (const char* standard : standards) {
+    for (const char* standard : kVhdlStandards) {
       SCOPED_TRACE(std::string(row.name) + " " + standard);
       TempDir dir;
       const std::vector<std::int32_t> values = SineValues(ShapeOf(row));

@@ -103,9 +103,8 @@ std::string VhdlBench(const std::string& name) {
 }
 
 TEST(FpgaFormatToolsTest, GhdlAnalysesThePackageAndReadsEveryWord) {
-  const char* const standards[] = {"--std=93", "--std=08"};
   for (const ShapeRow& row : kShapes) {
-    for (const char* standard : standards) {
+    for (const char* standard : kVhdlStandards) {
       SCOPED_TRACE(std::string(row.name) + " " + standard);
       TempDir dir;
       const std::vector<std::int32_t> values = WalkValues(row.shape);

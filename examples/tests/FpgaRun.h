@@ -30,6 +30,9 @@ struct Simulation {
 Simulation SimulateVerilog(const std::filesystem::path& directory,
                            const std::vector<std::string>& sources);
 
+// The VHDL standards that every VHDL file of the examples must pass.
+inline constexpr const char* kVhdlStandards[] = {"--std=93", "--std=08"};
+
 // ghdl -a and --elab-run under `standard` ("--std=93"), in `directory`.
 Simulation SimulateVhdl(const std::filesystem::path& directory, const std::string& standard,
                         const std::vector<std::string>& sources);
