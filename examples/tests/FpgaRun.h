@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the FPGA tests share: a table file written through one of the FPGA
+// formats, and a test bench "tb" built and run by Icarus Verilog or GHDL.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "table/TableFormat.h"
+
+namespace examples {
+
+void WriteTableFile(const std::filesystem::path& file, const table::TableFormat& format,
+                    std::u16string_view title, const table::TableShape& shape,
+                    const std::vector<std::int32_t>& values);
+
+// The whole numbers that the test bench printed, one a line, and everything
+// else the tools said: any word from building or analysing, anything on
+// standard error, a failure, a line of the run that is no number (a
+// warning). A test wants `complaints` empty.
+struct Simulation {
+  std::string complaints;
+  std::vector<std::int64_t> printed;
+};
+
+// iverilog -Wall, then vvp, in `directory`.
+Simulation SimulateVerilog(const std::filesystem::path& directory,
+                           const std::vector<std::string>& sources);
+
+// The VHDL standards that every VHDL file of the examples must pass.
+inline constexpr const char* kVhdlStandards[] = {"--std=93", "--std=08"};
+
+// ghdl -a and --elab-run under `standard` ("--std=93"), in `directory`.
+Simulation SimulateVhdl(const std::filesystem::path& directory, const std::string& standard,
+                        const std::vector<std::string>& sources);
+
+}  // namespace examples
