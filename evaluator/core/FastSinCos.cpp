@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "FastSinCos.h"
 
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <limits>
@@ -116,7 +117,7 @@ U128 MulHigh(U128 a, uint64_t b) {
   return Add(top, {0, Mul64(a.lo, b).hi});
 }
 
-// floor(a b / 2^128) less at most 2: the product of the low halves and the
+// floor(a b / 2^128), less by under 3: the product of the low halves and the
 // low halves of the cross products are left out, each below one unit.
 U128 MulHigh(U128 a, U128 b) {
   const U128 top = Mul64(a.hi, b.hi);
@@ -298,10 +299,9 @@ U128 ScaledOneMinusCos(U128 z) {
   return MulHigh(z, middle);
 }
 
+// The position of the highest set bit of v > 0.
 int LeadingBit(uint64_t v) {
-  int n = 63;
-  while ((v >> n) == 0) --n;
-  return n;
+  return 63 - std::countl_zero(v);
 }
 
 long double Compose(bool negative, uint64_t significand, int exponent) {
