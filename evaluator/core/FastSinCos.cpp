@@ -73,6 +73,42 @@ struct U128 {
   uint64_t lo;
 };
 
+// The bits of hi:lo from bit `shift` (0 to 63) up: shrd, without a branch
+// for 0.
+uint64_t Funnel(uint64_t hi, uint64_t lo, unsigned shift) {
+  return (lo >> shift) | ((hi << 1) << (63 - shift));
+}
+
+#if defined(__SIZEOF_INT128__)
+// The compiler's 128-bit integers give add-with-carry and the 64 x 64 -> 128
+// multiplication.
+__extension__ typedef unsigned __int128 Wide;
+
+Wide ToWide(U128 a) {
+  return (static_cast<Wide>(a.hi) << 64) | a.lo;
+}
+
+U128 FromWide(Wide w) {
+  return {static_cast<uint64_t>(w >> 64), static_cast<uint64_t>(w)};
+}
+
+U128 Add(U128 a, U128 b) {
+  return FromWide(ToWide(a) + ToWide(b));
+}
+
+U128 Sub(U128 a, U128 b) {
+  return FromWide(ToWide(a) - ToWide(b));
+}
+
+// 0 <= n < 128
+U128 ShiftRight(U128 a, unsigned n) {
+  return FromWide(ToWide(a) >> n);
+}
+
+U128 Mul64(uint64_t a, uint64_t b) {
+  return FromWide(static_cast<Wide>(a) * b);
+}
+#else
 U128 Add(U128 a, U128 b) {
   const uint64_t lo = a.lo + b.lo;
   return {a.hi + b.hi + (lo < a.lo ? 1U : 0U), lo};
@@ -83,20 +119,11 @@ U128 Sub(U128 a, U128 b) {
 }
 
 // 0 <= n < 128
-U128 ShiftRight(U128 a, int n) {
-  if (n == 0) return a;
+U128 ShiftRight(U128 a, unsigned n) {
   if (n >= 64) return {0, a.hi >> (n - 64)};
-  return {a.hi >> n, (a.lo >> n) | (a.hi << (64 - n))};
+  return {a.hi >> n, Funnel(a.hi, a.lo, n)};
 }
 
-#if defined(__SIZEOF_INT128__)
-__extension__ typedef unsigned __int128 Wide;
-
-U128 Mul64(uint64_t a, uint64_t b) {
-  const Wide p = static_cast<Wide>(a) * b;
-  return {static_cast<uint64_t>(p >> 64), static_cast<uint64_t>(p)};
-}
-#else
 // i686 has no 128-bit integer type: four 32 x 32 -> 64 products.
 U128 Mul64(uint64_t a, uint64_t b) {
   constexpr uint64_t kLow = 0xFFFFFFFF;
@@ -325,7 +352,7 @@ std::optional<long double> Rounded(bool negative, U128 r, uint64_t eps, int scal
   const uint64_t low_bits = dropped == 64 ? r.lo : r.lo & ((uint64_t{1} << dropped) - 1);
   const uint64_t distance = low_bits > half ? low_bits - half : half - low_bits;
   if (distance <= eps) return std::nullopt;
-  uint64_t significand = ShiftRight(r, dropped).lo;
+  uint64_t significand = ShiftRight(r, static_cast<unsigned>(dropped)).lo;
   int exponent = lead - 128 - scale;
   if (low_bits > half && ++significand == 0) {
     significand = uint64_t{1} << 63;
@@ -364,15 +391,14 @@ std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool n
     p[i] = lo;
   }
   p[4] = carry;
-  // |a| 2/Pi = p 2^(exponent - 63 - 256): bit `point` of p has the weight 1.
-  const int point = 319 - a.exponent;  // 258 to 351
-  const auto bits_at = [&p](int position) {
-    const int word = position / 64, shift = position % 64;
-    if (shift == 0) return p[word];
-    return (p[word] >> shift) | (p[word + 1] << (64 - shift));
-  };
-  unsigned n = static_cast<unsigned>(bits_at(point)) + quarter;
-  uint64_t f0 = bits_at(point - 192), f1 = bits_at(point - 128), f2 = bits_at(point - 64);
+  // |a| 2/Pi = p 2^(exponent - 63 - 256): bit `point` of p, 258 to 351, has
+  // the weight 1; below it the fraction, read from the same bit of each word.
+  const auto point = static_cast<unsigned>(319 - a.exponent);
+  const unsigned word = point / 64, shift = point % 64;  // word 4 or 5
+  unsigned n = static_cast<unsigned>(Funnel(p[word + 1], p[word], shift)) + quarter;
+  uint64_t f2 = Funnel(p[word], p[word - 1], shift);
+  uint64_t f1 = Funnel(p[word - 1], p[word - 2], shift);
+  uint64_t f0 = Funnel(p[word - 2], p[word - 3], shift);
   bool u_negative = false;
   if (f2 >> 63) {  // f >= 1/2: u = 1 - f from the next quarter turn
     ++n;
@@ -411,7 +437,7 @@ std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool n
     }
     const U128 dv = MulHigh(scaled, kQuarterPi);  // x 2^(135 + k)
     const U128 square = MulHigh(dv, dv);          // x^2 2^(142 + 2k)
-    const U128 z = 2 * k >= 128 ? U128{0, 0} : ShiftRight(square, 2 * k);
+    const U128 z = 2 * k >= 128 ? U128{0, 0} : ShiftRight(square, static_cast<unsigned>(2 * k));
     const U128 y = ScaledSin(dv, z);
     return Rounded(negative, y, (y.hi >> 34) + 1, 7 + k);
   }
