@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -284,6 +285,41 @@ TEST(FastSinCos, HandsOnResultsNextToHalfwayPoints) {
   std::printf("next to halfway points: %ld constructed, %ld far inside the bound, handed on\n",
               constructed, handed_on);
   EXPECT_GT(handed_on, 0);
+}
+
+// Past the series near 0, through the table: cos a = 1 - (m + 1/2) 2^-64
+// solved for a in [2^-9, 2^-1), where one step of a moves cos a by only
+// 2^-8 to 2^-1 of its last place, so that the long double nearest the
+// solution has a result close to the halfway point; likewise sin near Pi/2.
+TEST(FastSinCos, DecidesRightlyNearHalfwayPointsAwayFromZero) {
+  std::mt19937_64 random(1612);
+  Mpfr halfway(256), root(256), quarter_turn(256), rounded;
+  mpfr_const_pi(quarter_turn.get(), MPFR_RNDN);
+  mpfr_div_2ui(quarter_turn.get(), quarter_turn.get(), 1, MPFR_RNDN);
+  Tally tally;
+  double closest = 1;
+  for (int e = -9; e < -1; ++e) {
+    // 1 - cos a is about a^2/2 in [2^(2e - 1), 2^(2e + 1)).
+    std::uniform_int_distribution<std::uint64_t> m(std::uint64_t{1} << (2 * e + 63),
+                                                   (std::uint64_t{1} << (2 * e + 65)) - 1);
+    for (int i = 0; i < 1500; ++i) {
+      mpfr_set_uj(halfway.get(), 2 * m(random) + 1, MPFR_RNDN);
+      mpfr_mul_2si(halfway.get(), halfway.get(), -65, MPFR_RNDN);
+      mpfr_ui_sub(halfway.get(), 1, halfway.get(), MPFR_RNDN);
+      mpfr_acos(root.get(), halfway.get(), MPFR_RNDN);
+      mpfr_set(rounded.get(), root.get(), MPFR_RNDN);
+      const long double a = mpfr_get_ld(rounded.get(), MPFR_RNDN);
+      EXPECT_TRUE(DecidesRightly(Function::kCos, a, &tally));
+      closest = std::min(closest, UlpsFromHalfway(Function::kCos, a));
+      mpfr_sub(root.get(), quarter_turn.get(), root.get(), MPFR_RNDN);
+      mpfr_set(rounded.get(), root.get(), MPFR_RNDN);
+      const long double b = mpfr_get_ld(rounded.get(), MPFR_RNDN);
+      EXPECT_TRUE(DecidesRightly(Function::kSin, b, &tally));
+      closest = std::min(closest, UlpsFromHalfway(Function::kSin, b));
+    }
+  }
+  std::printf("near halfway points through the table: %ld decided, %ld handed on, closest %g ulp\n",
+              tally.decided, tally.undecided, closest);
 }
 
 // Random long doubles, uniform and with random exponents: right every time,
