@@ -36,12 +36,13 @@
 //   truncation of |u - j/256| to 2^-136, Pi/4 rounded to 2^-129 and the
 //   product (MulHi drops less than 3) leave |Dv - x 2^135| < 4.1.
 // - z: MulHi of Dv^2 is off by less than 3, the error of Dv adds
-//   2 x 4.1 2^-135 2^142 < 3.2, so Z is off by less than 8 of 2^-128.
+//   2 x 4.1 2^-135 2^142 < 3.3, so Z is off by less than 8 of 2^-128.
 // - Inner bracket (units 2^-70 for sin, 2^-68 for cos): three constants
 //   rounded to nearest (0.5 + 0.5 z + 0.5 z^2) and two floors: below 1.8.
 //   Weighted by 2^-14 z in the middle bracket: below 2^-85.8 (sin) and
 //   2^-83.8 (cos); after the multiplication by z: w (= 1 - sin x / x) off by
-//   less than 2^-102.4, c' by less than 2^-100.5.
+//   less than 2^-102.4, c' by less than 2^-100.5, and by less than 2^-100.4
+//   with its truncation.
 // - sin x as Ys 2^-135: Dv's 4.1, w's error times Dv < 2^24.3, truncation
 //   2^18, two floors: |Ys - 2^135 sin x| < 2^24.4, i.e. 2^-110.6.
 // - Combination: c' error times S_j or C_j < 2^27.6, sin x error < 2^17.4,

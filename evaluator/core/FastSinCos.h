@@ -3,9 +3,9 @@
 // Sin and Cos to the long double nearest the exact result, fast, in 64-bit
 // integer arithmetic only: the same bits on every CPU and under every x87
 // precision setting. Where the error bound leaves the nearest long double
-// open (about one argument in 2^25 drawn at random, a few more right next to
-// multiples of Pi/2) and for |a| >= 2^62, inf and NaN they return nothing
-// and a slower method decides.
+// open (at most about one argument in 2^25 drawn at random, and arguments
+// within 2^-88 Pi/2 of a multiple of Pi/2) and for |a| >= 2^62, inf and NaN
+// they return nothing and a slower method decides.
 
 #include <optional>
 
