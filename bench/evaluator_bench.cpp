@@ -42,13 +42,20 @@ std::array<double, 256> SamplePoints() {
   return xs;
 }
 
-void BM_PresetCompiledByCxx(benchmark::State& state) {
+// f over the sample points in turn, one call per iteration.
+template <typename Function>
+void OverSamplePoints(benchmark::State& state, Function f) {
   const auto xs = SamplePoints();
   std::size_t k = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(128.0L + 127.0L * static_cast<long double>(sinq(xs[k])));
+    benchmark::DoNotOptimize(f(xs[k]));
     k = (k + 1) & 0xFF;
   }
+}
+
+void BM_PresetCompiledByCxx(benchmark::State& state) {
+  OverSamplePoints(state,
+                   [](double x) { return 128.0L + 127.0L * static_cast<long double>(sinq(x)); });
 }
 BENCHMARK(BM_PresetCompiledByCxx);
 
@@ -56,44 +63,24 @@ BENCHMARK(BM_PresetCompiledByCxx);
 // the x87 sine of the C library (fast, but its last bit differs between CPU
 // vendors, which is why the evaluator never uses it).
 void BM_PresetCompiledByCxxSinl(benchmark::State& state) {
-  const auto xs = SamplePoints();
-  std::size_t k = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(128.0L + 127.0L * sinl(xs[k]));
-    k = (k + 1) & 0xFF;
-  }
+  OverSamplePoints(state, [](double x) { return 128.0L + 127.0L * sinl(x); });
 }
 BENCHMARK(BM_PresetCompiledByCxxSinl);
 
 // The sines alone over the sample points: the fast rung, the binary128 sine
 // behind it and the x87 instruction.
 void BM_SineFastRung(benchmark::State& state) {
-  const auto xs = SamplePoints();
-  std::size_t k = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(mathfunc::FastSin(xs[k]));
-    k = (k + 1) & 0xFF;
-  }
+  OverSamplePoints(state, [](double x) { return mathfunc::FastSin(x); });
 }
 BENCHMARK(BM_SineFastRung);
 
 void BM_SineBinary128(benchmark::State& state) {
-  const auto xs = SamplePoints();
-  std::size_t k = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(sinq(xs[k]));
-    k = (k + 1) & 0xFF;
-  }
+  OverSamplePoints(state, [](double x) { return sinq(x); });
 }
 BENCHMARK(BM_SineBinary128);
 
 void BM_SineX87(benchmark::State& state) {
-  const auto xs = SamplePoints();
-  std::size_t k = 0;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(sinl(xs[k]));
-    k = (k + 1) & 0xFF;
-  }
+  OverSamplePoints(state, [](double x) { return sinl(x); });
 }
 BENCHMARK(BM_SineX87);
 

@@ -21,26 +21,13 @@
 #include <string>
 
 #include "FastSinCos.h"
+#include "MpfrNumber.h"
 
 namespace {
 
 using mathfunc::FastCos;
 using mathfunc::FastSin;
 using Limits = std::numeric_limits<long double>;
-
-constexpr int kDigits = Limits::digits;  // 64
-
-class Mpfr {
- public:
-  explicit Mpfr(mpfr_prec_t precision = kDigits) { mpfr_init2(v_, precision); }
-  ~Mpfr() { mpfr_clear(v_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return v_; }
-
- private:
-  mpfr_t v_;
-};
 
 enum class Function { kSin, kCos };
 
@@ -55,8 +42,7 @@ std::optional<long double> Fast(Function f, long double a) {
 // The exact f(a) to `precision` bits, rounded to nearest. Every result here
 // is a normal long double or a itself, so 64 bits are the binary80 rounding.
 void Exact(Function f, long double a, mpfr_ptr result) {
-  Mpfr x;
-  mpfr_set_ld(x.get(), a, MPFR_RNDN);  // exact
+  Mpfr x(a);
   if (f == Function::kSin) {
     mpfr_sin(result, x.get(), MPFR_RNDN);
   } else {
@@ -100,7 +86,7 @@ struct Tally {
 // The distance of the exact f(a) from the nearest halfway point, in units in
 // the last place on that side.
 double UlpsFromHalfway(Function f, long double a) {
-  Mpfr exact(256), rounded, neighbour, halfway(256), distance(256);
+  Mpfr exact(0.0L, 256), rounded, neighbour, halfway(0.0L, 256), distance(0.0L, 256);
   Exact(f, a, exact.get());
   mpfr_set(rounded.get(), exact.get(), MPFR_RNDN);
   mpfr_set(neighbour.get(), rounded.get(), MPFR_RNDN);
@@ -199,7 +185,7 @@ TEST(FastSinCos, PowersOfTwoAndTheirNeighbours) {
 // argument is tiny and sin or cos must keep its relative accuracy.
 TEST(FastSinCos, NextToMultiplesOfHalfPi) {
   Tally tally;
-  Mpfr pi(400), multiple(400), rounded;
+  Mpfr pi(0.0L, 400), multiple(0.0L, 400), rounded;
   mpfr_const_pi(pi.get(), MPFR_RNDN);
   mpfr_div_2ui(pi.get(), pi.get(), 1, MPFR_RNDN);
   const auto near_multiple = [&](double k) {
@@ -238,7 +224,7 @@ TEST(FastSinCos, NextToMultiplesOfHalfPi) {
 // gives must be right, and it must hand on whatever lies far inside its
 // error bound (2^-26 of the last place at most).
 TEST(FastSinCos, HandsOnResultsNextToHalfwayPoints) {
-  Mpfr target(256), root(256), rounded;
+  Mpfr target(0.0L, 256), root(0.0L, 256), rounded;
   std::mt19937_64 random(20261216);
   long constructed = 0;
   long handed_on = 0;
@@ -293,7 +279,7 @@ TEST(FastSinCos, HandsOnResultsNextToHalfwayPoints) {
 // solution has a result close to the halfway point; likewise sin near Pi/2.
 TEST(FastSinCos, DecidesRightlyNearHalfwayPointsAwayFromZero) {
   std::mt19937_64 random(1612);
-  Mpfr halfway(256), root(256), quarter_turn(256), rounded;
+  Mpfr halfway(0.0L, 256), root(0.0L, 256), quarter_turn(0.0L, 256), rounded;
   mpfr_const_pi(quarter_turn.get(), MPFR_RNDN);
   mpfr_div_2ui(quarter_turn.get(), quarter_turn.get(), 1, MPFR_RNDN);
   Tally tally;
