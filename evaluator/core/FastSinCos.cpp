@@ -348,6 +348,10 @@ long double Compose(bool negative, uint64_t significand, int exponent) {
 // value within eps units of r rounds to it.
 std::optional<long double> Rounded(bool negative, U128 r, uint64_t eps, int scale) {
   const int lead = r.hi != 0 ? 64 + LeadingBit(r.hi) : LeadingBit(r.lo);
+  // Every path gives r >= 2^119 (see the bound); this keeps the shifts
+  // defined and eps (at most 2^30) below a quarter of the last place
+  // whatever r is.
+  if (lead < 100) return std::nullopt;
   const int dropped = lead - 63;  // 56 to 64 on every path
   const uint64_t half = uint64_t{1} << (dropped - 1);
   const uint64_t low_bits = dropped == 64 ? r.lo : r.lo & ((uint64_t{1} << dropped) - 1);
