@@ -2,17 +2,20 @@
 // Benchmarks of the formula evaluator beside muparser, a widely used
 // expression parser, on the same formulas: the first call of a text (parse
 // and evaluate) and the cached call that a request makes 256 times. For the
-// preset also the same expression compiled by C++ with the same sine.
+// preset also the same expression compiled by C++, with the same sine and
+// with the x87 one, and the sines alone.
 #include <benchmark/benchmark.h>
 #include <muParser.h>
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <numbers>
 #include <string>
 #include <string_view>
 #include <utility>
 
+#include "FastSinCos.h"
 #include "MathFunc.h"
 #include "MathFuncText.h"
 #include "QuadMath.h"
@@ -39,15 +42,47 @@ std::array<double, 256> SamplePoints() {
   return xs;
 }
 
-void BM_PresetCompiledByCxx(benchmark::State& state) {
+// f over the sample points in turn, one call per iteration.
+template <typename Function>
+void OverSamplePoints(benchmark::State& state, Function f) {
   const auto xs = SamplePoints();
   std::size_t k = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(128.0L + 127.0L * static_cast<long double>(sinq(xs[k])));
+    benchmark::DoNotOptimize(f(xs[k]));
     k = (k + 1) & 0xFF;
   }
 }
+
+void BM_PresetCompiledByCxx(benchmark::State& state) {
+  OverSamplePoints(state,
+                   [](double x) { return 128.0L + 127.0L * static_cast<long double>(sinq(x)); });
+}
 BENCHMARK(BM_PresetCompiledByCxx);
+
+// The peer the evaluator's speed is held to: the preset compiled by C++ with
+// the x87 sine of the C library (fast, but its last bit differs between CPU
+// vendors, which is why the evaluator never uses it).
+void BM_PresetCompiledByCxxSinl(benchmark::State& state) {
+  OverSamplePoints(state, [](double x) { return 128.0L + 127.0L * sinl(x); });
+}
+BENCHMARK(BM_PresetCompiledByCxxSinl);
+
+// The sines alone over the sample points: the fast rung, the binary128 sine
+// behind it and the x87 instruction.
+void BM_SineFastRung(benchmark::State& state) {
+  OverSamplePoints(state, [](double x) { return mathfunc::FastSin(x); });
+}
+BENCHMARK(BM_SineFastRung);
+
+void BM_SineBinary128(benchmark::State& state) {
+  OverSamplePoints(state, [](double x) { return sinq(x); });
+}
+BENCHMARK(BM_SineBinary128);
+
+void BM_SineX87(benchmark::State& state) {
+  OverSamplePoints(state, [](double x) { return sinl(x); });
+}
+BENCHMARK(BM_SineX87);
 
 void BM_OursCached(benchmark::State& state, const Formula& formula) {
   const auto xs = SamplePoints();
