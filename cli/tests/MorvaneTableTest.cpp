@@ -238,7 +238,7 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
       {"given twice", {"--formula", "X", "--title", "a", "--title=b"}, "--title given twice"},
       {"unknown format",
        {"--formula", "X", "--title", "t", "--format", "hex"},
-       "--format is asm or c, not 'hex'"},
+       "--format is asm, c, ihex, csv or bin, not 'hex'"},
       {"name without C",
        {"--formula", "X", "--title", "t", "--name", "w"},
        "--name needs --format c"},
