@@ -11,20 +11,27 @@ namespace {
 
 using Made = std::unique_ptr<table::TableFormat>;
 
+// A format without a name, made as every row makes its format.
+template <Made (*kMake)()>
+Made Unnamed(const std::string&) {
+  return kMake();
+}
+
+Made CHeader(const std::string& name) {
+  return MakeCFormat(name);
+}
+
+constexpr std::string_view kCNameRule =
+    "cannot name a C array: letters, digits and _, no digit first, no keyword, no __";
+
 // The order is --help's. The FPGA formats (verilog, vhdl, coe, mif) take
-// their rows here, between bin and the end.
+// their rows here, after bin.
 const FormatEntry kFormats[] = {
-    {"asm", [](const std::string&) -> Made { return table::MakeAsmFormat(); }, nullptr, {}, {},
-     table::kTableFileName},
-    {"c", [](const std::string& name) -> Made { return MakeCFormat(name); }, IsArrayName,
-     "cannot name a C array: letters, digits and _, no digit first, no keyword, no __",
-     kDefaultArrayName, kHeaderFileName},
-    {"ihex", [](const std::string&) -> Made { return MakeIhexFormat(); }, nullptr, {}, {},
-     "DDS-Tabelle.hex"},
-    {"csv", [](const std::string&) -> Made { return MakeCsvFormat(); }, nullptr, {}, {},
-     "DDS-Tabelle.csv"},
-    {"bin", [](const std::string&) -> Made { return MakeBinFormat(); }, nullptr, {}, {},
-     "DDS-Tabelle.bin"},
+    {"asm", Unnamed<table::MakeAsmFormat>, nullptr, "", "", table::kTableFileName},
+    {"c", CHeader, IsArrayName, kCNameRule, kDefaultArrayName, kHeaderFileName},
+    {"ihex", Unnamed<MakeIhexFormat>, nullptr, "", "", "DDS-Tabelle.hex"},
+    {"csv", Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv"},
+    {"bin", Unnamed<MakeBinFormat>, nullptr, "", "", "DDS-Tabelle.bin"},
 };
 
 }  // namespace

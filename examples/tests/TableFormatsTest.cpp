@@ -58,8 +58,8 @@ ProgramRun MakeTable(const std::filesystem::path& dir, const Shape& shape, const
 }
 
 std::string Image(const std::filesystem::path& dir, const std::string& hex_file) {
-  const ProgramRun run = RunProgram(
-      {SREC_CAT, hex_file, "-intel", "-o", hex_file + ".bin", "-binary"}, dir);
+  const ProgramRun run =
+      RunProgram({SREC_CAT, hex_file, "-intel", "-o", hex_file + ".bin", "-binary"}, dir);
   EXPECT_EQ(run.exit_code, 0) << run.err;
   return ReadFile(dir / (hex_file + ".bin"));
 }
@@ -141,11 +141,10 @@ TEST(TableFormatsTest, ToolsReadTheSameValues) {
 #ifdef AVR_GCC
       // avr-gcc's objects end at 32767 bytes (its ptrdiff_t).
       if (values.size() < 32768) {
-        const ProgramRun avr =
-            RunProgram({AVR_GCC, "-mmcu=atmega2560", "-Os", "-std=c11", "-Wall", "-Wextra",
-                        "-Wpedantic", "-Wconversion", "-Werror", "-c", "-x", "c", "table.h", "-o",
-                        "table.o"},
-                       dir.path());
+        const ProgramRun avr = RunProgram(
+            {AVR_GCC, "-mmcu=atmega2560", "-Os", "-std=c11", "-Wall", "-Wextra", "-Wpedantic",
+             "-Wconversion", "-Werror", "-c", "-x", "c", "table.h", "-o", "table.o"},
+            dir.path());
         EXPECT_EQ(avr.exit_code, 0) << avr.err;
       }
 #endif
@@ -159,13 +158,30 @@ TEST(TableFormatsTest, ToolsReadTheSameValues) {
       SCOPED_TRACE("csv through Python's csv module");
       const std::string title = "Welle \"A\", \u00E4";
       ASSERT_EQ(MakeTable(dir.path(), shape, "csv", "table.csv", title).exit_code, 0);
-      const ProgramRun check = RunProgram(
-          {PYTHON3, CHECK_CSV, "table.csv", "table.bin", std::to_string(shape.samples),
-           std::to_string(shape.bits), shape.is_signed ? "signed" : "unsigned", title},
-          dir.path());
+      const ProgramRun check =
+          RunProgram({PYTHON3, CHECK_CSV, "table.csv", "table.bin", std::to_string(shape.samples),
+                      std::to_string(shape.bits), shape.is_signed ? "signed" : "unsigned", title},
+                     dir.path());
       EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
     }
   }
+}
+
+// The 16-bit DAC example of docs/targets.md: avra takes it with its table
+// without a word, and the flash holds the table where the program reads it.
+TEST(TableFormatsTest, TwoPortDacExampleAssembles) {
+  const Shape shape{"256 of 16 bits", 256, 16, false};
+  TempDir dir;
+  ASSERT_EQ(MakeTable(dir.path(), shape, "bin", "table.bin").exit_code, 0);
+  ASSERT_EQ(MakeTable(dir.path(), shape, "asm", "DDS-Tabelle.txt").exit_code, 0);
+  std::filesystem::copy_file(
+      std::filesystem::path(MORVANE_SOURCE_DIR) / "examples" / "avr-asm" / "dds16.asm",
+      dir.path() / "dds16.asm");
+  const ProgramRun build = RunProgram({AVRA, "dds16.asm"}, dir.path());
+  ASSERT_EQ(build.exit_code, 0) << build.out;
+  EXPECT_EQ(build.err, "");
+  // The program's own comment puts the table at byte address $0100.
+  EXPECT_TRUE(Image(dir.path(), "dds16.hex").substr(0x100) == ReadFile(dir.path() / "table.bin"));
 }
 
 }  // namespace

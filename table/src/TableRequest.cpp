@@ -37,9 +37,8 @@ RequestOutcome RunTableRequest(RequestView& view, Table& tabelle,
   return RunTableRequest(view, tabelle, file, evaluator);
 }
 
-RequestOutcome RunTableRequest(RequestView& view, Table& tabelle,
-                               const std::filesystem::path& file, Evaluator& evaluator,
-                               FileSystem& system) {
+RequestOutcome RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& file,
+                               Evaluator& evaluator, FileSystem& system) {
   view.BlankField();
   const std::unique_ptr<TableFormat> format = MakeAsmFormat();
   TableFileOutput output(file, system);

@@ -32,7 +32,9 @@ std::string WholeText(const TableFormat& format, std::u16string_view titel, cons
   for (const std::uint8_t entry : tabelle) samples.push_back({Real6{}, 0.0L, entry});
   std::string text = format.Head(titel, shape);
   for (std::size_t first = 0; first < samples.size(); first += format.GroupSize()) {
-    text += format.Values(std::span(samples).subspan(first, std::min(format.GroupSize(), samples.size() - first)), first, shape);
+    text += format.Values(
+        std::span(samples).subspan(first, std::min(format.GroupSize(), samples.size() - first)),
+        first, shape);
   }
   return text + format.Tail(shape);
 }

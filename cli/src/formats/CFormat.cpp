@@ -42,8 +42,8 @@ class CFormat final : public table::TableFormat {
   std::string Head(std::u16string_view title, const table::TableShape& shape) const override {
     // Prefixed so that it does not meet the guard of a header of the user's own.
     const std::string guard = "MORVANE_" + UpperCase(name_) + "_H";
-    const std::string type = std::string(shape.is_signed ? "int" : "uint") +
-                             (shape.bits > 8 ? "16_t " : "8_t ");
+    const std::string type =
+        std::string(shape.is_signed ? "int" : "uint") + (shape.bits > 8 ? "16_t " : "8_t ");
     const std::string declaration =
         "const " + type + name_ + "[" + std::to_string(shape.samples) + "]";
     // Only 256 bytes fill a 256-byte page exactly, so that an entry's number is

@@ -11,7 +11,8 @@ inline constexpr char kHexDigits[] = "0123456789ABCDEF";
 
 // The `digits` lowest hexadecimal digits of `value`, leading zeros included.
 inline void AppendHex(std::string& text, std::uint32_t value, int digits) {
-  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) text += kHexDigits[(value >> shift) & 0x0F];
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4)
+    text += kHexDigits[(value >> shift) & 0x0F];
 }
 
 }  // namespace table

@@ -31,9 +31,10 @@ enum class RequestOutcome { kWritten, kFormulaRefused };
 // before the output is created. `taken(sample, k)`, if given, runs as soon as
 // sample k is complete. Failures leave as FloatError or IoFailure; `output`
 // then shows nothing of the new table.
-RequestOutcome WriteTable(Evaluator& evaluator, const TextSource& formel, const TextSource& titel,
-                          const TableShape& shape, const TableFormat& format, TableOutput& output,
-                          const std::function<void(const Sample& sample, std::size_t k)>& taken = {});
+RequestOutcome WriteTable(
+    Evaluator& evaluator, const TextSource& formel, const TextSource& titel,
+    const TableShape& shape, const TableFormat& format, TableOutput& output,
+    const std::function<void(const Sample& sample, std::size_t k)>& taken = {});
 
 // The window's part of a request. Texts are UTF-16 as the widgets hold them;
 // messages are UTF-8.
@@ -58,8 +59,7 @@ RequestOutcome RunTableRequest(RequestView& view, Table& tabelle,
                                const std::filesystem::path& file);
 
 // The same with another evaluator in place of MathFunc, and other file calls.
-RequestOutcome RunTableRequest(RequestView& view, Table& tabelle,
-                               const std::filesystem::path& file, Evaluator& evaluator,
-                               FileSystem& system = DefaultFileSystem());
+RequestOutcome RunTableRequest(RequestView& view, Table& tabelle, const std::filesystem::path& file,
+                               Evaluator& evaluator, FileSystem& system = DefaultFileSystem());
 
 }  // namespace table

@@ -1,0 +1,95 @@
+// SPDX-License-Identifier: MIT
+// The largest table morvane-table writes, 65536 samples of 16 bits as asm
+// (about 450 KB of text), through the one pipeline into a file put in place
+// (without waiting for the disk, as the floor does not either), beside a
+// floor that does the least such a table needs: muparser evaluating the
+// same formula at the same 65536 points and one write of the same bytes.
+#include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <muParser.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "table/AsmFormat.h"
+#include "table/Evaluator.h"
+#include "table/FileSystem.h"
+#include "table/TableRequest.h"
+
+namespace {
+
+constexpr const char16_t* kFormula = u"32767 * Sin (X)";
+constexpr table::TableShape kShape{65536, 16, true};
+
+std::filesystem::path ScratchFolder() {
+  std::string pattern =
+      (std::filesystem::temp_directory_path() / "morvane-table-bench-XXXXXX").string();
+  if (::mkdtemp(pattern.data()) == nullptr) std::perror("mkdtemp");
+  return pattern;
+}
+
+class WithoutSync final : public table::HostFileSystem {
+ public:
+  int Fdatasync(int) override { return 0; }
+  int Fsync(int) override { return 0; }
+};
+
+void WriteLargeTable(const std::filesystem::path& file, table::FileSystem& files) {
+  table::MathFuncEvaluator evaluator;
+  const std::unique_ptr<table::TableFormat> format = table::MakeAsmFormat();
+  table::TableFileOutput output(file, files);
+  table::WriteTable(
+      evaluator, [] { return std::u16string(kFormula); }, [] { return std::u16string(u"t"); },
+      kShape, *format, output);
+}
+
+void BM_Asm65536x16(benchmark::State& state) {
+  const std::filesystem::path dir = ScratchFolder();
+  WithoutSync files;
+  for (auto _ : state) WriteLargeTable(dir / "table.txt", files);
+  state.SetLabel(std::to_string(std::filesystem::file_size(dir / "table.txt")) + " bytes");
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Asm65536x16)->Unit(benchmark::kMillisecond);
+
+void BM_Asm65536x16Floor(benchmark::State& state) {
+  const std::filesystem::path dir = ScratchFolder();
+  WithoutSync files;
+  WriteLargeTable(dir / "table.txt", files);
+  std::string bytes(std::filesystem::file_size(dir / "table.txt"), '\0');
+  {
+    const int fd = ::open((dir / "table.txt").c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0 || ::read(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      state.SkipWithError("read failed");
+    }
+    ::close(fd);
+  }
+  const std::filesystem::path scratch = dir / "floor.tmp";
+  double x = 0;
+  mu::Parser parser;
+  parser.DefineVar("x", &x);
+  parser.SetExpr("32767 * sin(x)");
+  const double step = 2 * 3.14159265358979323846 / 65536;
+  for (auto _ : state) {
+    double sum = 0;
+    for (int k = 0; k < 65536; ++k) {
+      x = k * step;
+      sum += parser.Eval();
+    }
+    benchmark::DoNotOptimize(sum);
+    const int fd = ::open(scratch.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0 || ::write(fd, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+      state.SkipWithError("write failed");
+    }
+    ::close(fd);
+    ::rename(scratch.c_str(), (dir / "floor.txt").c_str());
+  }
+  std::filesystem::remove_all(dir);
+}
+BENCHMARK(BM_Asm65536x16Floor)->Unit(benchmark::kMillisecond);
+
+}  // namespace
