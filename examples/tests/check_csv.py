@@ -19,19 +19,20 @@ def round_bits(value, bits, ties_away):
     if value == 0:
         return value
     sign = -1 if value < 0 else 1
-    value = abs(value)
-    exponent = value.numerator.bit_length() - value.denominator.bit_length()
-    while Fraction(2) ** exponent > value:
+    num, den = abs(value.numerator), value.denominator
+    # 2^exponent <= |value| < 2^(exponent + 1)
+    exponent = num.bit_length() - den.bit_length()
+    if (num << max(0, -exponent)) < (den << max(0, exponent)):
         exponent -= 1
-    while Fraction(2) ** (exponent + 1) <= value:
-        exponent += 1
-    scale = Fraction(2) ** (bits - 1 - exponent)
-    scaled = value * scale
-    whole = scaled.numerator // scaled.denominator
-    rest = scaled - whole
-    if rest > Fraction(1, 2) or (rest == Fraction(1, 2) and (ties_away or whole % 2 == 1)):
+    shift = bits - 1 - exponent
+    if shift >= 0:
+        num <<= shift
+    else:
+        den <<= -shift
+    whole, rest = divmod(num, den)
+    if 2 * rest > den or (2 * rest == den and (ties_away or whole % 2 == 1)):
         whole += 1
-    return sign * whole / scale
+    return sign * Fraction(whole) / Fraction(2) ** shift
 
 
 def narrow(value):

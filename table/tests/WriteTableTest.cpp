@@ -11,8 +11,16 @@
 #include <vector>
 
 #include "RequestFakes.h"
+#include "table/AsmFormat.h"
 #include "table/FloatError.h"
 #include "table/TableRequest.h"
+#include "testsupport/Files.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
 
 namespace table::testing {
 namespace {
@@ -140,6 +148,50 @@ TEST(WriteTableTest, AFaultSaysWhereAndLeavesTheOutputOpen) {
     EXPECT_EQ(static_cast<double>(*error.x), evaluator.xs[4]);
   }
   EXPECT_THAT(output.steps, ElementsAreArray({"Create", "head;", "0:0,1,2,;"}));
+}
+
+#ifndef _WIN32
+// The peak memory of a child that writes the table of `samples` 16-bit
+// values as asm into `dir`, in KiB.
+long PeakKibWriting(std::size_t samples, const std::filesystem::path& dir) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int status = 0;
+    try {
+      MathFuncEvaluator evaluator;
+      const std::unique_ptr<TableFormat> format = MakeAsmFormat();
+      TableFileOutput output(dir / ("t" + std::to_string(samples) + ".txt"));
+      WriteTable(
+          evaluator, [] { return std::u16string(u"32767 * Sin (X)"); },
+          [] { return std::u16string(u"t"); }, {samples, 16, true}, *format, output);
+    } catch (...) {
+      status = 1;
+    }
+    ::_exit(status);
+  }
+  int status = -1;
+  struct rusage usage {};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0) return -1;
+  return usage.ru_maxrss;
+}
+#endif
+
+// A table goes to its file group by group: the largest one (about 450 KB of
+// text) needs hardly more memory than the window's.
+TEST(WriteTableTest, LargeTablesAreNotHeldInMemory) {
+#if defined(_WIN32)
+  GTEST_SKIP() << "measured with fork and wait4";
+#elif defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#else
+  testsupport::TempDir dir;
+  const long small = PeakKibWriting(256, dir.path());
+  const long large = PeakKibWriting(65536, dir.path());
+  ASSERT_GT(small, 0);
+  ASSERT_GT(large, 0);
+  EXPECT_GT(std::filesystem::file_size(dir.path() / "t65536.txt"), 450'000u);
+  EXPECT_LT(large - small, 128) << small << " KiB for 256 samples, " << large << " for 65536";
+#endif
 }
 
 }  // namespace
