@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchFiles.h"
 #include "MathFuncText.h"
 #include "table/AsmFormat.h"
 #include "table/Evaluator.h"
@@ -28,18 +29,8 @@ namespace {
 constexpr const char16_t* kFormula = u"32767 * Sin (X)";
 constexpr table::TableShape kShape{65536, 16, true};
 
-std::filesystem::path ScratchFolder() {
-  std::string pattern =
-      (std::filesystem::temp_directory_path() / "morvane-table-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) std::perror("mkdtemp");
-  return pattern;
-}
-
-class WithoutSync final : public table::HostFileSystem {
- public:
-  int Fdatasync(int) override { return 0; }
-  int Fsync(int) override { return 0; }
-};
+using bench::ScratchDirectory;
+using bench::WithoutSync;
 
 void WriteLargeTable(const std::filesystem::path& file, table::FileSystem& files) {
   table::MathFuncEvaluator evaluator;
@@ -51,7 +42,7 @@ void WriteLargeTable(const std::filesystem::path& file, table::FileSystem& files
 }
 
 void BM_Asm65536x16(benchmark::State& state) {
-  const std::filesystem::path dir = ScratchFolder();
+  const std::filesystem::path dir = ScratchDirectory();
   WithoutSync files;
   for (auto _ : state) WriteLargeTable(dir / "table.txt", files);
   state.SetLabel(std::to_string(std::filesystem::file_size(dir / "table.txt")) + " bytes");
@@ -85,7 +76,7 @@ bool WriteOnce(const std::filesystem::path& dir, const std::string& bytes) {
 constexpr double kStep = 2 * 3.14159265358979323846 / 65536;
 
 void BM_Asm65536x16Floor(benchmark::State& state) {
-  const std::filesystem::path dir = ScratchFolder();
+  const std::filesystem::path dir = ScratchDirectory();
   const std::string bytes = LargeTableText(dir);
   double x = 0;
   mu::Parser parser;
@@ -105,7 +96,7 @@ void BM_Asm65536x16Floor(benchmark::State& state) {
 BENCHMARK(BM_Asm65536x16Floor)->Unit(benchmark::kMillisecond);
 
 void BM_Asm65536x16OurEvaluatorFloor(benchmark::State& state) {
-  const std::filesystem::path dir = ScratchFolder();
+  const std::filesystem::path dir = ScratchDirectory();
   const std::string bytes = LargeTableText(dir);
   table::MathFuncEvaluator evaluator;
   const mathfunc::FormulaText formula = mathfunc::MakeFormulaText("32767 * Sin (X)");

@@ -176,8 +176,9 @@ long PeakKibWriting(std::size_t samples, const std::filesystem::path& dir) {
 }
 #endif
 
-// A table goes to its file group by group: the largest one (about 450 KB of
-// text) needs hardly more memory than the window's.
+// A table goes to its file group by group: the largest one needs hardly more
+// memory than the window's. Held whole, its 464 KiB of text would add at
+// least as much; the allocator's own moves stay far below half of it.
 TEST(WriteTableTest, LargeTablesAreNotHeldInMemory) {
 #if defined(_WIN32)
   GTEST_SKIP() << "measured with fork and wait4";
@@ -190,7 +191,7 @@ TEST(WriteTableTest, LargeTablesAreNotHeldInMemory) {
   ASSERT_GT(small, 0);
   ASSERT_GT(large, 0);
   EXPECT_GT(std::filesystem::file_size(dir.path() / "t65536.txt"), 450'000u);
-  EXPECT_LT(large - small, 128) << small << " KiB for 256 samples, " << large << " for 65536";
+  EXPECT_LT(large - small, 256) << small << " KiB for 256 samples, " << large << " for 65536";
 #endif
 }
 
