@@ -41,7 +41,7 @@ the window of morvane writes to DDS-Tabelle.txt for the same formula and title.
              [DDS-Tabelle.h]
     ihex     Intel HEX records of the table's bytes from address 0, 16-bit
              values as little-endian words, CR LF line ends [DDS-Tabelle.hex]
-    csv      a heading line "index,x,f,TITLE" ("value" for an empty title),
+    csv      a heading line index,x,f,"TITLE" (value for an empty title),
              then index,x,f,value for each sample: X with all its decimal
              digits, F(X) as the shortest decimal that reads back as the
              same long double, and the table value; CR LF line ends
