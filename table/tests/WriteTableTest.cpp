@@ -150,7 +150,9 @@ TEST(WriteTableTest, AFaultSaysWhereAndLeavesTheOutputOpen) {
   EXPECT_THAT(output.steps, ElementsAreArray({"Create", "head;", "0:0,1,2,;"}));
 }
 
-#ifndef _WIN32
+// Measured by fork and wait4, which Windows lacks; AddressSanitizer keeps
+// freed memory in quarantine, which would be measured too.
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
 // The peak memory of a child that writes the table of `samples` 16-bit
 // values as asm into `dir`, in KiB.
 long PeakKibWriting(std::size_t samples, const std::filesystem::path& dir) {
@@ -180,10 +182,8 @@ long PeakKibWriting(std::size_t samples, const std::filesystem::path& dir) {
 // memory than the window's. Held whole, its 464 KiB of text would add at
 // least as much; the allocator's own moves stay far below half of it.
 TEST(WriteTableTest, LargeTablesAreNotHeldInMemory) {
-#if defined(_WIN32)
-  GTEST_SKIP() << "measured with fork and wait4";
-#elif defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine";
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "no fork and wait4, or memory held in AddressSanitizer's quarantine";
 #else
   testsupport::TempDir dir;
   const long small = PeakKibWriting(256, dir.path());
