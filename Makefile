@@ -3,7 +3,7 @@
 PACKAGES         := cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin \
                     fonts-dejavu-core fonts-dejavu-extra
 TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db libmpfr-dev \
-                    avra gcc-avr avr-libc libsimavr-dev iverilog ghdl
+                    avra gcc-avr avr-libc libsimavr-dev iverilog ghdl srecord python3
 PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev libmuparser-dev xvfb dbus-daemon
 FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev

@@ -15,6 +15,7 @@
 #include <numbers>
 #include <string>
 
+#include "BenchFiles.h"
 #include "QuadMath.h"
 #include "plot/Canvas.h"
 #include "plot/TablePlot.h"
@@ -39,18 +40,8 @@ class BenchView : public table::RequestView {
   const table::Table& tabelle_;
 };
 
-std::filesystem::path ScratchDirectory() {
-  std::string pattern = (std::filesystem::temp_directory_path() / "morvane-bench-XXXXXX").string();
-  if (::mkdtemp(pattern.data()) == nullptr) std::perror("mkdtemp");
-  return pattern;
-}
-
-// The host's calls with the two that wait for the disk left out.
-class WithoutSync final : public table::HostFileSystem {
- public:
-  int Fdatasync(int) override { return 0; }
-  int Fsync(int) override { return 0; }
-};
+using bench::ScratchDirectory;
+using bench::WithoutSync;
 
 void RunRequests(benchmark::State& state, table::FileSystem& files) {
   const std::filesystem::path dir = ScratchDirectory();

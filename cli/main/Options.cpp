@@ -1,41 +1,72 @@
 // SPDX-License-Identifier: MIT
 #include "Options.h"
 
+#include <charconv>
 #include <optional>
+#include <string>
+#include <system_error>
 #include <utility>
-
-#include "cli/CHeader.h"
-#include "table/TableRequest.h"
 
 namespace cli {
 namespace {
 
 constexpr std::string_view kHelp =
     R"help(Usage: morvane-table --formula F --title T [--output FILE|-]
-                     [--format asm|c] [--name IDENT]
+                     [--format FORMAT] [--name IDENT]
+                     [--samples N] [--bits B] [--signed]
 
-Samples the formula F(X) at 256 points of one period, X from 0 up to just
-below 2*pi, limits every value to 0..255, rounds it to a whole number and
-writes the 256 bytes as a table: with --format asm exactly the bytes that the
-window of morvane writes to DDS-Tabelle.txt for the same formula and title.
+Samples the formula F(X) at N points of one period and writes the table. The
+step is 2*pi/N narrowed to the window's 6-byte real: X starts at 0 and each X
+is the previous one plus the step, narrowed again. Every value is limited to
+0..2^B-1 (with --signed: -2^(B-1)..2^(B-1)-1) and rounded to a whole number,
+halves to even. Without --samples, --bits and --signed the table is the
+window's: 256 values of 0..255, and --format asm writes exactly the bytes that
+the window of morvane writes to DDS-Tabelle.txt for the same formula and title.
 
   --formula F    the formula, for example "128 + 127 * Sin (X)"; only its first
                  255 characters count. "-" reads it from standard input: all
                  of it, without one final line end (LF or CR LF).
-  --title T      the title in the table's first line; "" for none
+  --title T      the title in the table's comment or heading; "" for none
   --output FILE  the file to write, replaced only once the new table is
-                 complete (default DDS-Tabelle.txt, with --format c
-                 DDS-Tabelle.h, in the current folder); "-" for standard output
-  --format asm   a comment line and sixteen lines of .db with CR LF line ends,
-                 for an AVR assembler (the default)
-  --format c     a C header with const uint8_t IDENT[256], in flash at a
-                 256-byte boundary when compiled by avr-gcc
-  --name IDENT   the array's name with --format c (default dds_tabelle)
+                 complete (default: the format's file below, in the current
+                 folder); "-" for standard output
+  --format FORMAT  one of (default asm; the default file in brackets):
+    asm      a comment line, then lines of .db $XX (B <= 8) or .dw $XXXX
+             (B > 8), 16 values a line, CR LF line ends, for an AVR
+             assembler; an odd number of bytes ends with a pad byte $00
+             [DDS-Tabelle.txt]
+    c        a C header with const uint8_t, int8_t, uint16_t or int16_t
+             IDENT[N], IDENT_SAMPLES and IDENT_BITS, in flash for avr-gcc
+             (at a 256-byte boundary when N is 256 and B <= 8), LF line ends
+             [DDS-Tabelle.h]
+    ihex     Intel HEX records of the table's bytes from address 0, 16-bit
+             values as little-endian words, CR LF line ends [DDS-Tabelle.hex]
+    csv      a heading line index,x,f,"TITLE" (value for an empty title),
+             then index,x,f,value for each sample: X with all its decimal
+             digits, F(X) as the shortest decimal that reads back as the
+             same long double, and the table value; CR LF line ends
+             (RFC 4180) [DDS-Tabelle.csv]
+    bin      the values alone: one byte each (B <= 8) or little-endian
+             16-bit words [DDS-Tabelle.bin]
+    verilog  a memory file for $readmemh [DDS-Tabelle.mem]
+    vhdl     a VHDL package with the table as a constant ROM named IDENT
+             [DDS-Tabelle.vhd]
+    coe      a Xilinx coefficient file for a block memory [DDS-Tabelle.coe]
+    mif      an Intel memory initialization file [DDS-Tabelle.mif]
+                 Formats without a sign write signed values in two's
+                 complement of B bits.
+  --name IDENT   the array's name with --format c or vhdl (default
+                 dds_tabelle): an identifier of that language, not one of
+                 its reserved words
+  --samples N    the number of samples, 2 to 65536 (default 256)
+  --bits B       the bits of a value, 1 to 16 (default 8)
+  --signed       signed values
   --help         print this text and exit
   --version      print the version and exit
 
-Formula and title are read as UTF-8; the table holds the title in
-Windows-1252, with "?" for each character that it lacks and for each control
+Numbers are written in decimal digits only. Formula and title are read as
+UTF-8; the asm table holds the title in Windows-1252, c and csv in UTF-8,
+with "?" for each character that the format lacks and for each control
 character. On success nothing is printed. Errors are reported on standard
 error with the window's German messages.
 
@@ -55,19 +86,46 @@ std::string Quoted(std::string_view text) {
   return "'" + std::string(text) + "'";
 }
 
-Format FormatNamed(std::string_view name) {
-  if (name == "asm") return Format::kAsm;
-  if (name == "c") return Format::kC;
-  throw UsageError("--format is asm or c, not " + Quoted(name));
+// "a, b or c"
+std::string Listed(const std::vector<std::string_view>& names) {
+  std::string text;
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    if (i > 0) text += i + 1 == names.size() ? " or " : ", ";
+    text += names[i];
+  }
+  return text;
+}
+
+const FormatEntry& FormatNamed(std::string_view name) {
+  if (const FormatEntry* entry = FindFormat(name)) return *entry;
+  std::vector<std::string_view> names;
+  for (const FormatEntry& entry : Formats()) names.push_back(entry.name);
+  throw UsageError("--format is " + Listed(names) + ", not " + Quoted(name));
+}
+
+// Decimal digits only: no sign, blank, exponent or base prefix.
+int NumberOption(std::string_view key, std::string_view text, int lowest, int highest) {
+  int value = 0;
+  const bool digits =
+      !text.empty() && text.find_first_not_of("0123456789") == std::string_view::npos;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (!digits || error != std::errc{} || end != text.data() + text.size() || value < lowest ||
+      value > highest) {
+    throw UsageError(std::string(key) + " is a whole number from " + std::to_string(lowest) +
+                     " to " + std::to_string(highest) + ", not " + Quoted(text));
+  }
+  return value;
 }
 
 }  // namespace
 
 Options ParseOptions(const std::vector<std::string_view>& args) {
-  std::optional<std::string> formula, title, output, format, name;
+  std::optional<std::string> formula, title, output, format, name, samples, bits;
+  bool is_signed = false;
   const std::pair<std::string_view, std::optional<std::string>*> valued[] = {
       {"--formula", &formula}, {"--title", &title}, {"--output", &output},
-      {"--format", &format},   {"--name", &name},
+      {"--format", &format},   {"--name", &name},   {"--samples", &samples},
+      {"--bits", &bits},
   };
   Options options;
   for (std::size_t i = 0; i < args.size(); ++i) {
@@ -77,6 +135,12 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
       return options;
     }
     const std::string_view key = arg.substr(0, arg.find('='));
+    if (key == "--signed") {
+      if (key.size() < arg.size()) throw UsageError("--signed takes no value");
+      if (is_signed) throw UsageError("--signed given twice");
+      is_signed = true;
+      continue;
+    }
     std::optional<std::string>* value = nullptr;
     for (const auto& [option, slot] : valued) {
       if (key == option) value = slot;
@@ -100,17 +164,28 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   if (!title) throw UsageError("--title is missing");
   options.formula = *formula;
   options.title = *title;
-  options.format = format ? FormatNamed(*format) : Format::kAsm;
-  if (name && options.format != Format::kC) throw UsageError("--name needs --format c");
-  options.name = name.value_or(std::string(kDefaultArrayName));
-  if (!IsArrayName(options.name)) {
-    throw UsageError("--name " + Quoted(options.name) +
-                     " cannot name a C array: letters, digits and _, no digit first, "
-                     "no keyword, no __");
+  options.format = &FormatNamed(format.value_or("asm"));
+  if (name && options.format->is_name == nullptr) {
+    std::vector<std::string_view> naming;
+    for (const FormatEntry& entry : Formats()) {
+      if (entry.is_name != nullptr) naming.push_back(entry.name);
+    }
+    throw UsageError("--name needs --format " + Listed(naming));
   }
+  if (options.format->is_name != nullptr) {
+    options.name = name.value_or(std::string(options.format->default_name));
+    if (!options.format->is_name(options.name)) {
+      throw UsageError("--name " + Quoted(options.name) + " " +
+                       std::string(options.format->name_rule));
+    }
+  }
+  if (samples) {
+    options.shape.samples = static_cast<std::size_t>(NumberOption("--samples", *samples, 2, 65536));
+  }
+  if (bits) options.shape.bits = NumberOption("--bits", *bits, 1, 16);
+  options.shape.is_signed = is_signed;
   if (output && output->empty()) throw UsageError("--output is empty");
-  options.output = output.value_or(
-      std::string(options.format == Format::kC ? kHeaderFileName : table::kTableFileName));
+  options.output = output.value_or(std::string(options.format->default_file));
   return options;
 }
 

@@ -7,9 +7,10 @@
 #include <string_view>
 #include <vector>
 
-namespace cli {
+#include "cli/FormatRegistry.h"
+#include "table/TableFormat.h"
 
-enum class Format { kAsm, kC };
+namespace cli {
 
 struct Options {
   enum class Action { kWriteTable, kHelp, kVersion };
@@ -17,8 +18,9 @@ struct Options {
   std::string formula;  // "-": read from standard input
   std::string title;
   std::string output;  // "-": standard output
-  Format format = Format::kAsm;
-  std::string name;  // the C array's name
+  const FormatEntry* format = nullptr;
+  std::string name;  // the array's name; empty for a format without one
+  table::TableShape shape;
 };
 
 // A command line that asks for nothing this program does; what() says why.
@@ -28,7 +30,9 @@ class UsageError : public std::runtime_error {
 };
 
 // The options after the program's name, as "--option value" or
-// "--option=value"; the output's and the array's defaults filled in.
+// "--option=value" (--signed without a value); the format's, the output's
+// and the array's defaults filled in. Every option is checked here, before
+// anything is read or written.
 // Throws UsageError.
 Options ParseOptions(const std::vector<std::string_view>& args);
 

@@ -2,40 +2,29 @@
 #include "TableTool.h"
 
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
 
 #include "StandardStreams.h"
-#include "cli/CHeader.h"
 #include "cli/Utf8.h"
 #include "table/Evaluator.h"
-#include "table/Sampling.h"
-#include "table/TableFile.h"
-#include "table/TableRequest.h"
-#include "table/TableText.h"
+#include "table/TableOutput.h"
 
 namespace cli {
 namespace {
 
-// The window without a window: it hands over the texts and keeps quiet, as
-// a tool in a build script should; the caller reports the outcome.
-class CommandLineView final : public table::RequestView {
+// Standard output shows a table only once it is complete, as a file does:
+// a formula that fails at some X leaves nothing on it.
+class StandardOutput final : public table::TableOutput {
  public:
-  CommandLineView(std::u16string formel, std::u16string titel)
-      : formel_(std::move(formel)), titel_(std::move(titel)) {}
-  void BlankField() override {}
-  std::u16string FormelText() const override { return formel_; }
-  std::u16string TitelText() const override { return titel_; }
-  void ShowMessage(const std::string&) override {}
-  // The request redraws only a table that it has written completely.
-  void RedrawTable() override { written_ = true; }
-  bool written() const { return written_; }
+  void Create() override {}
+  void Write(std::string_view bytes) override { text_ += bytes; }
+  void Close() override { WriteStandardOutput(text_); }
 
  private:
-  std::u16string formel_;
-  std::u16string titel_;
-  bool written_ = false;
+  std::string text_;
 };
 
 // The formula as a file or a pipe holds it: without the line end that a text
@@ -57,35 +46,21 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
 
 }  // namespace
 
-bool WriteTable(const Options& options) {
+table::RequestOutcome WriteTable(const Options& options) {
   const std::u16string formel = Utf16FromUtf8(
       options.formula == "-" ? FormulaFromInput(ReadStandardInput()) : options.formula);
   const std::u16string titel = Utf16FromUtf8(options.title);
-  const bool to_output = options.output == "-";
-  const std::filesystem::path output = PathFromUtf8(options.output);
-
-  // The window's own request, with its checks and its locked, atomic replace.
-  if (options.format == Format::kAsm && !to_output) {
-    CommandLineView view(formel, titel);
-    table::Table tabelle{};
-    table::RunTableRequest(view, tabelle, output);
-    return view.written();
-  }
-
-  table::MathFuncEvaluator evaluator;
-  if (!table::AcceptsFormula(evaluator, formel)) return false;
-  table::Table tabelle{};
-  table::SampleTable(
-      evaluator, [&formel] { return formel; }, tabelle);
-  const std::string text = options.format == Format::kAsm
-                               ? table::TableText(titel, tabelle)
-                               : CHeaderText(titel, options.name, tabelle);
-  if (to_output) {
-    WriteStandardOutput(text);
+  const std::unique_ptr<table::TableFormat> format = options.format->make(options.name);
+  std::unique_ptr<table::TableOutput> output;
+  if (options.output == "-") {
+    output = std::make_unique<StandardOutput>();
   } else {
-    table::ReplaceFileContents(output, text);
+    output = std::make_unique<table::TableFileOutput>(PathFromUtf8(options.output));
   }
-  return true;
+  table::MathFuncEvaluator evaluator;
+  return table::WriteTable(
+      evaluator, [&formel] { return formel; }, [&titel] { return titel; }, options.shape, *format,
+      *output);
 }
 
 }  // namespace cli

@@ -57,7 +57,12 @@ int Run(const std::vector<std::string_view>& args) {
     case cli::Options::Action::kWriteTable:
       break;
   }
-  if (!cli::WriteTable(options)) return Fail(table::kFormulaRejected, kFormulaRejected);
+  switch (cli::WriteTable(options)) {
+    case table::RequestOutcome::kWritten:
+      break;
+    case table::RequestOutcome::kFormulaRefused:
+      return Fail(table::kFormulaRejected, kFormulaRejected);
+  }
   return kWritten;
 }
 

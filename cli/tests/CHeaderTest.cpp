@@ -29,6 +29,9 @@ TEST(CHeaderTest, WholeHeader) {
       "\n"
       "#include <stdint.h>\n"
       "\n"
+      "#define DDS_TABELLE_SAMPLES 256\n"
+      "#define DDS_TABELLE_BITS 8\n"
+      "\n"
       "#ifdef __AVR__\n"
       "#include <avr/pgmspace.h>\n"
       "/* In flash at a 256-byte boundary: the low byte of an entry's address is its number. */\n"
@@ -90,8 +93,10 @@ TEST(CHeaderTest, TitleStaysInsideItsComment) {
   const Row rows[] = {
       {"plain", u"Sinustabelle", "/* Sinustabelle */"},
       {"empty", u"", "/*  */"},
-      {"Windows-1252 byte", u"S\u00E4gezahn \u20AC", "/* S\xE4gezahn \x80 */"},
-      {"outside Windows-1252", u"\u03C0 \U0001F3B5", "/* ? ? */"},
+      {"UTF-8", u"S\u00E4gezahn \u20AC \u03C0 \U0001F3B5",
+       "/* S\u00E4gezahn \u20AC \u03C0 \U0001F3B5 */"},
+      {"lone surrogate", std::u16string{u'a', char16_t{0xD800}, u'b'}, "/* a\uFFFDb */"},
+      {"C1 control and line separators", u"a\u0085b\u2028c\u2029d", "/* a?b?c?d */"},
       {"comment end split", u"a*/b", "/* a* /b */"},
       {"comment start split", u"/*x", "/* / *x */"},
       {"both overlapping", u"/*/", "/* / * / */"},

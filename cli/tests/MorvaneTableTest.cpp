@@ -238,15 +238,57 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
       {"given twice", {"--formula", "X", "--title", "a", "--title=b"}, "--title given twice"},
       {"unknown format",
        {"--formula", "X", "--title", "t", "--format", "hex"},
-       "--format is asm or c, not 'hex'"},
+       "--format is asm, c, ihex, csv, bin, verilog, vhdl, coe or mif, not 'hex'"},
       {"name without C",
        {"--formula", "X", "--title", "t", "--name", "w"},
-       "--name needs --format c"},
+       "--name needs --format c or vhdl"},
       {"keyword as name",
        {"--formula", "X", "--title", "t", "--format", "c", "--name", "int"},
        "--name 'int' cannot name a C array: letters, digits and _, no digit first, no keyword, "
        "no __"},
       {"empty output", {"--formula", "X", "--title", "t", "--output="}, "--output is empty"},
+      {"name with a format without names",
+       {"--formula", "X", "--title", "t", "--format", "csv", "--name", "w"},
+       "--name needs --format c or vhdl"},
+      {"samples with an exponent",
+       {"--formula", "X", "--title", "t", "--samples", "1e3"},
+       "--samples is a whole number from 2 to 65536, not '1e3'"},
+      {"samples in hex",
+       {"--formula", "X", "--title", "t", "--samples", "0x10"},
+       "--samples is a whole number from 2 to 65536, not '0x10'"},
+      {"samples after a blank",
+       {"--formula", "X", "--title", "t", "--samples", " 5"},
+       "--samples is a whole number from 2 to 65536, not ' 5'"},
+      {"samples with a sign",
+       {"--formula", "X", "--title", "t", "--samples", "+5"},
+       "--samples is a whole number from 2 to 65536, not '+5'"},
+      {"samples empty",
+       {"--formula", "X", "--title", "t", "--samples="},
+       "--samples is a whole number from 2 to 65536, not ''"},
+      {"one sample",
+       {"--formula", "X", "--title", "t", "--samples", "1"},
+       "--samples is a whole number from 2 to 65536, not '1'"},
+      {"too many samples",
+       {"--formula", "X", "--title", "t", "--samples", "65537"},
+       "--samples is a whole number from 2 to 65536, not '65537'"},
+      {"samples beyond int",
+       {"--formula", "X", "--title", "t", "--samples", "99999999999999999999"},
+       "--samples is a whole number from 2 to 65536, not '99999999999999999999'"},
+      {"no bits",
+       {"--formula", "X", "--title", "t", "--bits", "0"},
+       "--bits is a whole number from 1 to 16, not '0'"},
+      {"too many bits",
+       {"--formula", "X", "--title", "t", "--bits=17"},
+       "--bits is a whole number from 1 to 16, not '17'"},
+      {"bits given twice",
+       {"--formula", "X", "--title", "t", "--bits", "8", "--bits", "8"},
+       "--bits given twice"},
+      {"signed given twice",
+       {"--formula", "X", "--title", "t", "--signed", "--signed"},
+       "--signed given twice"},
+      {"signed with a value",
+       {"--formula", "X", "--title", "t", "--signed=yes"},
+       "--signed takes no value"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -257,6 +299,34 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
               "morvane-table: " + std::string(row.message) + "\nTry 'morvane-table --help'.\n");
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(NamesIn(dir.path()).empty());
+  }
+}
+
+// The options that shape a table, given with the values they default to,
+// change nothing: the window's bytes.
+TEST(MorvaneTableTest, ExplicitDefaultsGiveTheWindowsTable) {
+  const WindowResult window = RunWindow(u"128 + 127 * Sin (X)", u"Sinustabelle");
+  TempDir dir;
+  const ProgramRun run =
+      MorvaneTable(dir.path(), {"--formula", "128 + 127 * Sin (X)", "--title", "Sinustabelle",
+                                "--samples", "256", "--bits", "8", "--format", "asm"});
+  ExpectSameAsWindow(run, dir.path(), window, false);
+}
+
+// A formula that fails late in a large table leaves the old file and shows
+// nothing on standard output, although most of the table was written.
+TEST(MorvaneTableTest, LateFaultInALargeTableLeavesTheOldFile) {
+  for (const bool to_output : {false, true}) {
+    SCOPED_TRACE(to_output ? "to standard output" : "to the file");
+    TempDir dir;
+    WriteFile(dir.path() / "t.txt", kOldFile);
+    const ProgramRun run =
+        MorvaneTable(dir.path(), {"--formula", "1 / Floor(6.2 - X)", "--title", "t", "--samples",
+                                  "65536", "--bits", "16", "--output", to_output ? "-" : "t.txt"});
+    EXPECT_EQ(run.exit_code, kDivideByZero) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(ReadFile(dir.path() / "t.txt"), kOldFile);
+    EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"t.txt"});
   }
 }
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <limits>
 
+#include "MathFuncRounding.h"
 #include "Program.h"
 #include "QuadMath.h"
 #include "RoundedOnce.h"
@@ -38,13 +39,7 @@ inline long double InQuad(__float128 (*f)(__float128), long double a) {
   return static_cast<long double>(f(static_cast<__float128>(a)));
 }
 
-// Ties to even whatever the current rounding mode is. a - t is exact.
-inline long double RoundHalfEven(long double a) {
-  const long double t = std::trunc(a);
-  const long double rest = std::fabs(a - t);
-  const bool up = rest > 0.5L || (rest == 0.5L && std::fmod(t, 2.0L) != 0.0L);
-  return up ? t + std::copysign(1.0L, a) : t;
-}
+using mathfunc::RoundHalfEven;  // ties to even, in MathFuncRounding.h
 
 }  // namespace detail
 

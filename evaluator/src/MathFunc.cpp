@@ -7,6 +7,7 @@
 
 #include "EvaluationModes.h"
 #include "FormulaCache.h"
+#include "MathFuncFlags.h"
 
 namespace {
 
@@ -68,8 +69,7 @@ MATHFUNC_API long double F_von_X(const unsigned char* formel, double x) {
     if (!program) return Fail(mathfunc::Fault::kInvalid);
     const mathfunc::Outcome outcome = program->Run(x);
     if (outcome.fault != mathfunc::Fault::kNone) return Fail(outcome.fault);
-    // Testing first is much cheaper than clearing, which rewrites the whole x87 environment.
-    if (std::fetestexcept(MATHFUNC_FAULT_FLAGS) != 0) std::feclearexcept(MATHFUNC_FAULT_FLAGS);
+    mathfunc::ClearFaultFlags();
     return outcome.value;
   } catch (...) {
     return Fail(mathfunc::Fault::kInvalid);

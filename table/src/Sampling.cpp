@@ -2,10 +2,10 @@
 #include "table/Sampling.h"
 
 #include <cfenv>
-#include <cmath>
 #include <numbers>
 
-#include "MathFunc.h"
+#include "MathFuncFlags.h"
+#include "MathFuncRounding.h"
 #include "table/FloatError.h"
 #include "table/Windows1252.h"
 
@@ -16,17 +16,24 @@ FormulaText MakeFormulaText(std::u16string_view formel) {
 }
 
 Real6 SampleStep() {
-  static const Real6 step = Real6::Narrow(std::numbers::pi_v<long double> / 128);
+  static const Real6 step = SampleStep(256);
   return step;
 }
 
+Real6 SampleStep(std::size_t samples) {
+  return Real6::Narrow(2 * std::numbers::pi_v<long double> / static_cast<long double>(samples));
+}
+
 Real6 NextSamplePosition(Real6 x) {
-  return Real6::Narrow(x.Widen() + SampleStep().Widen());
+  return NextSamplePosition(x, SampleStep());
+}
+
+Real6 NextSamplePosition(Real6 x, Real6 step) {
+  return Real6::Narrow(x.Widen() + step.Widen());
 }
 
 long double EvaluateAt(Evaluator& evaluator, const FormulaText& formel, Real6 x) {
-  // Testing first is much cheaper than clearing, which rewrites the whole x87 environment.
-  if (std::fetestexcept(MATHFUNC_FAULT_FLAGS) != 0) std::feclearexcept(MATHFUNC_FAULT_FLAGS);
+  mathfunc::ClearFaultFlags();
   const long double result = evaluator.F_von_X(formel.data(), static_cast<double>(x.Widen()));
   const int raised = std::fetestexcept(MATHFUNC_FAULT_FLAGS);
   if (raised & FE_DIVBYZERO) throw FloatError(FloatFault::kDivideByZero);
@@ -35,14 +42,16 @@ long double EvaluateAt(Evaluator& evaluator, const FormulaText& formel, Real6 x)
   return result;
 }
 
-std::uint8_t SampleByte(Real6 y) {
+std::int32_t SampleValue(Real6 y, const TableShape& shape) {
   long double value = y.Widen();
-  if (value > 255) value = 255;
-  if (value < 0) value = 0;
-  const long double whole = std::floor(value);
-  const long double rest = value - whole;  // exact: value has at most 40 significant bits
-  const bool up = rest > 0.5L || (rest == 0.5L && std::fmod(whole, 2.0L) != 0);
-  return static_cast<std::uint8_t>(whole + (up ? 1 : 0));
+  if (value > shape.Highest()) value = shape.Highest();
+  if (value < shape.Lowest()) value = shape.Lowest();
+  // value has at most 40 significant bits, so the rounding's steps are exact.
+  return static_cast<std::int32_t>(mathfunc::RoundHalfEven(value));
+}
+
+std::uint8_t SampleByte(Real6 y) {
+  return static_cast<std::uint8_t>(SampleValue(y, TableShape{}));
 }
 
 bool AcceptsFormula(Evaluator& evaluator, std::u16string_view formel) {
@@ -51,16 +60,24 @@ bool AcceptsFormula(Evaluator& evaluator, std::u16string_view formel) {
   return !evaluator.Fehler();
 }
 
-void SampleTable(Evaluator& evaluator, const std::function<std::u16string()>& formel,
-                 Table& tabelle, const std::function<void(std::size_t k)>& stored) {
+void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShape& shape,
+                 const std::function<void(const Sample& sample, std::size_t k)>& taken) {
+  const Real6 step = SampleStep(shape.samples);
   Real6 x;
-  for (std::size_t k = 0; k < tabelle.size(); ++k) {
-    // Each call hands the text over anew, as the evaluator's interface asks; it
-    // finds the compiled form by the text's bytes, so this costs a comparison.
-    const long double result = EvaluateAt(evaluator, MakeFormulaText(formel()), x);
-    tabelle[k] = SampleByte(Real6::Narrow(result));
-    if (stored) stored(k);
-    x = NextSamplePosition(x);
+  for (std::size_t k = 0; k < shape.samples; ++k) {
+    Sample sample{x, 0.0L, 0};
+    try {
+      // Each call hands the text over anew, as the evaluator's interface asks;
+      // it finds the compiled form by the text's bytes, so this costs a comparison.
+      sample.f = EvaluateAt(evaluator, MakeFormulaText(formel()), x);
+      sample.value = SampleValue(Real6::Narrow(sample.f), shape);
+    } catch (FloatError& error) {
+      error.sample = k;
+      error.x = x.Widen();
+      throw;
+    }
+    taken(sample, k);
+    x = NextSamplePosition(x, step);
   }
 }
 

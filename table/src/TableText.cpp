@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "table/TableText.h"
 
+#include <algorithm>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "table/AsmFormat.h"
 #include "table/Windows1252.h"
 
 namespace table {
-namespace {
-
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-}  // namespace
 
 std::string TitleBytes(std::u16string_view titel) {
   std::string bytes = ToWindows1252(titel);
@@ -25,26 +26,21 @@ std::string CommentLine(std::u16string_view titel) {
   return line;
 }
 
-std::string DataLine(const Table& tabelle, std::size_t line) {
-  std::string text = ".db ";
-  for (std::size_t j = 0; j < kEntriesPerLine; ++j) {
-    if (j > 0) text += ", ";
-    const std::uint8_t entry = tabelle[line * kEntriesPerLine + j];
-    text += '$';
-    text += kHexDigits[entry >> 4];
-    text += kHexDigits[entry & 0x0F];
+std::string WholeText(const TableFormat& format, std::u16string_view titel, const Table& tabelle) {
+  const TableShape shape;
+  std::vector<Sample> samples;
+  for (const std::uint8_t entry : tabelle) samples.push_back({Real6{}, 0.0L, entry});
+  std::string text = format.Head(titel, shape);
+  for (std::size_t first = 0; first < samples.size(); first += format.GroupSize()) {
+    text += format.Values(
+        std::span(samples).subspan(first, std::min(format.GroupSize(), samples.size() - first)),
+        first, shape);
   }
-  return text;
+  return text + format.Tail(shape);
 }
 
 std::string TableText(std::u16string_view titel, const Table& tabelle) {
-  std::string text = CommentLine(titel);
-  text += kLineEnd;
-  for (std::size_t line = 0; line < tabelle.size() / kEntriesPerLine; ++line) {
-    text += DataLine(tabelle, line);
-    text += kLineEnd;
-  }
-  return text;
+  return WholeText(*MakeAsmFormat(), titel, tabelle);
 }
 
 }  // namespace table

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The table as a C header: for avr-gcc an array in flash at a 256-byte
-// boundary, for any other C or C++ compiler a plain array.
+// The C header format's name rules and defaults, and the window's 256 bytes
+// as a header.
 
 #include <array>
 #include <cstdint>
@@ -19,12 +19,11 @@ inline constexpr std::string_view kDefaultArrayName = "dds_tabelle";
 // to the compiler (starting with "_" and a capital, or holding "__").
 bool IsArrayName(std::string_view name);
 
-// The header's text: `titel` as a comment, in the bytes that the table
-// file's comment line gives it (Windows-1252, control characters as "?"), an
-// include guard made from `name`, and `const uint8_t name[256]` with sixteen
-// hex values a line. Lines end in LF, which every C compiler reads and git
-// keeps as it is; the CR LF of the table file belongs to that file's fixed
-// form only. Throws std::invalid_argument if `name` fails IsArrayName.
+// The header (MakeCFormat) of 256 unsigned 8-bit values: `titel` as a
+// comment in UTF-8, an include guard made from `name`, and `const uint8_t
+// name[256]` in flash at a 256-byte boundary for avr-gcc. Lines end in LF,
+// which every C compiler reads and git keeps as it is. Throws
+// std::invalid_argument if `name` fails IsArrayName.
 std::string CHeaderText(std::u16string_view titel, std::string_view name,
                         const std::array<std::uint8_t, 256>& table);
 

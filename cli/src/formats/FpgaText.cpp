@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FpgaText.h"
+#include "table/TableFormat.h"
 
 #include "table/HexDigits.h"
 
@@ -39,12 +40,8 @@ std::string CommentLine(std::string_view marker, std::string_view text) {
   return line + '\n';
 }
 
-std::uint32_t Word(std::int32_t value, int bits) {
-  return static_cast<std::uint32_t>(value) & ((std::uint32_t{1} << bits) - 1);
-}
-
 std::string HexWord(std::int32_t value, int bits) {
-  return table::HexDigits(Word(value, bits), (bits + 3) / 4);
+  return table::HexDigits(table::TwosComplement(value, bits), (bits + 3) / 4);
 }
 
 }  // namespace cli

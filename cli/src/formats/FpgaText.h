@@ -24,10 +24,6 @@ std::string CommentTitle(std::u16string_view title, CommentCharset charset);
 // A comment line: `marker`, a blank and the text, or the marker alone.
 std::string CommentLine(std::string_view marker, std::string_view text);
 
-// `value` as a memory word of `bits` bits: a negative value in two's
-// complement.
-std::uint32_t Word(std::int32_t value, int bits);
-
 // The word in hex, one digit for every four bits begun.
 std::string HexWord(std::int32_t value, int bits);
 

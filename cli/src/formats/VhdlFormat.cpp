@@ -6,6 +6,7 @@
 
 #include "FpgaText.h"
 #include "cli/FpgaFormats.h"
+#include "table/TableFormat.h"
 
 namespace cli {
 namespace {
@@ -16,7 +17,7 @@ namespace {
 // analyse at once, which calls of to_unsigned for 65536 words would not.
 std::string Literal(std::int32_t value, int bits) {
   if (bits % 4 == 0) return "x\"" + HexWord(value, bits) + '"';
-  const std::uint32_t word = Word(value, bits);
+  const std::uint32_t word = table::TwosComplement(value, bits);
   std::string text = "\"";
   for (int bit = bits - 1; bit >= 0; --bit) text += ((word >> bit) & 1) != 0 ? '1' : '0';
   return text + '"';

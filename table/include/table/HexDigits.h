@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Hex digits as every table writer spells them: upper case.
+// Hexadecimal as every table format writes it: upper-case digits.
 
 #include <cstdint>
 #include <string>
@@ -9,10 +9,16 @@ namespace table {
 
 inline constexpr char kHexDigits[] = "0123456789ABCDEF";
 
-// The `digits` lowest hex digits of `value`, most significant first.
+// The `digits` lowest hexadecimal digits of `value`, leading zeros included.
+inline void AppendHex(std::string& text, std::uint32_t value, int digits) {
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+    text += kHexDigits[(value >> shift) & 0x0F];
+  }
+}
+
 inline std::string HexDigits(std::uint32_t value, int digits) {
-  std::string text(static_cast<std::size_t>(digits), '0');
-  for (auto it = text.rbegin(); it != text.rend(); ++it, value >>= 4) *it = kHexDigits[value & 0xF];
+  std::string text;
+  AppendHex(text, value, digits);
   return text;
 }
 

@@ -13,7 +13,7 @@
 #include "MathFuncText.h"
 #include "table/Evaluator.h"
 #include "table/Real6.h"
-#include "table/Table.h"
+#include "table/TableFormat.h"
 
 namespace table {
 
@@ -23,29 +23,40 @@ using mathfunc::FormulaText;
 // The first 255 characters of `formel`; the rest is dropped without notice.
 FormulaText MakeFormulaText(std::u16string_view formel);
 
-// pi/128 narrowed: bytes 7B 21 A2 DA 0F 49.
+// pi/128 narrowed: bytes 7B 21 A2 DA 0F 49, the window's step.
 Real6 SampleStep();
+
+// 2 pi / samples, computed in a long double and narrowed; pi/128 for 256.
+Real6 SampleStep(std::size_t samples);
 
 // X_(k+1) = narrow(X_k + step); the sum is exact in a long double.
 Real6 NextSamplePosition(Real6 x);
+Real6 NextSamplePosition(Real6 x, Real6 step);
 
 // F(x) through `evaluator`. A division-by-zero, invalid or overflow flag that
 // the call leaves raised becomes the matching FloatError.
 long double EvaluateAt(Evaluator& evaluator, const FormulaText& formel, Real6 x);
 
-// Clamped to 0..255, then rounded to a whole number with ties to even.
+// Clamped to shape.Lowest() .. shape.Highest(), then rounded to a whole
+// number with ties to even.
+std::int32_t SampleValue(Real6 y, const TableShape& shape);
+
+// The window's value: clamped to 0..255 and rounded as above.
 std::uint8_t SampleByte(Real6 y);
 
 // Hands the first 255 characters of `formel` to Definiere, then asks Fehler:
 // true when the evaluator can evaluate the formula.
 bool AcceptsFormula(Evaluator& evaluator, std::u16string_view formel);
 
-// The 256 samples of one period into `tabelle`, X ascending from 0. `formel`
-// is asked for the text anew before every evaluation, as the window reads its
-// box each time. `stored(k)`, if given, runs as soon as entry k is in the
-// table, so a caller can write the table out while it grows. A FloatError ends
-// the sampling before entry k is written; the later entries keep their values.
-void SampleTable(Evaluator& evaluator, const std::function<std::u16string()>& formel,
-                 Table& tabelle, const std::function<void(std::size_t k)>& stored = {});
+// A text read anew each time it is needed, as the window reads its box.
+using TextSource = std::function<std::u16string()>;
+
+// The shape.samples samples of one period, X ascending from 0 by
+// SampleStep(shape.samples). `formel` is asked for the text anew before every
+// evaluation. `taken(sample, k)` runs as soon as sample k is complete. A
+// FloatError ends the sampling at sample k, before `taken` sees it; it leaves
+// with its `sample` and `x` set.
+void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShape& shape,
+                 const std::function<void(const Sample& sample, std::size_t k)>& taken);
 
 }  // namespace table

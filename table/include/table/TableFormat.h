@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
+// What a table is and how an output format writes it, piece by piece, so
+// that a table of any size goes to its file while it is sampled.
+
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -42,5 +45,11 @@ class TableFormat {
   virtual std::size_t GroupSize() const { return kValuesPerLine; }
   static constexpr std::size_t kValuesPerLine = 16;
 };
+
+// `value` as the `bits` low bits of its two's complement, for the formats
+// that have no sign: -1 with 12 bits is 0xFFF.
+inline std::uint32_t TwosComplement(std::int32_t value, int bits) {
+  return static_cast<std::uint32_t>(value) & ((std::uint32_t{1} << bits) - 1);
+}
 
 }  // namespace table

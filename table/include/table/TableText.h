@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The text of the table file: a comment line with the title, then sixteen
-// ".db" lines of sixteen entries each, every line ending CR LF.
+// The text of the window's table file: a comment line with the title, then
+// sixteen ".db" lines of sixteen entries each, every line ending CR LF
+// (written by the asm format, table/AsmFormat.h).
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "table/Table.h"
+#include "table/TableFormat.h"
 
 namespace table {
 
@@ -21,14 +22,10 @@ std::string TitleBytes(std::u16string_view titel);
 // "; " and the title's bytes, without the line end.
 std::string CommentLine(std::u16string_view titel);
 
-inline constexpr std::size_t kEntriesPerLine = 16;
+// The window's 256 bytes, as they were sampled, in `format` as a whole.
+std::string WholeText(const TableFormat& format, std::u16string_view titel, const Table& tabelle);
 
-// ".db " and the sixteen entries of data line `line` (from 0) as "$" and two
-// upper-case hexadecimal digits, separated by ", ", without the line end.
-std::string DataLine(const Table& tabelle, std::size_t line);
-
-// The whole file: the comment line and the sixteen data lines, each with its
-// line end.
+// The whole file for the window's 256 bytes.
 std::string TableText(std::u16string_view titel, const Table& tabelle);
 
 }  // namespace table

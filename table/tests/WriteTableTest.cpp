@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: MIT
+// The one pipeline behind every table, with a format and an output that
+// record what they are given: the order of the steps, the groups, the value
+// rule for every shape, and where a fault stops it.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "RequestFakes.h"
+#include "table/AsmFormat.h"
+#include "table/FloatError.h"
+#include "table/TableRequest.h"
+#include "testsupport/Files.h"
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#endif
+
+namespace table::testing {
+namespace {
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+
+// Writes each group as "first:v,v,…;" and records the output's steps.
+class RecordingFormat final : public TableFormat {
+ public:
+  std::string Head(std::u16string_view, const TableShape&) const override { return "head;"; }
+  std::string Values(std::span<const Sample> group, std::size_t first,
+                     const TableShape&) const override {
+    std::string text = std::to_string(first) + ":";
+    for (const Sample& sample : group) text += std::to_string(sample.value) + ",";
+    return text + ";";
+  }
+  std::string Tail(const TableShape&) const override { return "tail"; }
+  std::size_t GroupSize() const override { return 3; }
+};
+
+class RecordingOutput final : public TableOutput {
+ public:
+  void Create() override { steps.push_back("Create"); }
+  void Write(std::string_view bytes) override { steps.push_back(std::string(bytes)); }
+  void Close() override { steps.push_back("Close"); }
+  std::vector<std::string> steps;
+};
+
+struct Pipeline {
+  RequestOutcome outcome;
+  std::vector<std::string> steps;
+  std::vector<double> xs;
+};
+
+Pipeline WriteWith(FakeEvaluator& evaluator, const TableShape& shape) {
+  const RecordingFormat format;
+  RecordingOutput output;
+  const RequestOutcome outcome = WriteTable(
+      evaluator, [] { return std::u16string(u"F"); }, [] { return std::u16string(u"T"); }, shape,
+      format, output);
+  return {outcome, output.steps, evaluator.xs};
+}
+
+TEST(WriteTableTest, StepsAndGroups) {
+  FakeEvaluator evaluator;
+  const Pipeline run = WriteWith(evaluator, {7, 8, false});
+  EXPECT_EQ(run.outcome, RequestOutcome::kWritten);
+  EXPECT_THAT(run.steps,
+              ElementsAre("Create", "head;", "0:0,1,2,;", "3:3,4,5,;", "6:6,;", "tail", "Close"));
+}
+
+TEST(WriteTableTest, RefusedFormulaCreatesNothing) {
+  FakeEvaluator evaluator;
+  evaluator.reject = true;
+  const Pipeline run = WriteWith(evaluator, {});
+  EXPECT_EQ(run.outcome, RequestOutcome::kFormulaRefused);
+  EXPECT_TRUE(run.steps.empty());
+  EXPECT_TRUE(run.xs.empty());
+}
+
+TEST(WriteTableTest, ValuesAreClampedToTheShapeAndRoundedHalfToEven) {
+  struct Row {
+    const char* name;
+    TableShape shape;
+    std::vector<long double> results;
+    std::string groups;
+  };
+  const Row rows[] = {
+      {"one bit", {3, 1, false}, {-0.5L, 0.5L, 1.5L}, "0:0,0,1,;"},
+      {"one bit, signed", {3, 1, true}, {-1.5L, -0.5L, 0.5L}, "0:-1,0,0,;"},
+      {"eight bits, signed", {3, 8, true}, {-128.5L, 126.5L, 127.5L}, "0:-128,126,127,;"},
+      {"twelve bits", {3, 12, false}, {4094.5L, 4095.5L, 2.5L}, "0:4094,4095,2,;"},
+      {"sixteen bits, signed",
+       {3, 16, true},
+       {-40000, -32767.5L, 32767.5L},
+       "0:-32768,-32768,32767,;"},
+      {"sixteen bits", {3, 16, false}, {65535.49L, 1e9L, -3}, "0:65535,65535,0,;"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    FakeEvaluator evaluator;
+    evaluator.result = [&row](int k) { return row.results[static_cast<std::size_t>(k)]; };
+    const Pipeline run = WriteWith(evaluator, row.shape);
+    ASSERT_EQ(run.steps.size(), 5u);
+    EXPECT_EQ(run.steps[2], row.groups);
+  }
+}
+
+TEST(WriteTableTest, PositionsFollowTheStepOfTheSampleCount) {
+  for (const std::size_t samples : {2u, 3u, 256u, 65536u}) {
+    SCOPED_TRACE(samples);
+    FakeEvaluator evaluator;
+    const Pipeline run = WriteWith(evaluator, {samples, 8, false});
+    ASSERT_EQ(run.xs.size(), samples);
+    const Real6 step = SampleStep(samples);
+    Real6 x;
+    for (std::size_t k = 0; k < samples; ++k) {
+      ASSERT_EQ(run.xs[k], static_cast<double>(x.Widen())) << k;
+      x = NextSamplePosition(x, step);
+    }
+    // The last X stays below 2 pi, the next one does not.
+    EXPECT_LT(run.xs.back(), 2 * 3.14159265358979);
+    EXPECT_GT(static_cast<double>(x.Widen()), 2 * 3.1415926535);
+  }
+  EXPECT_EQ(SampleStep(256).Bytes(), SampleStep().Bytes());
+}
+
+TEST(WriteTableTest, AFaultSaysWhereAndLeavesTheOutputOpen) {
+  FakeEvaluator evaluator;
+  evaluator.result = [](int k) {
+    return k == 4 ? std::numeric_limits<long double>::infinity() : static_cast<long double>(k);
+  };
+  const RecordingFormat format;
+  RecordingOutput output;
+  try {
+    WriteTable(
+        evaluator, [] { return std::u16string(u"F"); }, [] { return std::u16string(u"T"); },
+        {16, 8, false}, format, output);
+    FAIL() << "no FloatError";
+  } catch (const FloatError& error) {
+    EXPECT_EQ(error.Fault(), FloatFault::kOverflow);
+    EXPECT_EQ(error.sample, std::optional<std::size_t>(4));
+    ASSERT_TRUE(error.x.has_value());
+    EXPECT_EQ(static_cast<double>(*error.x), evaluator.xs[4]);
+  }
+  EXPECT_THAT(output.steps, ElementsAreArray({"Create", "head;", "0:0,1,2,;"}));
+}
+
+// Measured by fork and wait4, which Windows lacks; AddressSanitizer keeps
+// freed memory in quarantine, which would be measured too.
+#if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)
+// The peak memory of a child that writes the table of `samples` 16-bit
+// values as asm into `dir`, in KiB.
+long PeakKibWriting(std::size_t samples, const std::filesystem::path& dir) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    int status = 0;
+    try {
+      MathFuncEvaluator evaluator;
+      const std::unique_ptr<TableFormat> format = MakeAsmFormat();
+      TableFileOutput output(dir / ("t" + std::to_string(samples) + ".txt"));
+      WriteTable(
+          evaluator, [] { return std::u16string(u"32767 * Sin (X)"); },
+          [] { return std::u16string(u"t"); }, {samples, 16, true}, *format, output);
+    } catch (...) {
+      status = 1;
+    }
+    ::_exit(status);
+  }
+  int status = -1;
+  struct rusage usage {};
+  if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0) return -1;
+  return usage.ru_maxrss;
+}
+#endif
+
+// A table goes to its file group by group: the largest one needs hardly more
+// memory than the window's. Held whole, its 464 KiB of text would add at
+// least as much; the allocator's own moves stay far below half of it.
+TEST(WriteTableTest, LargeTablesAreNotHeldInMemory) {
+#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
+  GTEST_SKIP() << "no fork and wait4, or memory held in AddressSanitizer's quarantine";
+#else
+  testsupport::TempDir dir;
+  const long small = PeakKibWriting(256, dir.path());
+  const long large = PeakKibWriting(65536, dir.path());
+  ASSERT_GT(small, 0);
+  ASSERT_GT(large, 0);
+  EXPECT_GT(std::filesystem::file_size(dir.path() / "t65536.txt"), 450'000u);
+  EXPECT_LT(large - small, 256) << small << " KiB for 256 samples, " << large << " for 65536";
+#endif
+}
+
+}  // namespace
+}  // namespace table::testing
