@@ -4,6 +4,7 @@
 #include <optional>
 #include <utility>
 
+#include "ExitStatus.h"
 #include "cli/CHeader.h"
 #include "table/TableRequest.h"
 
@@ -19,9 +20,10 @@ below 2*pi, limits every value to 0..255, rounds it to a whole number and
 writes the 256 bytes as a table: with --format asm exactly the bytes that the
 window of morvane writes to DDS-Tabelle.txt for the same formula and title.
 
-  --formula F    the formula, for example "128 + 127 * Sin (X)"; only its first
-                 255 characters count. "-" reads it from standard input: all
-                 of it, without one final line end (LF or CR LF).
+  --formula F    the formula, for example "128 + 127 * Sin (X)", of at most
+                 255 characters. "-" reads it from standard input, without one
+                 final line end (LF or CR LF); reading stops after 1026 bytes,
+                 as more cannot be a formula of 255 characters.
   --title T      the title in the table's first line; "" for none
   --output FILE  the file to write, replaced only once the new table is
                  complete (default DDS-Tabelle.txt, with --format c
@@ -34,21 +36,14 @@ window of morvane writes to DDS-Tabelle.txt for the same formula and title.
   --help         print this text and exit
   --version      print the version and exit
 
+Each option with a value can also be written as --option=value.
+
 Formula and title are read as UTF-8; the table holds the title in
 Windows-1252, with "?" for each character that it lacks and for each control
 character. On success nothing is printed. Errors are reported on standard
-error with the window's German messages.
+error with the window's German messages; a refused formula is followed by the
+place where it went wrong, a fault at some X by that X and its sample.
 
-Exit status:
-  0  the table was written
-  1  any other failure
-  2  a wrong command line
-  3  the formula was refused: "Fehler: Formelsyntax überprüfen!"
-  4  division by zero at some X: "Fließkommadivision durch Null"
-  5  an invalid operation at some X: "Fehler bei Fließkommaoperation"
-  6  an overflow at some X: "Überlauf bei Fließkommaoperation"
-  7  the file or a standard stream failed: "Dateizugriff verweigert",
-     "I/O-Fehler 112" and the like
 )help";
 
 std::string Quoted(std::string_view text) {
@@ -114,8 +109,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   return options;
 }
 
-std::string_view HelpText() {
-  return kHelp;
+std::string HelpText() {
+  return std::string(kHelp) + ExitStatusHelp();
 }
 
 }  // namespace cli

@@ -2,6 +2,7 @@
 #include "TableTool.h"
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -38,17 +39,6 @@ class CommandLineView final : public table::RequestView {
   bool written_ = false;
 };
 
-// The formula as a file or a pipe holds it: without the line end that a text
-// editor or echo puts after its one line.
-std::string FormulaFromInput(std::string input) {
-  if (input.ends_with("\r\n")) {
-    input.resize(input.size() - 2);
-  } else if (input.ends_with('\n')) {
-    input.pop_back();
-  }
-  return input;
-}
-
 // The command line's file name is UTF-8 on every host; made from plain chars,
 // a path on Windows would read it in the ANSI code page.
 std::filesystem::path PathFromUtf8(std::string_view utf8) {
@@ -57,33 +47,35 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
 
 }  // namespace
 
-bool WriteTable(const Options& options) {
-  const std::u16string formel = Utf16FromUtf8(
-      options.formula == "-" ? FormulaFromInput(ReadStandardInput()) : options.formula);
+std::optional<std::string> TableBytes(const Options& options, const std::u16string& formel) {
+  table::MathFuncEvaluator evaluator;
+  if (!table::AcceptsFormula(evaluator, formel)) return std::nullopt;
+  table::Table tabelle{};
+  table::SampleTable(
+      evaluator, [&formel] { return formel; }, tabelle);
   const std::u16string titel = Utf16FromUtf8(options.title);
+  return options.format == Format::kAsm ? table::TableText(titel, tabelle)
+                                        : CHeaderText(titel, options.name, tabelle);
+}
+
+bool WriteTable(const Options& options, const std::u16string& formel) {
   const bool to_output = options.output == "-";
   const std::filesystem::path output = PathFromUtf8(options.output);
 
   // The window's own request, with its checks and its locked, atomic replace.
   if (options.format == Format::kAsm && !to_output) {
-    CommandLineView view(formel, titel);
+    CommandLineView view(formel, Utf16FromUtf8(options.title));
     table::Table tabelle{};
     table::RunTableRequest(view, tabelle, output);
     return view.written();
   }
 
-  table::MathFuncEvaluator evaluator;
-  if (!table::AcceptsFormula(evaluator, formel)) return false;
-  table::Table tabelle{};
-  table::SampleTable(
-      evaluator, [&formel] { return formel; }, tabelle);
-  const std::string text = options.format == Format::kAsm
-                               ? table::TableText(titel, tabelle)
-                               : CHeaderText(titel, options.name, tabelle);
+  const std::optional<std::string> text = TableBytes(options, formel);
+  if (!text) return false;
   if (to_output) {
-    WriteStandardOutput(text);
+    WriteStandardOutput(*text);
   } else {
-    table::ReplaceFileContents(output, text);
+    table::ReplaceFileContents(output, *text);
   }
   return true;
 }

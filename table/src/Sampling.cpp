@@ -57,8 +57,13 @@ void SampleTable(Evaluator& evaluator, const std::function<std::u16string()>& fo
   for (std::size_t k = 0; k < tabelle.size(); ++k) {
     // Each call hands the text over anew, as the evaluator's interface asks; it
     // finds the compiled form by the text's bytes, so this costs a comparison.
-    const long double result = EvaluateAt(evaluator, MakeFormulaText(formel()), x);
-    tabelle[k] = SampleByte(Real6::Narrow(result));
+    try {
+      const long double result = EvaluateAt(evaluator, MakeFormulaText(formel()), x);
+      tabelle[k] = SampleByte(Real6::Narrow(result));
+    } catch (FloatError& error) {
+      error.SetSample({k, x.Widen()});
+      throw;
+    }
     if (stored) stored(k);
     x = NextSamplePosition(x);
   }
