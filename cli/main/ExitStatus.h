@@ -38,8 +38,8 @@ inline constexpr ExitStatusMeaning kExitStatuses[] = {
      "An invalid operation at some X, such as Sqrt(-1): \"Fehler bei "
      "Flie\u00DFkommaoperation\""},
     {ExitStatus::kOverflow,
-     "An overflow at some X, or a value of 2^127 or more in magnitude, too large for the "
-     "table's number format: \"\u00DCberlauf bei Flie\u00DFkommaoperation\""},
+     "An overflow at some X, or a value of about 1.7E38 or more in magnitude, too large for "
+     "the table's number format: \"\u00DCberlauf bei Flie\u00DFkommaoperation\""},
     {ExitStatus::kFileFailure,
      "The file or a standard stream failed: \"Dateizugriff verweigert\" (a read-only file), "
      "\"Ung\u00FCltiger Dateiname\" (a missing folder), \"I/O-Fehler 32\" (the file is being "
