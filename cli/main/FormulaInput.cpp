@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FormulaInput.h"
 
-#include "StandardStreams.h"
 #include "cli/Utf8.h"
 #include "table/Windows1252.h"
 
@@ -30,7 +29,7 @@ std::size_t FormulaCharacters(std::u16string_view formel) {
   return table::ToWindows1252(formel).size();
 }
 
-std::u16string FormulaOf(std::string_view argument) {
+std::u16string FormulaOf(std::string_view argument, const InputReader& read_input) {
   if (argument != "-") {
     std::u16string formel = Utf16FromUtf8(argument);
     const std::size_t length = FormulaCharacters(formel);
@@ -38,7 +37,7 @@ std::u16string FormulaOf(std::string_view argument) {
       throw FormulaTooLong(TooLongMessage(std::to_string(length)));
     return formel;
   }
-  std::string input = ReadStandardInput(kMaxFormulaInputBytes + 1);
+  std::string input = read_input(kMaxFormulaInputBytes + 1);
   if (input.size() > kMaxFormulaInputBytes) {
     // The rest is never read: it may not end. Even without a line end, the
     // bytes read hold more characters than this.

@@ -6,6 +6,7 @@
 // of some other formula than the one it wrote.
 
 #include <cstddef>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -27,10 +28,14 @@ class FormulaTooLong : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// Reads at most `limit` bytes of standard input (ReadStandardInput), or of
+// something that stands in for it.
+using InputReader = std::function<std::string(std::size_t limit)>;
+
 // `argument` as given, or for "-" standard input without one final line end
 // (LF or CR LF), as UTF-16. Throws FormulaTooLong, or table::IoFailure when
 // standard input fails.
-std::u16string FormulaOf(std::string_view argument);
+std::u16string FormulaOf(std::string_view argument, const InputReader& read_input);
 
 // The characters that the window's cut and the evaluator count: a surrogate
 // pair is one.

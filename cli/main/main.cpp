@@ -54,7 +54,7 @@ int Run(const std::vector<std::string_view>& args) {
     case cli::Options::Action::kWriteTable:
       break;
   }
-  const std::u16string formel = cli::FormulaOf(options.formula);
+  const std::u16string formel = cli::FormulaOf(options.formula, cli::ReadStandardInput);
   try {
     if (!cli::WriteTable(options, formel)) {
       Fail(table::kFormulaRejected, ExitStatus::kFormulaRejected);
