@@ -144,6 +144,11 @@ TEST(MorvaneTableTest, AsmIsTheWindowsTableFile) {
       {"invalid operation", "Sqrt(X - 1)", "t", u"Sqrt(X - 1)", u"t", kInvalid},
       {"overflow after some samples", "Exp(X * 1000)", "t", u"Exp(X * 1000)", u"t", kOverflow},
       {"too large for the table's number format", "1E38 * 2", "t", u"1E38 * 2", u"t", kOverflow},
+      // The six-byte format's top: from 2^127 - 2^86 on, a value rounds to 2^127 (docs/formula.md).
+      {"just below 2^127 - 2^86", "1.70141183460391E38", "t", u"1.70141183460391E38", u"t",
+       kWritten},
+      {"just above 2^127 - 2^86", "1.70141183460392E38", "t", u"1.70141183460392E38", u"t",
+       kOverflow},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
