@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "ExitStatus.h"
+#include "FormulaInput.h"
 #include "Options.h"
 #include "testsupport/Files.h"
 #include "testsupport/Subprocess.h"
@@ -177,16 +178,16 @@ TEST_F(ManualPageTest, SameExitStatusesAndMeanings) {
 }
 
 TEST_F(ManualPageTest, BothStateTheRules) {
-  const std::string_view rules[] = {
+  const std::string rules[] = {
       "without one final line end (LF or CR LF)",
-      "reading stops after 1026 bytes",
-      "at most 255 characters",
+      "reading stops after " + std::to_string(kMaxFormulaInputBytes) + " bytes",
+      "at most " + std::to_string(kMaxFormulaCharacters) + " characters",
       "with CR LF line ends",
       "--option=value",
   };
   const std::string help = Collapsed(HelpText());
   const std::string manual = Collapsed(rendered_);
-  for (const std::string_view rule : rules) {
+  for (const std::string& rule : rules) {
     EXPECT_NE(help.find(rule), std::string::npos) << "--help lacks: " << rule;
     EXPECT_NE(manual.find(rule), std::string::npos) << "the manual page lacks: " << rule;
   }
