@@ -47,11 +47,15 @@ bench: deps
 	cmake --build --preset bench -j $(JOBS)
 	./build/bench/bin/morvane_bench
 
+# FUZZ_SECONDS (default 60) shared by the formula fuzzer and the command-line
+# fuzzer, half each.
 fuzz: deps
 	@tools/install-deps.sh $(FUZZ_PACKAGES)
 	cmake --preset fuzz
 	cmake --build --preset fuzz -j $(JOBS)
-	./build/fuzz/bin/formula_fuzzer -max_total_time=$${FUZZ_SECONDS:-60} -max_len=256 -timeout=5
+	./build/fuzz/bin/formula_fuzzer -max_total_time=$$(( $${FUZZ_SECONDS:-60} / 2 )) -max_len=256 -timeout=5
+	./build/fuzz/bin/command_line_fuzzer -max_total_time=$$(( $${FUZZ_SECONDS:-60} / 2 )) -max_len=2048 \
+	    -timeout=5 -dict=cli/fuzz/options.dict
 
 # The core cross-built for Windows with MinGW-w64: for 64 bits with its tests
 # run under Wine, in a prefix of the build's own that wine-run prepares first;

@@ -33,7 +33,49 @@ std::string VersionText() {
   return "Morvane " MORVANE_VERSION "\n";
 }
 
+// The options that QGuiApplication, QApplication and the xcb platform take out
+// of argv, and whether a value follows. Qt reads "--name" as "-name" too.
+struct QtOption {
+  std::string_view name;
+  bool takes_value;
+};
+constexpr QtOption kQtOptions[] = {
+    {"-platform", true},        {"-platformpluginpath", true},
+    {"-platformtheme", true},   {"-plugin", true},
+    {"-qwindowgeometry", true}, {"-geometry", true},
+    {"-qwindowtitle", true},    {"-title", true},
+    {"-qwindowicon", true},     {"-icon", true},
+    {"-session", true},         {"-style", true},
+    {"-stylesheet", true},      {"-qmljsdebugger", true},
+    {"-display", true},         {"-name", true},
+    {"-visual", true},          {"-reverse", false},
+    {"-widgetcount", false},    {"-testability", false},
+    {"-nograb", false},         {"-dograb", false},
+};
+// Options that Qt also takes as "-name=value".
+constexpr std::string_view kQtJoinedOptions[] = {"-style=", "-stylesheet=", "-qmljsdebugger="};
+
 }  // namespace
+
+std::optional<std::string> ArgumentNotForQt(int argc, const char* const* argv) {
+  for (int i = 1; i < argc; ++i) {
+    std::string_view argument = argv[i];
+    if (argument.starts_with("--")) argument.remove_prefix(1);
+    bool known = false;
+    for (const std::string_view joined : kQtJoinedOptions) {
+      known = known || (argument.starts_with(joined) && argument.size() > joined.size());
+    }
+    for (const QtOption& option : kQtOptions) {
+      if (argument != option.name) continue;
+      // Without its value, Qt leaves the option in argv.
+      known = !option.takes_value || i + 1 < argc;
+      if (known && option.takes_value) ++i;
+      break;
+    }
+    if (!known) return std::string(argv[i]);
+  }
+  return std::nullopt;
+}
 
 std::optional<std::string> InfoOptionText(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {

@@ -12,6 +12,11 @@ int main(int argc, char* argv[]) {
     std::fputs(info->c_str(), stdout);
     return 0;
   }
+  // Refused here, as Qt would abort without a display before leaving it.
+  if (const std::optional<std::string> unknown = ArgumentNotForQt(argc, argv)) {
+    std::fputs(UsageError(*unknown).c_str(), stderr);
+    return kUsageExitCode;
+  }
   QApplication application(argc, argv);
   // Qt has taken its own options out of argv; the window takes none.
   if (argc > 1) {

@@ -18,7 +18,7 @@ Outcome RunWithoutDisplay(const QStringList& arguments) {
   QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
   environment.remove(QStringLiteral("DISPLAY"));
   environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
-  environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+  environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
   QProcess process;
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(MORVANE_PROGRAM), arguments);
@@ -43,11 +43,22 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
        0,
        "Aufruf: morvane [--help | --version]",
        ""},
-      {"argument that Qt leaves",
-       {"-platform", "offscreen", "-style", "fusion", "Tabelle.txt"},
+      {"unknown option", {"--bogus"}, 2, "", "morvane: unbekanntes Argument \"--bogus\""},
+      {"file name behind Qt options",
+       {"-style", "fusion", "--reverse", "-qwindowtitle", "T", "Tabelle.txt"},
        2,
        "",
        "morvane: unbekanntes Argument \"Tabelle.txt\""},
+      {"Qt option without its value",
+       {"-style"},
+       2,
+       "",
+       "morvane: unbekanntes Argument \"-style\""},
+      {"option of another platform, which Qt leaves",
+       {"-platform", "offscreen", "-style", "fusion", "-display", ":0"},
+       2,
+       "",
+       "morvane: unbekanntes Argument \"-display\""},
   };
   for (const auto& c : cases) {
     const Outcome outcome = RunWithoutDisplay(c.arguments);
@@ -56,7 +67,8 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
     if (c.errLine.isEmpty()) {
       EXPECT_EQ(outcome.err, QStringList()) << c.name;
     } else {
-      EXPECT_TRUE(outcome.err.contains(c.errLine))
+      EXPECT_TRUE(outcome.err.contains(c.errLine) &&
+                  outcome.err.contains(QStringLiteral("Aufruf: morvane [--help | --version]")))
           << c.name << ": " << outcome.err.join('|').toStdString();
     }
   }

@@ -7,6 +7,8 @@
 #include <system_error>
 #include <utility>
 
+#include "ExitStatus.h"
+
 namespace cli {
 namespace {
 
@@ -23,9 +25,10 @@ halves to even. Without --samples, --bits and --signed the table is the
 window's: 256 values of 0..255, and --format asm writes exactly the bytes that
 the window of morvane writes to DDS-Tabelle.txt for the same formula and title.
 
-  --formula F    the formula, for example "128 + 127 * Sin (X)"; only its first
-                 255 characters count. "-" reads it from standard input: all
-                 of it, without one final line end (LF or CR LF).
+  --formula F    the formula, for example "128 + 127 * Sin (X)", of at most
+                 255 characters. "-" reads it from standard input, without one
+                 final line end (LF or CR LF); reading stops after 1026 bytes,
+                 as more cannot be a formula of 255 characters.
   --title T      the title in the table's comment or heading; "" for none
   --output FILE  the file to write, replaced only once the new table is
                  complete (default: the format's file below, in the current
@@ -48,13 +51,16 @@ the window of morvane writes to DDS-Tabelle.txt for the same formula and title.
              (RFC 4180) [DDS-Tabelle.csv]
     bin      the values alone: one byte each (B <= 8) or little-endian
              16-bit words [DDS-Tabelle.bin]
-    verilog  a memory file for $readmemh [DDS-Tabelle.mem]
-    vhdl     a VHDL package with the table as a constant ROM named IDENT
-             [DDS-Tabelle.vhd]
-    coe      a Xilinx coefficient file for a block memory [DDS-Tabelle.coe]
-    mif      an Intel memory initialization file [DDS-Tabelle.mif]
-                 Formats without a sign write signed values in two's
-                 complement of B bits.
+    verilog  a memory file for $readmemh, one word a line, LF line ends
+             [DDS-Tabelle.mem]
+    vhdl     a VHDL-93 package IDENT_pkg with the table as the constant
+             IDENT, LF line ends [DDS-Tabelle.vhd]
+    coe      a Xilinx coefficient file for a block memory, LF line ends
+             [DDS-Tabelle.coe]
+    mif      an Intel memory initialization file, LF line ends
+             [DDS-Tabelle.mif]
+             Formats without a sign write signed values in two's complement
+             of B bits.
   --name IDENT   the array's name with --format c or vhdl (default
                  dds_tabelle): an identifier of that language, not one of
                  its reserved words
@@ -64,22 +70,16 @@ the window of morvane writes to DDS-Tabelle.txt for the same formula and title.
   --help         print this text and exit
   --version      print the version and exit
 
-Numbers are written in decimal digits only. Formula and title are read as
-UTF-8; the asm table holds the title in Windows-1252, c and csv in UTF-8,
-with "?" for each character that the format lacks and for each control
-character. On success nothing is printed. Errors are reported on standard
-error with the window's German messages.
+Each option with a value can also be written as --option=value. Numbers are
+written in decimal digits only.
 
-Exit status:
-  0  the table was written
-  1  any other failure
-  2  a wrong command line
-  3  the formula was refused: "Fehler: Formelsyntax überprüfen!"
-  4  division by zero at some X: "Fließkommadivision durch Null"
-  5  an invalid operation at some X: "Fehler bei Fließkommaoperation"
-  6  an overflow at some X: "Überlauf bei Fließkommaoperation"
-  7  the file or a standard stream failed: "Dateizugriff verweigert",
-     "I/O-Fehler 112" and the like
+Formula and title are read as UTF-8. The asm table holds the title in
+Windows-1252, c and csv in UTF-8, vhdl in Latin-1, the others in ASCII, with
+"?" for each character that the format lacks and for each control
+character. On success nothing is printed. Errors are reported on standard
+error with the window's German messages; a refused formula is followed by the
+place where it went wrong, a fault at some X by that X and its sample.
+
 )help";
 
 std::string Quoted(std::string_view text) {
@@ -189,8 +189,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   return options;
 }
 
-std::string_view HelpText() {
-  return kHelp;
+std::string HelpText() {
+  return std::string(kHelp) + ExitStatusHelp();
 }
 
 }  // namespace cli

@@ -37,6 +37,6 @@ class UsageError : public std::runtime_error {
 Options ParseOptions(const std::vector<std::string_view>& args);
 
 // What --help prints.
-std::string_view HelpText();
+std::string HelpText();
 
 }  // namespace cli

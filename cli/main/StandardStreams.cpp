@@ -64,12 +64,10 @@ void WriteText(std::FILE* stream, std::string_view text) {
 
 }  // namespace
 
-std::string ReadStandardInput() {
+std::string ReadStandardInput(std::size_t limit) {
   UseBinaryMode(stdin);
-  std::string bytes;
-  char buffer[4096];
-  std::size_t count = 0;
-  while ((count = std::fread(buffer, 1, sizeof buffer, stdin)) > 0) bytes.append(buffer, count);
+  std::string bytes(limit, '\0');
+  bytes.resize(std::fread(bytes.data(), 1, limit, stdin));
   if (std::ferror(stdin)) ThrowLastError();
   return bytes;
 }

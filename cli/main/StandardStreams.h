@@ -3,13 +3,15 @@
 // Standard input and output as byte streams, and the program's own texts. A
 // failure throws the IoFailure for its error, as a failing table file does.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace cli {
 
-// Everything on standard input, up to its end.
-std::string ReadStandardInput();
+// Standard input up to its end or up to `limit` bytes, whichever comes first;
+// the rest is left unread, so that an endless input ends the read too.
+std::string ReadStandardInput(std::size_t limit);
 
 // `bytes` unchanged (no line-end translation) to standard output, flushed.
 void WriteStandardOutput(std::string_view bytes);

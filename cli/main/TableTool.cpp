@@ -5,7 +5,6 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <utility>
 
 #include "StandardStreams.h"
 #include "cli/Utf8.h"
@@ -15,28 +14,24 @@
 namespace cli {
 namespace {
 
-// Standard output shows a table only once it is complete, as a file does:
-// a formula that fails at some X leaves nothing on it.
-class StandardOutput final : public table::TableOutput {
+// The text kept until it is complete: a formula that fails at some X leaves
+// nothing behind.
+class TextInMemory : public table::TableOutput {
  public:
   void Create() override {}
   void Write(std::string_view bytes) override { text_ += bytes; }
-  void Close() override { WriteStandardOutput(text_); }
+  void Close() override {}
+  const std::string& Text() const { return text_; }
 
  private:
   std::string text_;
 };
 
-// The formula as a file or a pipe holds it: without the line end that a text
-// editor or echo puts after its one line.
-std::string FormulaFromInput(std::string input) {
-  if (input.ends_with("\r\n")) {
-    input.resize(input.size() - 2);
-  } else if (input.ends_with('\n')) {
-    input.pop_back();
-  }
-  return input;
-}
+// Standard output shows a table only once it is complete, as a file does.
+class StandardOutput final : public TextInMemory {
+ public:
+  void Close() override { WriteStandardOutput(Text()); }
+};
 
 // The command line's file name is UTF-8 on every host; made from plain chars,
 // a path on Windows would read it in the ANSI code page.
@@ -44,23 +39,31 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
   return std::u8string(utf8.begin(), utf8.end());
 }
 
-}  // namespace
-
-table::RequestOutcome WriteTable(const Options& options) {
-  const std::u16string formel = Utf16FromUtf8(
-      options.formula == "-" ? FormulaFromInput(ReadStandardInput()) : options.formula);
+table::RequestOutcome Write(const Options& options, const std::u16string& formel,
+                            table::TableOutput& output) {
   const std::u16string titel = Utf16FromUtf8(options.title);
   const std::unique_ptr<table::TableFormat> format = options.format->make(options.name);
-  std::unique_ptr<table::TableOutput> output;
-  if (options.output == "-") {
-    output = std::make_unique<StandardOutput>();
-  } else {
-    output = std::make_unique<table::TableFileOutput>(PathFromUtf8(options.output));
-  }
   table::MathFuncEvaluator evaluator;
   return table::WriteTable(
       evaluator, [&formel] { return formel; }, [&titel] { return titel; }, options.shape, *format,
-      *output);
+      output);
+}
+
+}  // namespace
+
+table::RequestOutcome WriteTable(const Options& options, const std::u16string& formel) {
+  if (options.output == "-") {
+    StandardOutput output;
+    return Write(options, formel, output);
+  }
+  table::TableFileOutput output(PathFromUtf8(options.output));
+  return Write(options, formel, output);
+}
+
+std::optional<std::string> TableBytes(const Options& options, const std::u16string& formel) {
+  TextInMemory output;
+  if (Write(options, formel, output) == table::RequestOutcome::kFormulaRefused) return std::nullopt;
+  return output.Text();
 }
 
 }  // namespace cli

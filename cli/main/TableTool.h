@@ -2,15 +2,22 @@
 #pragma once
 // One table, made as the options say.
 
+#include <optional>
+#include <string>
+
 #include "Options.h"
 #include "table/TableRequest.h"
 
 namespace cli {
 
-// Makes the table of `options` and writes it through the one pipeline
-// (table::WriteTable). When the evaluator refuses the formula nothing is
-// written. A fault of the formula throws table::FloatError, a failing file
+// Makes the table of `formel` as `options` say and writes it through the one
+// pipeline (table::WriteTable). When the evaluator refuses the formula nothing
+// is written. A fault of the formula throws table::FloatError, a failing file
 // or stream table::IoFailure.
-table::RequestOutcome WriteTable(const Options& options);
+table::RequestOutcome WriteTable(const Options& options, const std::u16string& formel);
+
+// The bytes that WriteTable writes, made in memory through the same pipeline;
+// empty when the evaluator refuses the formula. Throws table::FloatError.
+std::optional<std::string> TableBytes(const Options& options, const std::u16string& formel);
 
 }  // namespace cli

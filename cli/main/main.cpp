@@ -7,6 +7,9 @@
 #include <string_view>
 #include <vector>
 
+#include "ExitStatus.h"
+#include "FaultPlace.h"
+#include "FormulaInput.h"
 #include "Options.h"
 #include "StandardStreams.h"
 #include "TableTool.h"
@@ -17,32 +20,26 @@
 
 namespace {
 
-enum ExitStatus : int {
-  kWritten = 0,
-  kOtherFailure = 1,
-  kUsage = 2,
-  kFormulaRejected = 3,
-  kDivideByZero = 4,
-  kInvalidOperation = 5,
-  kOverflow = 6,
-  kFileFailure = 7,
-};
+using cli::Code;
+using cli::ExitStatus;
+
+constexpr std::string_view kPrefix = "morvane-table: ";
 
 ExitStatus StatusOf(table::FloatFault fault) {
   switch (fault) {
     case table::FloatFault::kDivideByZero:
-      return kDivideByZero;
+      return ExitStatus::kDivideByZero;
     case table::FloatFault::kInvalid:
-      return kInvalidOperation;
+      return ExitStatus::kInvalidOperation;
     case table::FloatFault::kOverflow:
       break;
   }
-  return kOverflow;
+  return ExitStatus::kOverflow;
 }
 
-ExitStatus Fail(std::string_view message, ExitStatus status) {
-  cli::WriteStandardError("morvane-table: " + std::string(message) + "\n");
-  return status;
+int Fail(std::string_view message, ExitStatus status) {
+  cli::WriteStandardError(std::string(kPrefix) + std::string(message) + "\n");
+  return Code(status);
 }
 
 int Run(const std::vector<std::string_view>& args) {
@@ -50,20 +47,26 @@ int Run(const std::vector<std::string_view>& args) {
   switch (options.action) {
     case cli::Options::Action::kHelp:
       cli::WriteStandardOutputText(cli::HelpText());
-      return kWritten;
+      return Code(ExitStatus::kWritten);
     case cli::Options::Action::kVersion:
       cli::WriteStandardOutputText("morvane-table " MORVANE_VERSION "\n");
-      return kWritten;
+      return Code(ExitStatus::kWritten);
     case cli::Options::Action::kWriteTable:
       break;
   }
-  switch (cli::WriteTable(options)) {
-    case table::RequestOutcome::kWritten:
-      break;
-    case table::RequestOutcome::kFormulaRefused:
-      return Fail(table::kFormulaRejected, kFormulaRejected);
+  const std::u16string formel = cli::FormulaOf(options.formula, cli::ReadStandardInput);
+  try {
+    if (cli::WriteTable(options, formel) == table::RequestOutcome::kFormulaRefused) {
+      Fail(table::kFormulaRejected, ExitStatus::kFormulaRejected);
+      cli::WriteStandardError(cli::RefusalPlace(formel, kPrefix));
+      return Code(ExitStatus::kFormulaRejected);
+    }
+  } catch (const table::FloatError& error) {
+    Fail(error.what(), StatusOf(error.Fault()));
+    if (error.Sample()) Fail(cli::SamplePlace(*error.Sample()), StatusOf(error.Fault()));
+    return Code(StatusOf(error.Fault()));
   }
-  return kWritten;
+  return Code(ExitStatus::kWritten);
 }
 
 // `args` in UTF-8, without the program's name.
@@ -71,15 +74,15 @@ int Main(const std::vector<std::string_view>& args) {
   try {
     return Run(args);
   } catch (const cli::UsageError& error) {
-    Fail(error.what(), kUsage);
+    Fail(error.what(), ExitStatus::kUsage);
     cli::WriteStandardError("Try 'morvane-table --help'.\n");
-    return kUsage;
-  } catch (const table::FloatError& error) {
-    return Fail(error.what(), StatusOf(error.Fault()));
+    return Code(ExitStatus::kUsage);
+  } catch (const cli::FormulaTooLong& error) {
+    return Fail(error.what(), ExitStatus::kUsage);
   } catch (const table::IoFailure& error) {
-    return Fail(error.what(), kFileFailure);
+    return Fail(error.what(), ExitStatus::kFileFailure);
   } catch (const std::exception& error) {
-    return Fail(error.what(), kOtherFailure);
+    return Fail(error.what(), ExitStatus::kOtherFailure);
   }
 }
 

@@ -4,10 +4,15 @@
 // message, and an exit status for each kind of failure.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
+
+#ifndef _WIN32
+#include <sys/resource.h>
+#endif
 
 #include "cli/CHeader.h"
 #include "table/FloatError.h"
@@ -95,7 +100,9 @@ void ExpectSameAsWindow(const ProgramRun& run, const std::filesystem::path& dir,
                         const WindowResult& window, bool to_output) {
   EXPECT_EQ(run.exit_code, window.status) << run.err;
   if (window.status != kWritten) {
-    EXPECT_EQ(run.err, "morvane-table: " + window.message + "\n");
+    // The window's message first; where it went wrong follows (WhereTheFormulaWentWrong).
+    const std::string first_line = "morvane-table: " + window.message + "\n";
+    EXPECT_EQ(run.err.substr(0, first_line.size()), first_line);
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(NamesIn(dir).empty());
   } else if (to_output) {
@@ -129,14 +136,19 @@ TEST(MorvaneTableTest, AsmIsTheWindowsTableFile) {
        u"255 * (1 - Floor(X / Pi + 1/256))", u"a\r\nb\tc", kWritten},
       {"outside Windows-1252 and broken UTF-8", sine, "\u03C0 \xFF\xC3 x", u"128 + 127 * Sin (X)",
        u"\u03C0 \uFFFD\uFFFD x", kWritten},
-      {"formula cut after 255 characters", sine + std::string(236, ' ') + "+ 1000", "cut",
-       u"128 + 127 * Sin (X)" + std::u16string(236, u' ') + u"+ 1000", u"cut", kWritten},
+      {"formula of 255 characters", sine + std::string(230, ' ') + "+ 1000", "full",
+       u"128 + 127 * Sin (X)" + std::u16string(230, u' ') + u"+ 1000", u"full", kWritten},
       {"refused formula", "128 + * X", "t", u"128 + * X", u"t", kRefused},
       {"letter outside the formula language", "S\u00E4ge(X)", "t", u"S\u00E4ge(X)", u"t", kRefused},
       {"division by zero", "1 / (X - X)", "t", u"1 / (X - X)", u"t", kDivideByZero},
       {"invalid operation", "Sqrt(X - 1)", "t", u"Sqrt(X - 1)", u"t", kInvalid},
       {"overflow after some samples", "Exp(X * 1000)", "t", u"Exp(X * 1000)", u"t", kOverflow},
       {"too large for the table's number format", "1E38 * 2", "t", u"1E38 * 2", u"t", kOverflow},
+      // The six-byte format's top: from 2^127 - 2^86 on, a value rounds to 2^127 (docs/formula.md).
+      {"just below 2^127 - 2^86", "1.70141183460391E38", "t", u"1.70141183460391E38", u"t",
+       kWritten},
+      {"just above 2^127 - 2^86", "1.70141183460392E38", "t", u"1.70141183460392E38", u"t",
+       kOverflow},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -174,6 +186,139 @@ TEST(MorvaneTableTest, FormulaFromStandardInput) {
     const ProgramRun run = MorvaneTable(dir.path(), {"--formula", "-", "--title", "t"}, row.input);
     ExpectSameAsWindow(run, dir.path(), RunWindow(row.formel, u"t"), false);
   }
+}
+
+// The window cuts a formula after 255 characters without a word; the tool
+// refuses it, counting characters as the cut does (a surrogate pair is one).
+TEST(MorvaneTableTest, FormulaLongerThanTheEvaluatorTakesIsRefused) {
+  // 268 characters: the window cuts it in its last term.
+  const std::string square_wave =
+      "128 + 4 / Pi * 100 * (Sin(X) + Sin(3 * X) / 3 + Sin(5 * X) / 5 + Sin(7 * X) / 7 + "
+      "Sin(9 * X) / 9 + Sin(11 * X) / 11 + Sin(13 * X) / 13 + Sin(15 * X) / 15 + Sin(17 * X) / 17 "
+      "+ Sin(19 * X) / 19 + Sin(21 * X) / 21 + Sin(23 * X) / 23 + Sin(25 * X) / 25 + "
+      "Sin(27 * X) / 27)";
+  const std::string clef = "\U0001D11E";  // four UTF-8 bytes, a surrogate pair, one character
+  std::string clefs_255;
+  for (int i = 0; i < 255; ++i) clefs_255 += clef;
+  struct Row {
+    const char* name;
+    std::string formula;  // "-" reads `input`
+    std::string input;
+    int status;
+    std::string err;  // its first line
+  };
+  const Row rows[] = {
+      {"square wave of 14 terms", square_wave, "", kUsage,
+       "Formel zu lang: 268 Zeichen, h\u00F6chstens 255"},
+      {"256 characters", "X" + std::string(255, ' '), "", kUsage,
+       "Formel zu lang: 256 Zeichen, h\u00F6chstens 255"},
+      {"255 characters of 4 bytes: judged by the evaluator", clefs_255, "", kRefused,
+       "Fehler: Formelsyntax \u00FCberpr\u00FCfen!"},
+      {"256 characters of 4 bytes", clefs_255 + clef, "", kUsage,
+       "Formel zu lang: 256 Zeichen, h\u00F6chstens 255"},
+      {"from standard input", "-", square_wave + "\n", kUsage,
+       "Formel zu lang: 268 Zeichen, h\u00F6chstens 255"},
+      {"255 characters of 4 bytes and CR LF from standard input", "-", clefs_255 + "\r\n", kRefused,
+       "Fehler: Formelsyntax \u00FCberpr\u00FCfen!"},
+      {"more than standard input is read of", "-", std::string(1 << 21, 'X'), kUsage,
+       "Formel zu lang: mehr als 256 Zeichen, h\u00F6chstens 255"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const ProgramRun run =
+        MorvaneTable(dir.path(), {"--formula", row.formula, "--title", "t"}, row.input);
+    EXPECT_EQ(run.exit_code, row.status);
+    const std::string first_line = "morvane-table: " + row.err + "\n";
+    EXPECT_EQ(run.err.substr(0, first_line.size()), first_line);
+    if (row.status == kUsage) {
+      EXPECT_EQ(run.err, first_line);
+    }
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(NamesIn(dir.path()).empty());
+  }
+}
+
+// The lines after the window's message: where the compiler stopped, or the
+// sample whose X the fault met.
+TEST(MorvaneTableTest, WhereTheFormulaWentWrong) {
+  struct Row {
+    const char* name;
+    std::string formula;  // "-" reads `input`
+    std::string input;
+    int status;
+    std::string err;
+  };
+  const std::string refused = "morvane-table: Fehler: Formelsyntax \u00FCberpr\u00FCfen!\n";
+  const std::string long_sum =
+      "1 + 2 + 3 + 4 + 5 + 6 + 7 + 8 + 9 + 10 + * 11 + 12 + 13 + 14 + "
+      "15 + 16 + 17 + 18 + 19 + 20";
+  const Row rows[] = {
+      {"decimal comma", "1,5 * X", "", kRefused,
+       refused + "morvane-table: bei Zeichen 2: \"1,5 * X\"\n"
+                 "                                ^\n"},
+      {"word that is no name", "X mod Pi", "", kRefused,
+       refused + "morvane-table: bei Zeichen 3: \"X mod Pi\"\n"
+                 "                                 ^\n"},
+      {"number before a name", "2Pi*X", "", kRefused,
+       refused + "morvane-table: bei Zeichen 2: \"2Pi*X\"\n"
+                 "                                ^\n"},
+      {"text ends too early", "(1 + 2", "", kRefused,
+       refused + "morvane-table: am Ende: \"(1 + 2\"\n"
+                 "                               ^\n"},
+      {"two lines from a file", "-", "128\n+ X\n", kRefused,
+       refused + "morvane-table: bei Zeichen 4: \"128\u240A+ X\"\n"
+                 "                                  ^\n"},
+      {"long text around the place", long_sum, "", kRefused,
+       refused +
+           "morvane-table: bei Zeichen 42: \"\u2026 4 + 5 + 6 + 7 + 8 + 9 + 10 + * 11 + 12 + 13 "
+           "+ 14 + 15 + 16 +\u2026\"\n"
+           "                                                               ^\n"},
+      {"division by zero at the first sample", "1 / (X - X)", "", kDivideByZero,
+       "morvane-table: Flie\u00DFkommadivision durch Null\n"
+       "morvane-table: bei X = 0, Stichprobe 0\n"},
+      {"division by zero later", "1 / Floor(X - 3)", "", kDivideByZero,
+       "morvane-table: Flie\u00DFkommadivision durch Null\n"
+       "morvane-table: bei X = 3,018874190554925, Stichprobe 123\n"},
+      {"too large for the table's number format", "Exp(X * 1000)", "", kOverflow,
+       "morvane-table: \u00DCberlauf bei Flie\u00DFkommaoperation\n"
+       "morvane-table: bei X = 0,098174770424634517, Stichprobe 4\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    for (const char* output : {"-", "t.txt"}) {
+      TempDir dir;
+      const ProgramRun run = MorvaneTable(
+          dir.path(), {"--formula", row.formula, "--title", "t", "--output", output}, row.input);
+      EXPECT_EQ(run.exit_code, row.status);
+      EXPECT_EQ(run.err, row.err);
+      EXPECT_TRUE(NamesIn(dir.path()).empty());
+    }
+  }
+}
+
+// An endless pipe: the tool reads what can count, answers and ends, in flat
+// memory; it used to read until memory ran out.
+TEST(MorvaneTableTest, EndlessStandardInputEndsTheRead) {
+#ifdef _WIN32
+  GTEST_SKIP() << "no yes(1) and no sh on Windows";
+#else
+  TempDir dir;
+  const auto start = std::chrono::steady_clock::now();
+  const ProgramRun run = testsupport::RunProgram(
+      {"/bin/sh", "-c", "yes | timeout 20 \"$0\" --formula - --title t --output out.txt",
+       MORVANE_TABLE},
+      dir.path());
+  const auto seconds =
+      std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  EXPECT_EQ(run.exit_code, kUsage);
+  EXPECT_EQ(run.err, "morvane-table: Formel zu lang: mehr als 256 Zeichen, h\u00F6chstens 255\n");
+  EXPECT_LT(seconds, 1.0);
+  EXPECT_TRUE(NamesIn(dir.path()).empty());
+  rusage children{};
+  ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
+  EXPECT_LT(children.ru_maxrss, 20 * 1024) << "KiB at most in any child";
+#endif
 }
 
 TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {

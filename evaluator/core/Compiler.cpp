@@ -10,7 +10,9 @@
 namespace mathfunc {
 namespace {
 
-struct SyntaxError {};
+struct SyntaxError {
+  std::size_t offset;
+};
 
 // Each nesting level (sign, "^" operand, parenthesis, function argument)
 // consumes at least one byte, so a 255-byte text stays below this; the limit
@@ -23,16 +25,20 @@ class Parser {
 
   // formula := expr <end>
   Program Formula() {
-    Expr();
-    if (token_.kind != TokenKind::kEnd) throw SyntaxError{};
+    try {
+      Expr();
+    } catch (const std::length_error&) {
+      Fail();
+    }
+    if (token_.kind != TokenKind::kEnd) Fail();
     return std::move(program_);
   }
 
  private:
   class Nested {
    public:
-    explicit Nested(int& level) : level_(level) {
-      if (++level_ > kMaxNesting) throw SyntaxError{};
+    Nested(int& level, std::size_t offset) : level_(level) {
+      if (++level_ > kMaxNesting) throw SyntaxError{offset};
     }
     ~Nested() { --level_; }
     Nested(const Nested&) = delete;
@@ -42,19 +48,22 @@ class Parser {
     int& level_;
   };
 
+  // The text stops being a formula at the token in hand.
+  [[noreturn]] void Fail() const { throw SyntaxError{token_.offset}; }
+
   void Advance() {
     token_ = lexer_.Next();
-    if (token_.kind == TokenKind::kBad) throw SyntaxError{};
+    if (token_.kind == TokenKind::kBad) Fail();
   }
 
   void Expect(TokenKind kind) {
-    if (token_.kind != kind) throw SyntaxError{};
+    if (token_.kind != kind) Fail();
     Advance();
   }
 
   // expr := term { ("+" | "-") term }
   void Expr() {
-    Nested nested(level_);
+    Nested nested(level_, token_.offset);
     Term();
     while (token_.kind == TokenKind::kPlus || token_.kind == TokenKind::kMinus) {
       const Binary op = token_.kind == TokenKind::kPlus ? Binary::kAdd : Binary::kSub;
@@ -77,7 +86,7 @@ class Parser {
 
   // unary := ("+" | "-") unary | power
   void Unary() {
-    Nested nested(level_);
+    Nested nested(level_, token_.offset);
     if (token_.kind == TokenKind::kPlus) {
       Advance();
       Unary();
@@ -133,7 +142,7 @@ class Parser {
         Expect(TokenKind::kClose);
         return;
       default:
-        throw SyntaxError{};
+        Fail();
     }
   }
 
@@ -150,8 +159,15 @@ std::optional<Program> Compile(std::string_view text) {
     return Parser(text).Formula();
   } catch (const SyntaxError&) {
     return std::nullopt;
-  } catch (const std::length_error&) {
+  }
+}
+
+std::optional<std::size_t> SyntaxErrorOffset(std::string_view text) {
+  try {
+    Parser(text).Formula();
     return std::nullopt;
+  } catch (const SyntaxError& error) {
+    return error.offset;
   }
 }
 

@@ -30,6 +30,12 @@ bool IsPrintable(char c) {
   return c >= 0x20 && c <= 0x7E;
 }
 
+Token Bad(std::size_t offset) {
+  Token token{TokenKind::kBad};
+  token.offset = offset;
+  return token;
+}
+
 bool SameName(std::string_view word, std::string_view lower) {
   if (word.size() != lower.size()) return false;
   for (std::size_t i = 0; i < word.size(); ++i) {
@@ -47,9 +53,16 @@ bool Lexer::At(std::size_t i, bool (*test)(char)) const {
 
 Token Lexer::Next() {
   while (pos_ < text_.size() && text_[pos_] == ' ') ++pos_;
+  const std::size_t start = pos_;
+  Token token = Scan();
+  if (token.kind != TokenKind::kBad) token.offset = start;
+  return token;
+}
+
+Token Lexer::Scan() {
   if (pos_ == text_.size()) return {TokenKind::kEnd};
   const char c = text_[pos_];
-  if (!IsPrintable(c)) return {TokenKind::kBad};
+  if (!IsPrintable(c)) return Bad(pos_);
   if (IsDigit(c) || c == '.') return Number();
   if (IsLetter(c)) return Name();
   ++pos_;
@@ -69,7 +82,7 @@ Token Lexer::Next() {
     case ')':
       return {TokenKind::kClose};
     default:
-      return {TokenKind::kBad};
+      return Bad(pos_ - 1);
   }
 }
 
@@ -83,16 +96,16 @@ Token Lexer::Number() {
   if (At(i, [](char ch) { return ch == '.'; })) {
     for (++i; At(i, IsDigit); ++i) ++mantissa_digits;
   }
-  if (mantissa_digits == 0) return {TokenKind::kBad};
+  if (mantissa_digits == 0) return Bad(begin);
   if (At(i, IsExponentMark)) {
     ++i;
     if (At(i, IsSign)) ++i;
-    if (!At(i, IsDigit)) return {TokenKind::kBad};
+    if (!At(i, IsDigit)) return Bad(i);
     while (At(i, IsDigit)) ++i;
   }
   // "1.2.3", "2X", "1e3e": a number runs straight into something that cannot
-  // follow it.
-  if (At(i, IsWordChar) || At(i, [](char ch) { return ch == '.'; })) return {TokenKind::kBad};
+  // follow it; that is where the text goes wrong.
+  if (At(i, IsWordChar) || At(i, [](char ch) { return ch == '.'; })) return Bad(i);
   pos_ = i;
   return {TokenKind::kNumber, ReadDecimal(text_.substr(begin, i - begin))};
 }
@@ -108,7 +121,7 @@ Token Lexer::Name() {
   for (const FunctionName& f : kFunctionNames) {
     if (SameName(word, f.name)) return {TokenKind::kFunction, 0.0L, f.op};
   }
-  return {TokenKind::kBad};
+  return Bad(begin);
 }
 
 }  // namespace mathfunc

@@ -29,6 +29,9 @@ struct Token {
   TokenKind kind = TokenKind::kEnd;
   long double number = 0.0L;     // kNumber (infinite when beyond range), kConstant
   Unary function = Unary::kSin;  // kFunction
+  // Where the token starts; for kBad, the byte that cannot stand there (the
+  // text's length when the text ends inside a token).
+  std::size_t offset = 0;
 };
 
 class Lexer {
@@ -37,6 +40,7 @@ class Lexer {
   Token Next();
 
  private:
+  Token Scan();
   Token Number();
   Token Name();
   bool At(std::size_t i, bool (*test)(char)) const;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The waveform examples of docs/formula.md against the table the program
+// The waveform examples and the traps of docs/formula.md against the table the program
 // makes of them, so that the documentation cannot drift from the program.
 #include <gtest/gtest.h>
 
@@ -45,7 +45,7 @@ std::vector<DocWaveform> ReadWaveforms() {
   std::vector<DocWaveform> waveforms;
   bool in_section = false;
   for (std::string line; std::getline(lines, line);) {
-    if (line.rfind("## ", 0) == 0) in_section = line == "## Waveforms";
+    if (line.rfind("## ", 0) == 0) in_section = line == "## Waveforms" || line == "## Traps";
     if (!in_section) continue;
     if (line.rfind("**", 0) == 0) {
       waveforms.push_back({line.substr(2, line.find("**", 2) - 2), "", {}, {}});
@@ -78,8 +78,10 @@ TEST(FormulaDocTest, EachWaveformListsTheBytesOfItsFormula) {
   std::vector<std::string> names;
   for (const DocWaveform& waveform : waveforms) names.push_back(waveform.name);
   EXPECT_EQ(names,
-            (std::vector<std::string>{"Sine", "Full-range sine", "Square", "Pulse", "Triangle",
-                                      "Sawtooth", "Rectified sine", "Two tones"}));
+            (std::vector<std::string>{
+                "Sqr is the square", "Log is to base 10", "Sgn(Sin(X)) is no even square wave",
+                "A peak beyond 255 is cut flat", "Sine", "Full-range sine", "Square", "Pulse",
+                "Triangle", "Sawtooth", "Rectified sine", "Two tones"}));
   for (const DocWaveform& waveform : waveforms) {
     SCOPED_TRACE(waveform.name + ": " + waveform.formula);
     ASSERT_FALSE(waveform.k.empty());
@@ -95,6 +97,13 @@ TEST(FormulaDocTest, EachWaveformListsTheBytesOfItsFormula) {
 Table Pulse(int high) {
   Table table{};
   std::fill(table.begin(), table.begin() + high, 255);
+  return table;
+}
+
+// The middle at sample 0, high from 1 to 128, low after.
+Table SignOfSine() {
+  Table table = Pulse(129);
+  table[0] = 128;
   return table;
 }
 
@@ -114,6 +123,7 @@ TEST(FormulaDocTest, WholeTablesAreAsDescribed) {
       {"Square", Pulse(128)},
       {"Pulse", Pulse(64)},
       {"Sawtooth", Ramp()},
+      {"Sgn(Sin(X)) is no even square wave", SignOfSine()},
   };
   const std::vector<DocWaveform> waveforms = ReadWaveforms();
   for (const Row& row : rows) {

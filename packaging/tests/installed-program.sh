@@ -1,12 +1,13 @@
 #!/bin/sh
 # SPDX-License-Identifier: MIT
-# installed-program.sh BUILD_DIR PRIVATE_LIBDIR: installs the build into a
-# scratch folder under an unusual prefix (with a blank in it) and checks that
-# the installed programs load their private formula library from there and
-# run.
+# installed-program.sh BUILD_DIR PRIVATE_LIBDIR DOCDIR: installs the build
+# into a scratch folder under an unusual prefix (with a blank in it) and checks
+# that the installed programs load their private formula library from there
+# and run, and that the documents are there with what they point to.
 set -u
 build=$1
 private_libdir=$2
+docdir=$3
 stage=$(mktemp -d) || exit 1
 trap 'rm -rf "$stage"' EXIT
 prefix="/opt/odd place/morvane"
@@ -39,3 +40,14 @@ case $version in
   "Morvane "*) ;;
   *) echo "unexpected version line '$version'"; exit 1 ;;
 esac
+
+# The documents a user follows from the package, the examples that avr.md
+# walks through, and every file that an installed document links to.
+for file in formula.md avr.md examples/avr-asm/dds.asm examples/avr-c/dds.c; do
+  [ -f "$root/$docdir/$file" ] || { echo "not installed: $docdir/$file"; exit 1; }
+done
+for doc in "$root/$docdir"/*.md; do
+  for target in $(grep -o '](\([^):#]*\))' "$doc" | sed 's/^](\(.*\))$/\1/'); do
+    [ -e "$(dirname "$doc")/$target" ] || { echo "$(basename "$doc") links to $target, not installed"; exit 1; }
+  done
+done

@@ -72,8 +72,7 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
       sample.f = EvaluateAt(evaluator, MakeFormulaText(formel()), x);
       sample.value = SampleValue(Real6::Narrow(sample.f), shape);
     } catch (FloatError& error) {
-      error.sample = k;
-      error.x = x.Widen();
+      error.SetSample({k, x.Widen()});
       throw;
     }
     taken(sample, k);

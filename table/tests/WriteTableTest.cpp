@@ -143,9 +143,9 @@ TEST(WriteTableTest, AFaultSaysWhereAndLeavesTheOutputOpen) {
     FAIL() << "no FloatError";
   } catch (const FloatError& error) {
     EXPECT_EQ(error.Fault(), FloatFault::kOverflow);
-    EXPECT_EQ(error.sample, std::optional<std::size_t>(4));
-    ASSERT_TRUE(error.x.has_value());
-    EXPECT_EQ(static_cast<double>(*error.x), evaluator.xs[4]);
+    ASSERT_TRUE(error.Sample().has_value());
+    EXPECT_EQ(error.Sample()->index, 4u);
+    EXPECT_EQ(static_cast<double>(error.Sample()->x), evaluator.xs[4]);
   }
   EXPECT_THAT(output.steps, ElementsAreArray({"Create", "head;", "0:0,1,2,;"}));
 }

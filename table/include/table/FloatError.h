@@ -11,18 +11,25 @@ namespace table {
 
 enum class FloatFault { kDivideByZero, kInvalid, kOverflow };
 
+// The sample that a fault met: entry `index` of the table, at `x`.
+struct FaultySample {
+  std::size_t index = 0;
+  long double x = 0.0L;
+};
+
 class FloatError : public std::runtime_error {
  public:
   explicit FloatError(FloatFault fault);
   FloatFault Fault() const { return fault_; }
 
-  // Where the sampling stood when the fault came: the sample's number and its
-  // X. Set by the sampling loop; empty for a fault outside it.
-  std::optional<std::size_t> sample;
-  std::optional<long double> x;
+  // Set by the sampling as the error passes, so that a caller who shows more
+  // than the message can say where; the message stays the same.
+  void SetSample(FaultySample sample) { sample_ = sample; }
+  const std::optional<FaultySample>& Sample() const { return sample_; }
 
  private:
   FloatFault fault_;
+  std::optional<FaultySample> sample_;
 };
 
 }  // namespace table

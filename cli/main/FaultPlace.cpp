@@ -1,0 +1,87 @@
+// SPDX-License-Identifier: MIT
+#include "FaultPlace.h"
+
+#include <charconv>
+#include <cstddef>
+#include <optional>
+#include <vector>
+
+#include "Compiler.h"
+#include "cli/Utf8.h"
+#include "table/Windows1252.h"
+
+namespace cli {
+namespace {
+
+// Characters shown on each side of the place; a longer text is cut with "…".
+constexpr std::size_t kContext = 30;
+
+bool IsHighSurrogate(char16_t unit) {
+  return unit >= 0xD800 && unit <= 0xDBFF;
+}
+bool IsLowSurrogate(char16_t unit) {
+  return unit >= 0xDC00 && unit <= 0xDFFF;
+}
+
+// The formula's characters as the evaluator counts them (a surrogate pair is
+// one), each as it is shown in one column: a control character, a line break
+// above all, as its Unicode picture, so that the caret line stays in place.
+std::vector<std::string> ShownCharacters(std::u16string_view formel) {
+  std::vector<std::string> shown;
+  for (std::size_t i = 0; i < formel.size(); ++i) {
+    std::size_t units = 1;
+    if (IsHighSurrogate(formel[i]) && i + 1 < formel.size() && IsLowSurrogate(formel[i + 1])) {
+      units = 2;
+    }
+    std::u16string character(formel.substr(i, units));
+    if (character[0] < 0x20) character[0] = static_cast<char16_t>(0x2400 + character[0]);
+    if (character[0] == 0x7F) character[0] = 0x2421;
+    shown.push_back(Utf8FromUtf16(character));
+    i += units - 1;
+  }
+  return shown;
+}
+
+}  // namespace
+
+std::string RefusalPlace(std::u16string_view formel, std::string_view prefix) {
+  const std::optional<std::size_t> offset =
+      mathfunc::SyntaxErrorOffset(table::ToWindows1252(formel));
+  if (!offset) return "";
+  const std::vector<std::string> shown = ShownCharacters(formel);
+  const std::size_t at = *offset;
+  const std::size_t begin = at > kContext ? at - kContext : 0;
+  const std::size_t end = std::min(shown.size(), at + kContext + 1);
+
+  std::string head(prefix);
+  head += at < shown.size() ? "bei Zeichen " + std::to_string(at + 1) : std::string("am Ende");
+  head += ": \"";
+  std::string line = head;
+  std::size_t caret_column = head.size();  // the head is ASCII up to here
+  if (begin > 0) {
+    line += "\u2026";
+    ++caret_column;
+  }
+  for (std::size_t i = begin; i < end; ++i) {
+    if (i < at) ++caret_column;
+    line += shown[i];
+  }
+  if (end < shown.size()) line += "\u2026";
+  line += "\"\n";
+  return line + std::string(caret_column, ' ') + "^\n";
+}
+
+std::string SamplePlace(const table::FaultySample& sample) {
+  // X is a Real6 (40 significant bits), exact in a double.
+  char digits[32];
+  const auto [last, error] =
+      std::to_chars(digits, digits + sizeof digits, static_cast<double>(sample.x),
+                    std::chars_format::general, 17);
+  std::string x(digits, error == std::errc{} ? last : digits);
+  for (char& c : x) {
+    if (c == '.') c = ',';
+  }
+  return "bei X = " + x + ", Stichprobe " + std::to_string(sample.index);
+}
+
+}  // namespace cli

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The formula of the command line or of standard input, as the window's box
+// would hold it, refused when it is longer than the evaluator takes: the
+// window cuts such a formula silently, a build script must not get a table
+// of some other formula than the one it wrote.
+
+#include <cstddef>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace cli {
+
+// Characters that the evaluator takes; the window drops the rest.
+inline constexpr std::size_t kMaxFormulaCharacters = 255;
+
+// Standard input is read up to this many bytes and one more: enough for 255
+// characters of four UTF-8 bytes each, one character more to tell that the
+// formula is too long, and a final CR LF. A longer input is too long whatever
+// it holds, and an endless one ends the read there.
+inline constexpr std::size_t kMaxFormulaInputBytes = (kMaxFormulaCharacters + 1) * 4 + 2;
+
+// A formula longer than kMaxFormulaCharacters; what() is the German message.
+class FormulaTooLong : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads at most `limit` bytes of standard input (ReadStandardInput), or of
+// something that stands in for it.
+using InputReader = std::function<std::string(std::size_t limit)>;
+
+// `argument` as given, or for "-" standard input without one final line end
+// (LF or CR LF), as UTF-16. Throws FormulaTooLong, or table::IoFailure when
+// standard input fails.
+std::u16string FormulaOf(std::string_view argument, const InputReader& read_input);
+
+// The characters that the window's cut and the evaluator count: a surrogate
+// pair is one.
+std::size_t FormulaCharacters(std::u16string_view formel);
+
+}  // namespace cli
