@@ -52,28 +52,44 @@ void AddForms(OptionForms& forms, std::string_view tag) {
   }
 }
 
-// "  --format asm   text": the tag is what comes before the wide gap.
+// "  --format FORMAT   text": the tag is what comes before the wide gap. The
+// words that may stand for the value follow, indented by four: "    asm   text".
 OptionForms HelpOptions(const std::string& help) {
   OptionForms forms;
+  std::string option;
   std::istringstream lines(help);
   for (std::string line; std::getline(lines, line);) {
-    if (!line.starts_with("  --")) continue;
-    const std::size_t gap = line.find("  ", 2);
-    AddForms(forms, line.substr(2, gap == std::string::npos ? std::string::npos : gap - 2));
+    if (line.starts_with("  --")) {
+      const std::size_t gap = line.find("  ", 2);
+      const std::string tag =
+          line.substr(2, gap == std::string::npos ? std::string::npos : gap - 2);
+      option = tag.substr(0, tag.find(' '));
+      AddForms(forms, tag);
+    } else if (!option.empty() && line.size() > 4 && line.starts_with("    ") && line[4] != ' ') {
+      forms[option].insert(line.substr(4, line.find(' ', 4) - 4));
+    } else if (line.empty()) {
+      option.clear();
+    }
   }
   return forms;
 }
 
 // The troff source's tag lines after .TP in OPTIONS: ".BI \-\-formula " F"",
 // ".BR \-\-format " " asm | c": arguments of .B are joined by blanks, those of
-// the font-alternating macros run together.
+// the font-alternating macros run together. Tags indented under an option
+// (.RS … .RE) are the words that may stand for its value.
 OptionForms ManualOptions(const std::string& source) {
   OptionForms forms;
   std::istringstream lines(source);
-  bool in_options = false, after_tp = false;
+  bool in_options = false, after_tp = false, indented = false;
+  std::string option;
   for (std::string line; std::getline(lines, line);) {
     if (line.starts_with(".SH")) in_options = line == ".SH OPTIONS";
     if (!in_options) continue;
+    if (line == ".RS" || line == ".RE") {
+      indented = line == ".RS";
+      continue;
+    }
     if (line == ".TP") {
       after_tp = true;
       continue;
@@ -104,7 +120,12 @@ OptionForms ManualOptions(const std::string& source) {
     if (any || !arg.empty()) args.push_back(arg);
     std::string tag;
     for (const std::string& a : args) tag += (macro == ".B" && !tag.empty() ? " " : "") + a;
-    AddForms(forms, tag);
+    if (indented) {
+      forms[option].insert(tag);
+    } else {
+      option = tag.substr(0, tag.find(' '));
+      AddForms(forms, tag);
+    }
   }
   return forms;
 }
@@ -182,7 +203,7 @@ TEST_F(ManualPageTest, BothStateTheRules) {
       "without one final line end (LF or CR LF)",
       "reading stops after " + std::to_string(kMaxFormulaInputBytes) + " bytes",
       "at most " + std::to_string(kMaxFormulaCharacters) + " characters",
-      "with CR LF line ends",
+      "CR LF line ends",
       "--option=value",
   };
   const std::string help = Collapsed(HelpText());

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FpgaText.h"
-#include "table/TableFormat.h"
 
 #include "table/HexDigits.h"
+#include "table/TableFormat.h"
 
 namespace cli {
 namespace {
