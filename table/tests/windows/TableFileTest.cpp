@@ -181,11 +181,6 @@ TEST_F(TableFileTest, LinkIsWrittenThrough) {
   EXPECT_THAT(NamesIn(project), ElementsAre("wave.inc"));
 }
 
-TEST_F(TableFileTest, KilledBeforeAnyCallLeavesNothingOnceTheNextRequestHasRun) {
-  GTEST_SKIP() << "no fork on Windows to kill a request half-way; what a killed run leaves "
-                  "is removed as LeftoversOfDeadRunsGoButLiveAndForeignFilesStay shows";
-}
-
 TEST_F(TableFileTest, ReplaceFileContentsPutsAnyBytesInPlace) {
   const std::filesystem::path header = dir / "wave.h";
   const std::string bytes = std::string("#pragma once\n\0\xFF", 16) + std::string(1000, 'x');
