@@ -20,10 +20,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kOldFile = "; old table\r\n.db $01\r\n";
-
-// With an old file in place, and without one.
+// With an old file in place, and without one. Declared before the old file's
+// bytes, which its enumerator would otherwise hide.
 enum class Before { kOldFile, kNoFile };
+
+const std::string kOldFile = "; old table\r\n.db $01\r\n";
 
 class TableFileTest : public TracedRequestTest<TracingFileSystem> {
  protected:
