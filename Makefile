@@ -33,8 +33,7 @@ test asan: test-deps
 # The tests' packages, and a locale with a decimal comma for the tests that
 # show a formula's numbers keep their point under one.
 test-deps: deps
-	@tools/install-deps.sh $(TEST_PACKAGES)
-	@tools/install-comma-locale.sh
+	@tools/install-deps.sh --locale de_DE.UTF-8 $(TEST_PACKAGES)
 
 # The Debian package in build/package, checked by lintian: errors fail the build.
 package: deps
