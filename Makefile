@@ -2,15 +2,17 @@
 # For a fresh Debian 12 machine: `make run`, `make test`, `make package`.
 PACKAGES         := cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin \
                     fonts-dejavu-core fonts-dejavu-extra
+FORMAT_PACKAGES  := clang-format
 TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db libmpfr-dev \
-                    avra gcc-avr avr-libc libsimavr-dev iverilog ghdl srecord python3
+                    avra gcc-avr avr-libc libsimavr-dev iverilog ghdl srecord python3 \
+                    locales $(FORMAT_PACKAGES)
 PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev libmuparser-dev xvfb dbus-daemon
 FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev
 WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 googletest
 JOBS             ?= $(shell nproc)
 
-.PHONY: run test asan package bench fuzz windows deps format clean
+.PHONY: run test asan test-deps package bench fuzz windows deps format format-check clean
 
 deps:
 	@tools/install-deps.sh $(PACKAGES)
@@ -20,17 +22,19 @@ run: deps
 	cmake --build --preset release -j $(JOBS)
 	./build/release/bin/morvane
 
-test: deps
-	@tools/install-deps.sh $(TEST_PACKAGES)
-	cmake --preset dev
-	cmake --build --preset dev -j $(JOBS)
-	ctest --preset dev -j $(JOBS)
+# The suite in the preset of the goal's name: plain (dev) or under
+# AddressSanitizer + UBSan (asan).
+test: PRESET := dev
+asan: PRESET := asan
+test asan: test-deps
+	cmake --preset $(PRESET)
+	cmake --build --preset $(PRESET) -j $(JOBS)
+	ctest --preset $(PRESET) -j $(JOBS)
 
-asan: deps
-	@tools/install-deps.sh $(TEST_PACKAGES)
-	cmake --preset asan
-	cmake --build --preset asan -j $(JOBS)
-	ctest --preset asan -j $(JOBS)
+# The tests' packages, and a locale with a decimal comma for the tests that
+# show a formula's numbers keep their point under one.
+test-deps: deps
+	@tools/install-deps.sh --locale de_DE.UTF-8 $(TEST_PACKAGES)
 
 # The Debian package in build/package, checked by lintian: errors fail the build.
 package: deps
@@ -72,7 +76,13 @@ windows: deps
 	ctest --preset mingw32
 
 format:
+	@tools/install-deps.sh $(FORMAT_PACKAGES)
 	clang-format -i $$(git ls-files '*.cpp' '*.h')
+
+# Fails on any file clang-format would change (CI runs it first).
+format-check:
+	@tools/install-deps.sh $(FORMAT_PACKAGES)
+	clang-format --dry-run -Werror $$(git ls-files '*.cpp' '*.h')
 
 clean:
 	rm -rf build

@@ -149,7 +149,7 @@ TEST_F(MainWindowTest, EnterInAnEditStartsNoCommand) {
   const SeenBox seen = RunWatchingBox([&] {
     QTest::keyClick(form->Formel, Qt::Key_Return);
     QTest::keyClick(form->Titel, Qt::Key_Enter);
-    QTest::qWait(50);  // a command, had one started, would have opened its box by now
+    DeliverAllPendingEvents();  // a command, had one started, has opened its box now
   });
   EXPECT_FALSE(seen.shown);
 }

@@ -64,7 +64,7 @@ TEST_F(PlotUnderThemeWithInactiveColoursTest, BlankedFieldStaysBlankWhileABoxIsO
                                       });
   ASSERT_TRUE(seen.shown);
   EXPECT_EQ(whileOpen, "");
-  WaitOutReactivation();
+  DeliverAllPendingEvents();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "");
   EXPECT_EQ(Difference(form->Field()->Canvas(), blank), "");
 }

@@ -84,7 +84,7 @@ TEST_F(TableRequestInWindowTest, RejectedFormulaLeavesTheFieldBlankAndTheFileAlo
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
   EXPECT_EQ(seen.text, QString::fromUtf8("Fehler: Formelsyntax überprüfen!"));
   EXPECT_EQ(onScreenWhileOpen, "");
-  WaitOutReactivation();
+  DeliverAllPendingEvents();
   EXPECT_EQ(Difference(FieldOnScreen(*form), blank), "") << "blank until the next repaint";
   EXPECT_EQ(FileBytes(), "old table");
   EXPECT_EQ(Tabelle, table::Table{});

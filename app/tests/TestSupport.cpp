@@ -2,6 +2,7 @@
 #include "TestSupport.h"
 
 #include <QAbstractButton>
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QBackingStore>
 #include <QScreen>
@@ -55,8 +56,14 @@ bool AwaitDeactivation(const QWidget& window) {
   return QTest::qWaitFor([&] { return QApplication::activeWindow() != &window; });
 }
 
-void WaitOutReactivation() {
-  QTest::qWait(50);
+void DeliverAllPendingEvents() {
+  // processEvents of the dispatcher, unlike QCoreApplication's, tells whether
+  // it delivered anything. Deferred deletes wait for a loop to return to
+  // unless asked for by name.
+  QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+  do {
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  } while (dispatcher->processEvents(QEventLoop::AllEvents));
 }
 
 bool AwaitRedrawnAt(const QWidget& window, const QSize& size) {

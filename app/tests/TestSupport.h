@@ -36,10 +36,13 @@ SeenBox RunWatchingBox(const std::function<void()>& action, CloseBy closeBy = Cl
 // change asks for is posted by then, and FieldOnScreen carries it out.
 bool AwaitDeactivation(const QWidget& window);
 
-// Gives a window whose box has closed the time to be activated and repainted,
-// for tests that show nothing changes then. Not every platform hands the
-// activation back, so there is no event to wait for.
-void WaitOutReactivation();
+// Delivers every event that is waiting, and those they post in turn (deferred
+// deletes among them), until none is left: after it, whatever an action set
+// going has happened (a command has opened its box, a window whose box has
+// closed is repainted), so a test shows that nothing changed without waiting
+// for a time. The offscreen platform hands no activation back after a box;
+// one that a window system sends later is not waited for.
+void DeliverAllPendingEvents();
 
 // Waits until `window` has been redrawn at `size`: its backing store is
 // resized when the first paint at the new size is done.

@@ -79,7 +79,11 @@ int main(int argc, char* argv[]) {
     return 1;
   }
   const double ms = std::chrono::duration<double, std::milli>(shown - start).count();
-  const auto msOf = [](const timeval& t) { return t.tv_sec * 1e3 + t.tv_usec / 1e3; };
+  const auto msOf = [](const timeval& t) {
+    return std::chrono::duration<double, std::milli>(std::chrono::seconds(t.tv_sec) +
+                                                     std::chrono::microseconds(t.tv_usec))
+        .count();
+  };
   std::printf("%.1f %ld %.1f\n", ms, usage.ru_maxrss, msOf(usage.ru_utime) + msOf(usage.ru_stime));
   return 0;
 }

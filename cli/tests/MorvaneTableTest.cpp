@@ -540,10 +540,9 @@ TEST(MorvaneTableTest, FileFailuresLeaveTheOldFile) {
   }
 }
 
+// Windows has no device that is always full.
+#ifndef _WIN32
 TEST(MorvaneTableTest, FullDiskOnStandardOutput) {
-#ifdef _WIN32
-  GTEST_SKIP() << "no device that is always full on Windows (/dev/full)";
-#endif
   TempDir dir;
   const ProgramRun run =
       testsupport::RunProgram({"/bin/sh", "-c", "exec \"$0\" \"$@\" >/dev/full", MORVANE_TABLE,
@@ -552,6 +551,7 @@ TEST(MorvaneTableTest, FullDiskOnStandardOutput) {
   EXPECT_EQ(run.exit_code, kFileFailure);
   EXPECT_EQ(run.err, "morvane-table: I/O-Fehler 112\n");
 }
+#endif
 
 }  // namespace
 }  // namespace cli

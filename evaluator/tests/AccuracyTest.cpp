@@ -347,7 +347,7 @@ TEST_P(FunctionAccuracyTest, NearestAtSpecialAndRandomPoints) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, FunctionAccuracyTest, ::testing::ValuesIn(kFunctions),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 std::string PowerFormula(long double a, long double b) {
   return "(" + Literal(a) + ")^(" + Literal(b) + ")";

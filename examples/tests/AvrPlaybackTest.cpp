@@ -122,7 +122,7 @@ TEST_P(AvrPlaybackTest, C) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Waveforms, AvrPlaybackTest, ::testing::ValuesIn(kWaveforms),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace examples

@@ -120,7 +120,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {3, 4},
                                {3, 0},
                                {"_______", "___w___", "___#___", "___w___", "___#___"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(CanvasTest, DottedPatternStartsAfreshWithEveryLine) {
   Canvas canvas(7, 1, kFace);

@@ -3,28 +3,6 @@
 // after the data line during which a buffer could not be handed over, and the
 // old table survives.
 #include <gmock/gmock.h>
-
-#include "RequestFakes.h"
-#include "table/IoErrors.h"
-
-#ifdef _WIN32
-
-namespace table::testing {
-namespace {
-
-TEST(DiskFullTest, SmallFilesystem) {
-  GTEST_SKIP() << "no small filesystem to mount on Windows (tmpfs)";
-}
-
-TEST(DiskFullTest, FileSizeLimitInAChildProcess) {
-  GTEST_SKIP() << "no file-size limit on Windows (setrlimit), nor fork";
-}
-
-}  // namespace
-}  // namespace table::testing
-
-#else
-
 #include <sys/mount.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -33,6 +11,9 @@ TEST(DiskFullTest, FileSizeLimitInAChildProcess) {
 #include <cerrno>
 #include <csignal>
 #include <cstring>
+
+#include "RequestFakes.h"
+#include "table/IoErrors.h"
 
 namespace table::testing {
 namespace {
@@ -128,5 +109,3 @@ TEST_F(DiskFullTest, FileSizeLimitInAChildProcess) {
 
 }  // namespace
 }  // namespace table::testing
-
-#endif  // _WIN32

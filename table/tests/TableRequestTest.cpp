@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include <gmock/gmock.h>
 
-#include <algorithm>
 #include <cfenv>
 #include <cmath>
 #include <limits>
@@ -76,7 +75,6 @@ TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
     EXPECT_EQ(file.size(), row.size);
     EXPECT_EQ(file, ExpectedFile(row.title_bytes, Ascending()));
     EXPECT_EQ(file, TableText(row.titel, ascending));
-    EXPECT_EQ(std::count(file.begin(), file.end(), '\n'), 17);
     EXPECT_EQ(AssembledBytes(file), std::vector<int>(ascending.begin(), ascending.end()));
     EXPECT_EQ(tabelle, Ascending());
     EXPECT_THAT(view.calls, ElementsAre("BlankField", "RedrawTable",

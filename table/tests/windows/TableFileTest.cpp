@@ -22,10 +22,11 @@ namespace {
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
-const std::string kOldFile = "; old table\r\n.db $01\r\n";
-
-// With an old file in place, and without one.
+// With an old file in place, and without one. Declared before the old file's
+// bytes, which its enumerator would otherwise hide.
 enum class Before { kOldFile, kNoFile };
+
+const std::string kOldFile = "; old table\r\n.db $01\r\n";
 
 class TableFileTest : public TracedRequestTest<TracingFileSystem> {
  protected:
@@ -194,11 +195,6 @@ TEST_F(TableFileTest, LinkIsWrittenThrough) {
   EXPECT_TRUE(std::filesystem::is_symlink(TableFilePath()));
   EXPECT_EQ(ReadFile(project / "wave.inc"), NewTable());
   EXPECT_THAT(NamesIn(project), ElementsAre("wave.inc"));
-}
-
-TEST_F(TableFileTest, KilledBeforeAnyCallLeavesNothingOnceTheNextRequestHasRun) {
-  GTEST_SKIP() << "no fork on Windows to kill a request half-way; what a killed run leaves "
-                  "is removed as LeftoversOfDeadRunsGoButLiveAndForeignFilesStay shows";
 }
 
 TEST_F(TableFileTest, ReplaceFileContentsPutsAnyBytesInPlace) {
