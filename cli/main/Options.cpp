@@ -13,6 +13,8 @@ namespace {
 constexpr std::string_view kHelp =
     R"help(Usage: morvane-table --formula F --title T [--output FILE|-]
                      [--format asm|c] [--name IDENT]
+                     [--report text|json [--clock HZ --accumulator A --step W]]
+                     [--plot FILE.svg] [--wav FILE --tone HZ [--seconds S]]
 
 Samples the formula F(X) at 256 points of one period, X from 0 up to just
 below 2*pi, limits every value to 0..255, rounds it to a whole number and
@@ -32,6 +34,24 @@ window of morvane writes to DDS-Tabelle.txt for the same formula and title.
                  256-byte boundary when compiled by avr-gcc
   --name IDENT   the array's name with --format c (default dds_tabelle)
   --help         print this text and exit
+  --version      print the version and exit
+
+What the table is worth (after the table is written; the figures go to
+standard output, to standard error when the table goes there):
+  --report text|json  how far the table lies from the formula, and what its
+                 rounding adds: largest and rms error, DC, amplitude, THD,
+                 SFDR, the rounding's SNR and SFDR (json: one object)
+  --clock HZ --accumulator A --step W
+                 with --report: what a synthesizer plays with an A-bit phase
+                 accumulator (1..32) advanced by W (1..2^A-1) at HZ clocks per
+                 second: output frequency, period, SFDR, strongest spur. The
+                 period 2^A/gcd(W,2^A) may be at most 2^24 clocks
+  --plot FILE.svg  the table over the formula, its error and its spectrum
+  --wav FILE --tone HZ [--seconds S]
+                 the table played at 48000 Hz by a 32-bit accumulator as a
+                 tone of HZ (below 24000) for S seconds (default 2, at most
+                 60), 16-bit mono
+  Numbers are decimal with a point: 1000, 12.5.
   --version      print the version and exit
 
 Formula and title are read as UTF-8; the table holds the title in
@@ -63,13 +83,14 @@ Format FormatNamed(std::string_view name) {
 
 }  // namespace
 
-Options ParseOptions(const std::vector<std::string_view>& args) {
+Options ParseOptions(std::vector<std::string_view> args) {
   std::optional<std::string> formula, title, output, format, name;
   const std::pair<std::string_view, std::optional<std::string>*> valued[] = {
       {"--formula", &formula}, {"--title", &title}, {"--output", &output},
       {"--format", &format},   {"--name", &name},
   };
   Options options;
+  options.report = TakeReportOptions(args);
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     if (arg == "--help" || arg == "--version") {

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ReportOptions.h"
+
 namespace cli {
 
 enum class Format { kAsm, kC };
@@ -19,6 +21,7 @@ struct Options {
   std::string output;  // "-": standard output
   Format format = Format::kAsm;
   std::string name;  // the C array's name
+  ReportOptions report;
 };
 
 // A command line that asks for nothing this program does; what() says why.
@@ -30,7 +33,7 @@ class UsageError : public std::runtime_error {
 // The options after the program's name, as "--option value" or
 // "--option=value"; the output's and the array's defaults filled in.
 // Throws UsageError.
-Options ParseOptions(const std::vector<std::string_view>& args);
+Options ParseOptions(std::vector<std::string_view> args);
 
 // What --help prints.
 std::string_view HelpText();

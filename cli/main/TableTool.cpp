@@ -6,6 +6,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ReportTool.h"
 #include "StandardStreams.h"
 #include "cli/CHeader.h"
 #include "cli/Utf8.h"
@@ -69,6 +70,7 @@ bool WriteTable(const Options& options) {
     CommandLineView view(formel, titel);
     table::Table tabelle{};
     table::RunTableRequest(view, tabelle, output);
+    if (view.written()) WriteByteTableReports(options.report, formel, tabelle, titel, to_output);
     return view.written();
   }
 
@@ -85,6 +87,7 @@ bool WriteTable(const Options& options) {
   } else {
     table::ReplaceFileContents(output, text);
   }
+  WriteByteTableReports(options.report, formel, tabelle, titel, to_output);
   return true;
 }
 
