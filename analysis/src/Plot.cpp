@@ -178,7 +178,7 @@ void DrawTable(Svg& svg, const Shape& shape, std::span<const std::int32_t> value
   DrawAxes(svg, panel, "Tabelle (Stufen) und Formel (Linie) über den Stützstellen k",
            Quarters(0, n),
            {static_cast<double>(shape.Lowest()),
-            std::round((static_cast<double>(shape.Lowest()) + shape.Highest()) / 2),
+            static_cast<double>(shape.Lowest() + (shape.Highest() - shape.Lowest() + 1) / 2),
             static_cast<double>(shape.Highest())},
            0);
   svg.Raw(StepsPath(panel, table, "#1f5fbf"));
@@ -215,11 +215,13 @@ void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values) {
       highest = std::max(highest, level[m]);
     }
   }
-  const double top = std::max(20.0, 20 * std::ceil(highest / 20 + 0.01));
-  const double floor = std::max(-200.0, 20 * std::floor(lowest / 20 - 0.01));
+  // Grid lines at multiples of the step, so 0 dB is always one of them.
+  const double step = lowest < -120 ? 40 : 20;
+  const double top = step * std::max(1.0, std::ceil(highest / step + 0.01));
+  const double floor = std::max(-200.0, step * std::floor(lowest / step - 0.01));
   const Panel panel{600, 260, 0, static_cast<double>(bins) + 1, floor, top};
   std::vector<double> ticks;
-  for (double y = floor; y <= top; y += floor < -120 ? 40 : 20) ticks.push_back(y);
+  for (double y = floor; y <= top; y += step) ticks.push_back(y);
   DrawAxes(
       svg, panel,
       "Spektrum der Tabelle: Leistung der Oberschwingung m in dB, bezogen auf die Grundschwingung",
