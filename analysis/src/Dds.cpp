@@ -10,6 +10,23 @@
 #include "analysis/Spectrum.h"
 
 namespace analysis {
+namespace {
+
+// s_n for one period, the accumulator stepped rather than multiplied.
+std::vector<double> Played(const DdsSettings& dds, std::span<const std::int32_t> values,
+                           std::uint64_t period) {
+  const std::uint64_t mask = (std::uint64_t{1} << dds.accumulator_bits) - 1;
+  const std::uint64_t samples = values.size();
+  std::vector<double> played(static_cast<std::size_t>(period));
+  std::uint64_t phase = 0;
+  for (double& s : played) {
+    s = values[static_cast<std::size_t>((phase * samples) >> dds.accumulator_bits)];
+    phase = (phase + dds.step) & mask;
+  }
+  return played;
+}
+
+}  // namespace
 
 std::uint64_t DdsPeriod(int accumulator_bits, std::uint32_t step) {
   // gcd(W, 2^A) is the lowest set bit of W (W < 2^A).
@@ -23,11 +40,7 @@ DdsFigures AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> valu
   figures.f_out_hz =
       dds.clock_hz * std::ldexp(static_cast<double>(dds.step), -dds.accumulator_bits);
 
-  std::vector<double> played(static_cast<std::size_t>(period));
-  for (std::uint64_t n = 0; n < period; ++n) {
-    played[static_cast<std::size_t>(n)] = values[DdsEntry(n, dds, values.size())];
-  }
-  const std::vector<double> power = HalfPowerSpectrum(played);
+  const std::vector<double> power = HalfPowerSpectrum(Played(dds, values, period));
 
   // W / gcd(W, 2^A) cycles in one period; odd, so never P/2 unless P = 2.
   const std::uint64_t cycles = dds.step >> std::countr_zero(dds.step);

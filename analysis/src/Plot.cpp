@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "Join.h"
 #include "analysis/Report.h"
 #include "analysis/Spectrum.h"
 
@@ -118,12 +119,13 @@ std::string StepsPath(const Panel& panel, std::span<const double> series,
   const std::size_t n = series.size();
   std::string path;
   if (static_cast<double>(n) <= kPlotWidth * kPointsPerPixel) {
-    path = "M" + Number(panel.X(0)) + " " + Number(panel.Y(series[0]));
+    path = Join({"M", Number(panel.X(0)), " ", Number(panel.Y(series[0]))});
     for (std::size_t k = 0; k < n; ++k) {
-      if (k > 0) path += "V" + Number(panel.Y(series[k]));
-      path += "H" + Number(panel.X(static_cast<double>(k + 1)));
+      if (k > 0) path += Join({"V", Number(panel.Y(series[k]))});
+      path += Join({"H", Number(panel.X(static_cast<double>(k + 1)))});
     }
-    return "<path d=\"" + path + "\" fill=\"none\" stroke=\"" + color + "\" stroke-width=\"1.5\"/>";
+    return Join(
+        {"<path d=\"", path, "\" fill=\"none\" stroke=\"", color, "\" stroke-width=\"1.5\"/>"});
   }
   const int columns = static_cast<int>(kPlotWidth);
   std::string upper, lower;
@@ -135,11 +137,11 @@ std::string StepsPath(const Panel& panel, std::span<const double> series,
         std::minmax_element(series.begin() + static_cast<std::ptrdiff_t>(first),
                             series.begin() + static_cast<std::ptrdiff_t>(last));
     const double x = kLeft + c + 0.5;
-    upper += (c == 0 ? "M" : "L") + Number(x) + " " + Number(panel.Y(*high) - 0.5);
-    lower = "L" + Number(x) + " " + Number(panel.Y(*low) + 0.5) + lower;
+    upper += Join({c == 0 ? "M" : "L", Number(x), " ", Number(panel.Y(*high) - 0.5)});
+    lower = Join({"L", Number(x), " ", Number(panel.Y(*low) + 0.5), lower});
   }
-  return "<path d=\"" + upper + lower + "Z\" fill=\"" + color + "\" stroke=\"" + color +
-         "\" stroke-width=\"1\"/>";
+  return Join({"<path d=\"", upper, lower, "Z\" fill=\"", color, "\" stroke=\"", color,
+               "\" stroke-width=\"1\"/>"});
 }
 
 // The formula at each entry's X, the left end of its step; one point per
@@ -238,10 +240,10 @@ void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values) {
     const double peak = *std::max_element(level.begin() + static_cast<std::ptrdiff_t>(first),
                                           level.begin() + static_cast<std::ptrdiff_t>(last));
     const double x = panel.X(static_cast<double>(first));
-    stems += "M" + Number(x) + " " + Number(panel.Bottom()) + "V" + Number(panel.Y(peak));
+    stems += Join({"M", Number(x), " ", Number(panel.Bottom()), "V", Number(panel.Y(peak))});
     first = last;
   }
-  svg.Raw("<path d=\"" + stems + "\" stroke=\"#1f5fbf\" stroke-width=\"1\" fill=\"none\"/>");
+  svg.Raw(Join({"<path d=\"", stems, "\" stroke=\"#1f5fbf\" stroke-width=\"1\" fill=\"none\"/>"}));
 
   const auto label = [&](std::size_t m, std::string_view what, const std::string& color) {
     const double x = panel.X(static_cast<double>(m)), y = panel.Y(level[m]);

@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "Join.h"
+
 namespace analysis {
 namespace {
 
@@ -21,7 +23,7 @@ class JsonObject {
  public:
   void Add(std::string_view key, std::string value) {
     text_ += text_.empty() ? "{" : ", ";
-    text_ += "\"" + std::string(key) + "\": " + std::move(value);
+    text_ += Join({"\"", key, "\": ", value});
   }
   void Add(std::string_view key, double value) { Add(key, JsonNumber(value)); }
   std::string Close() const { return text_ + "}"; }
@@ -39,8 +41,8 @@ std::string Line(std::string_view label, const std::string& value) {
   std::size_t characters = 0;
   for (const char c : label) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   constexpr std::size_t kColumn = 38;
-  return "  " + std::string(label) + ":" +
-         std::string(characters < kColumn ? kColumn - characters : 1, ' ') + value + "\n";
+  return Join({"  ", label, ":", std::string(characters < kColumn ? kColumn - characters : 1, ' '),
+               value, "\n"});
 }
 
 std::string Decibels(double value) {

@@ -23,12 +23,6 @@ constexpr std::uint64_t kLongestDdsPeriod = std::uint64_t{1} << 24;
 // 2^A / gcd(W, 2^A): after that many clocks the accumulator is back at zero.
 std::uint64_t DdsPeriod(int accumulator_bits, std::uint32_t step);
 
-// The entry played at clock n, for a table of `samples` entries.
-inline std::size_t DdsEntry(std::uint64_t n, const DdsSettings& dds, std::size_t samples) {
-  const std::uint64_t phase = (n * dds.step) & ((std::uint64_t{1} << dds.accumulator_bits) - 1);
-  return static_cast<std::size_t>((phase * samples) >> dds.accumulator_bits);
-}
-
 struct DdsFigures {
   double f_out_hz = 0;               // clock W / 2^A
   std::uint64_t period_samples = 0;  // DdsPeriod
