@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: MIT
 # For a fresh Debian 12 machine: `make run`, `make test`, `make package`.
 PACKAGES         := cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin \
-                    fonts-dejavu-core fonts-dejavu-extra
+                    fonts-dejavu-core fonts-dejavu-extra libkissfft-dev libsndfile1-dev
 TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db libmpfr-dev \
-                    avra gcc-avr avr-libc libsimavr-dev
+                    avra gcc-avr avr-libc libsimavr-dev python3
 PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev libmuparser-dev xvfb dbus-daemon
 FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev
