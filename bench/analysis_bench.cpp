@@ -6,10 +6,9 @@
 // times), and a synthesizer period of 2^24 clocks.
 #include <benchmark/benchmark.h>
 
-#include <kissfft.hh>
-
 #include <cmath>
 #include <complex>
+#include <kissfft.hh>
 #include <numbers>
 #include <vector>
 
@@ -57,7 +56,11 @@ void BM_KissFftRealFloor(benchmark::State& state) {
     benchmark::DoNotOptimize(out.data());
   }
 }
-BENCHMARK(BM_KissFftRealFloor)->Arg(65536)->Arg(1 << 17)->Arg(1 << 24)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_KissFftRealFloor)
+    ->Arg(65536)
+    ->Arg(1 << 17)
+    ->Arg(1 << 24)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_DdsPeriod2To24(benchmark::State& state) {
   const SineTable table = Sine(65536);
