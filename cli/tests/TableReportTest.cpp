@@ -55,6 +55,29 @@ TEST(TableReportTest, JsonFollowsTheTableOnStandardOutput) {
   EXPECT_EQ(run.err, "");
 }
 
+// The formula's values come from evaluating it once more at the sampling's
+// X: a sample out of step would show as an error of many steps.
+double Figure(const std::string& json, const std::string& key) {
+  const std::size_t at = json.find("\"" + key + "\": ");
+  return at == std::string::npos ? -1 : std::stod(json.substr(at + key.size() + 4));
+}
+
+TEST(TableReportTest, MeasuresAgainstTheFormulaAtTheSamplesOwnX) {
+  const TempDir dir;
+  const ProgramRun sine = MorvaneTable(dir, {"--report", "json"});
+  EXPECT_EQ(Figure(sine.out, "clamped"), 0);
+  EXPECT_GT(Figure(sine.out, "max_error_lsb"), 0.45);
+  EXPECT_LE(Figure(sine.out, "max_error_lsb"), 0.5);
+  // 128 + 200 sin(X) lies outside 0 .. 255 at 142 of the 256 samples, none
+  // of them within 0.05 of a limit.
+  const ProgramRun beyond = testsupport::RunProgram(
+      {MORVANE_TABLE, "--formula", "128 + 200 * Sin (X)", "--title", "", "--report", "json"},
+      dir.path());
+  ASSERT_EQ(beyond.exit_code, 0) << beyond.err;
+  EXPECT_EQ(Figure(beyond.out, "clamped"), 142);
+  EXPECT_LE(Figure(beyond.out, "max_error_lsb"), 0.5);
+}
+
 TEST(TableReportTest, GoesToStandardErrorWhenTheTableTakesStandardOutput) {
   const TempDir dir;
   const ProgramRun run = MorvaneTable(dir, {"--output", "-", "--report", "json", "--clock",
