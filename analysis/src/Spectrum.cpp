@@ -51,15 +51,17 @@ std::vector<Complex> ChirpTransform(std::span<const Complex> x) {
   for (std::size_t k = 0; k < n; ++k) a[k] = x[k] * chirp[k];
   b[0] = std::conj(chirp[0]);
   for (std::size_t j = 1; j < n; ++j) b[j] = b[size - j] = std::conj(chirp[j]);
-  const kissfft<double> forward(size, false), inverse(size, true);
+  // One plan for all three: the inverse transform of y is the conjugate of
+  // the forward transform of y's conjugate.
+  const kissfft<double> forward(size, false);
   std::vector<Complex> fa(size), fb(size);
   forward.transform(a.data(), fa.data());
   forward.transform(b.data(), fb.data());
-  for (std::size_t m = 0; m < size; ++m) fa[m] *= fb[m];
-  inverse.transform(fa.data(), a.data());
+  for (std::size_t m = 0; m < size; ++m) fa[m] = std::conj(fa[m] * fb[m]);
+  forward.transform(fa.data(), a.data());
   std::vector<Complex> out(n);
   const double scale = 1.0 / static_cast<double>(size);
-  for (std::size_t m = 0; m < n; ++m) out[m] = a[m] * chirp[m] * scale;
+  for (std::size_t m = 0; m < n; ++m) out[m] = std::conj(a[m]) * chirp[m] * scale;
   return out;
 }
 
