@@ -2,6 +2,7 @@
 #include "Options.h"
 
 #include <charconv>
+#include <map>
 #include <optional>
 #include <string>
 #include <system_error>
@@ -16,6 +17,8 @@ constexpr std::string_view kHelp =
     R"help(Usage: morvane-table --formula F --title T [--output FILE|-]
                      [--format FORMAT] [--name IDENT]
                      [--samples N] [--bits B] [--signed]
+                     [--report text|json [--clock HZ --accumulator A --step W]]
+                     [--plot FILE.svg] [--wav FILE --tone HZ [--seconds S]]
 
 Samples the formula F(X) at N points of one period and writes the table. The
 step is 2*pi/N narrowed to the window's 6-byte real: X starts at 0 and each X
@@ -70,8 +73,26 @@ the window of morvane writes to DDS-Tabelle.txt for the same formula and title.
   --help         print this text and exit
   --version      print the version and exit
 
+What the table is worth (after the table is written; the figures go to
+standard output, to standard error when the table goes there):
+  --report text|json  how far the table lies from the formula, and what its
+                 rounding adds: largest and rms error, DC, amplitude, THD,
+                 SFDR, the rounding's SNR and SFDR (json: one object)
+  --clock HZ     with --report and the next two: what a synthesizer plays with
+                 an A-bit phase accumulator advanced by W at HZ clocks per
+                 second: output frequency, period, SFDR, strongest spur
+  --accumulator A  the accumulator's bits, 1 to 32
+  --step W       the accumulator's step, 1 to 2^A-1; the period
+                 2^A/gcd(W,2^A) may be at most 2^24 clocks
+  --plot FILE.svg  the table over the formula, its error and its spectrum
+  --wav FILE     with --tone: the table played at 48000 Hz by a 32-bit
+                 accumulator, 16-bit mono
+  --tone HZ      the tone's frequency, above 0 and below 24000
+  --seconds S    the tone's length, above 0 and at most 60 (default 2)
+
 Each option with a value can also be written as --option=value. Numbers are
-written in decimal digits only.
+written in decimal digits only; --clock, --tone and --seconds may have a
+point: 1000, 12.5.
 
 Formula and title are read as UTF-8. The asm table holds the title in
 Windows-1252, c and csv in UTF-8, vhdl in Latin-1, the others in ASCII, with
@@ -122,6 +143,7 @@ int NumberOption(std::string_view key, std::string_view text, int lowest, int hi
 Options ParseOptions(const std::vector<std::string_view>& args) {
   std::optional<std::string> formula, title, output, format, name, samples, bits;
   bool is_signed = false;
+  std::map<std::string_view, std::string> report_options;
   const std::pair<std::string_view, std::optional<std::string>*> valued[] = {
       {"--formula", &formula}, {"--title", &title}, {"--output", &output},
       {"--format", &format},   {"--name", &name},   {"--samples", &samples},
@@ -145,6 +167,11 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     for (const auto& [option, slot] : valued) {
       if (key == option) value = slot;
     }
+    std::optional<std::string> report_value;
+    if (IsReportOption(key)) {
+      if (report_options.contains(key)) throw UsageError(std::string(key) + " given twice");
+      value = &report_value;
+    }
     if (value == nullptr) {
       throw UsageError(
           (arg.size() > 1 && arg[0] == '-' ? "unknown option " : "unexpected argument ") +
@@ -158,6 +185,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     } else {
       throw UsageError(std::string(key) + " needs a value");
     }
+    if (report_value) report_options[key] = *report_value;
   }
 
   if (!formula) throw UsageError("--formula is missing");
@@ -186,6 +214,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   options.shape.is_signed = is_signed;
   if (output && output->empty()) throw UsageError("--output is empty");
   options.output = output.value_or(std::string(options.format->default_file));
+  options.report = CheckedReportOptions(report_options);
   return options;
 }
 

@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "ReportOptions.h"
 #include "cli/FormatRegistry.h"
 #include "table/TableFormat.h"
 
@@ -21,6 +22,7 @@ struct Options {
   const FormatEntry* format = nullptr;
   std::string name;  // the array's name; empty for a format without one
   table::TableShape shape;
+  ReportOptions report;
 };
 
 // A command line that asks for nothing this program does; what() says why.

@@ -1,11 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "TableTool.h"
 
+#include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "ReportTool.h"
 #include "StandardStreams.h"
 #include "cli/Utf8.h"
 #include "table/Evaluator.h"
@@ -39,14 +43,32 @@ std::filesystem::path PathFromUtf8(std::string_view utf8) {
   return std::u8string(utf8.begin(), utf8.end());
 }
 
+// The table, and what the report options ask of it once it is written: the
+// samples are kept only then, so that a large table is otherwise never held.
 table::RequestOutcome Write(const Options& options, const std::u16string& formel,
-                            table::TableOutput& output) {
+                            table::TableOutput& output, bool to_standard_output) {
   const std::u16string titel = Utf16FromUtf8(options.title);
   const std::unique_ptr<table::TableFormat> format = options.format->make(options.name);
+  std::vector<std::int32_t> values;
+  std::vector<long double> exact;
+  std::function<void(const table::Sample&, std::size_t)> keep;
+  if (options.report.Any()) {
+    values.reserve(options.shape.samples);
+    exact.reserve(options.shape.samples);
+    keep = [&](const table::Sample& sample, std::size_t) {
+      values.push_back(sample.value);
+      exact.push_back(sample.f);
+    };
+  }
   table::MathFuncEvaluator evaluator;
-  return table::WriteTable(
+  const table::RequestOutcome outcome = table::WriteTable(
       evaluator, [&formel] { return formel; }, [&titel] { return titel; }, options.shape, *format,
-      output);
+      output, keep);
+  if (outcome == table::RequestOutcome::kWritten && options.report.Any()) {
+    WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, titel,
+                 to_standard_output);
+  }
+  return outcome;
 }
 
 }  // namespace
@@ -54,15 +76,19 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formel
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formel) {
   if (options.output == "-") {
     StandardOutput output;
-    return Write(options, formel, output);
+    return Write(options, formel, output, true);
   }
   table::TableFileOutput output(PathFromUtf8(options.output));
-  return Write(options, formel, output);
+  return Write(options, formel, output, false);
 }
 
 std::optional<std::string> TableBytes(const Options& options, const std::u16string& formel) {
   TextInMemory output;
-  if (Write(options, formel, output) == table::RequestOutcome::kFormulaRefused) return std::nullopt;
+  Options in_memory = options;
+  in_memory.report = {};
+  if (Write(in_memory, formel, output, false) == table::RequestOutcome::kFormulaRefused) {
+    return std::nullopt;
+  }
   return output.Text();
 }
 

@@ -1,0 +1,93 @@
+// SPDX-License-Identifier: MIT
+#include "analysis/Spectrum.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <kissfft.hh>
+#include <numbers>
+
+namespace analysis {
+namespace {
+
+using Complex = std::complex<double>;
+
+// kissfft splits a length into radix-2..5 stages and one generic stage per
+// other prime p, which costs p operations per point: fine for small p, N^2
+// for a prime N (65521: about a minute).
+constexpr std::size_t kLargestDirectFactor = 64;
+
+std::size_t LargestPrimeFactor(std::size_t n) {
+  std::size_t largest = 1;
+  for (std::size_t p = 2; p * p <= n; ++p) {
+    while (n % p == 0) {
+      largest = p;
+      n /= p;
+    }
+  }
+  return n > 1 ? n : largest;
+}
+
+std::vector<Complex> DirectTransform(std::span<const Complex> x) {
+  std::vector<Complex> out(x.size());
+  kissfft<double>(x.size(), false).transform(x.data(), out.data());
+  return out;
+}
+
+// Bluestein: k m = (k^2 + m^2 - (m - k)^2) / 2 turns the DFT into a
+// convolution with the chirp c_j = e^(-pi i j^2 / N), done with power-of-two
+// transforms of at least 2N - 1 points. j^2 is reduced modulo 2N in integers
+// first, so the chirp's angles stay exact to the last bit for every j.
+std::vector<Complex> ChirpTransform(std::span<const Complex> x) {
+  const std::size_t n = x.size();
+  std::size_t size = 1;
+  while (size < 2 * n - 1) size *= 2;
+  std::vector<Complex> chirp(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    const std::uint64_t square = (std::uint64_t{j} * j) % (2 * std::uint64_t{n});
+    chirp[j] =
+        std::polar(1.0, -std::numbers::pi * static_cast<double>(square) / static_cast<double>(n));
+  }
+  std::vector<Complex> a(size), b(size);
+  for (std::size_t k = 0; k < n; ++k) a[k] = x[k] * chirp[k];
+  b[0] = std::conj(chirp[0]);
+  for (std::size_t j = 1; j < n; ++j) b[j] = b[size - j] = std::conj(chirp[j]);
+  // One plan for all three: the inverse transform of y is the conjugate of
+  // the forward transform of y's conjugate.
+  const kissfft<double> forward(size, false);
+  std::vector<Complex> fa(size), fb(size);
+  forward.transform(a.data(), fa.data());
+  forward.transform(b.data(), fb.data());
+  for (std::size_t m = 0; m < size; ++m) fa[m] = std::conj(fa[m] * fb[m]);
+  forward.transform(fa.data(), a.data());
+  std::vector<Complex> out(n);
+  const double scale = 1.0 / static_cast<double>(size);
+  for (std::size_t m = 0; m < n; ++m) out[m] = std::conj(a[m]) * chirp[m] * scale;
+  return out;
+}
+
+std::vector<Complex> ComplexTransform(std::span<const Complex> x) {
+  return LargestPrimeFactor(x.size()) <= kLargestDirectFactor ? DirectTransform(x)
+                                                              : ChirpTransform(x);
+}
+
+}  // namespace
+
+std::vector<double> HalfPowerSpectrum(std::span<const double> x) {
+  const std::size_t n = x.size();
+  std::vector<double> power(n / 2 + 1);
+  if (n % 2 == 0 && LargestPrimeFactor(n / 2) <= kLargestDirectFactor) {
+    // kissfft's real transform: N/2 complex points, X_0 and X_(N/2) packed
+    // into the real and imaginary part of its first bin.
+    std::vector<Complex> packed(n / 2);
+    kissfft<double>(n / 2, false).transform_real(x.data(), packed.data());
+    power[0] = packed[0].real() * packed[0].real();
+    power[n / 2] = packed[0].imag() * packed[0].imag();
+    for (std::size_t m = 1; m < n / 2; ++m) power[m] = std::norm(packed[m]);
+    return power;
+  }
+  const std::vector<Complex> full = ComplexTransform(std::vector<Complex>(x.begin(), x.end()));
+  for (std::size_t m = 0; m < power.size(); ++m) power[m] = std::norm(full[m]);
+  return power;
+}
+
+}  // namespace analysis

@@ -1,0 +1,101 @@
+// SPDX-License-Identifier: MIT
+#include "analysis/Wav.h"
+
+#include <sndfile.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+#include <stdexcept>
+#include <vector>
+
+namespace analysis {
+namespace {
+
+// A file in memory for libsndfile's virtual I/O, so that the caller can put
+// the bytes in place as safely as every other file of the program.
+struct MemoryFile {
+  std::string bytes;
+  sf_count_t position = 0;
+};
+
+MemoryFile& FileOf(void* user) {
+  return *static_cast<MemoryFile*>(user);
+}
+
+sf_count_t Length(void* user) {
+  return static_cast<sf_count_t>(FileOf(user).bytes.size());
+}
+
+sf_count_t Seek(sf_count_t offset, int whence, void* user) {
+  MemoryFile& file = FileOf(user);
+  const sf_count_t base = whence == SEEK_CUR   ? file.position
+                          : whence == SEEK_END ? static_cast<sf_count_t>(file.bytes.size())
+                                               : 0;
+  if (base + offset < 0) return -1;
+  file.position = base + offset;
+  return file.position;
+}
+
+sf_count_t Read(void* destination, sf_count_t count, void* user) {
+  MemoryFile& file = FileOf(user);
+  const sf_count_t size = static_cast<sf_count_t>(file.bytes.size());
+  const sf_count_t available = std::clamp<sf_count_t>(size - file.position, 0, count);
+  std::memcpy(destination, file.bytes.data() + file.position, static_cast<std::size_t>(available));
+  file.position += available;
+  return available;
+}
+
+sf_count_t Write(const void* source, sf_count_t count, void* user) {
+  MemoryFile& file = FileOf(user);
+  const std::size_t end = static_cast<std::size_t>(file.position + count);
+  if (end > file.bytes.size()) file.bytes.resize(end);
+  std::memcpy(file.bytes.data() + file.position, source, static_cast<std::size_t>(count));
+  file.position += count;
+  return count;
+}
+
+sf_count_t Tell(void* user) {
+  return FileOf(user).position;
+}
+
+}  // namespace
+
+std::uint32_t ToneStep(double tone_hz) {
+  return static_cast<std::uint32_t>(std::llround(std::ldexp(tone_hz, 32) / kWavRate));
+}
+
+std::int16_t PcmSample(const Shape& shape, std::int32_t value) {
+  const std::int32_t centred =
+      shape.is_signed ? value : value - (std::int32_t{1} << (shape.bits - 1));
+  return static_cast<std::int16_t>(centred * (std::int32_t{1} << (16 - shape.bits)));
+}
+
+std::string ToneWav(const Shape& shape, std::span<const std::int32_t> values, double tone_hz,
+                    double seconds) {
+  const std::uint64_t step = ToneStep(tone_hz);
+  const std::size_t count = static_cast<std::size_t>(std::llround(seconds * kWavRate));
+  std::vector<short> samples(count);
+  std::uint32_t phase = 0;
+  for (std::size_t n = 0; n < count; ++n) {
+    samples[n] = PcmSample(
+        shape, values[static_cast<std::size_t>((std::uint64_t{phase} * values.size()) >> 32)]);
+    phase += static_cast<std::uint32_t>(step);  // wraps modulo 2^32 as the accumulator does
+  }
+
+  SF_VIRTUAL_IO io{Length, Seek, Read, Write, Tell};
+  MemoryFile file;
+  SF_INFO info{};
+  info.samplerate = kWavRate;
+  info.channels = 1;
+  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
+  if (sound == nullptr) throw std::runtime_error(sf_strerror(nullptr));
+  const sf_count_t written = sf_write_short(sound, samples.data(), static_cast<sf_count_t>(count));
+  const std::string error = written == static_cast<sf_count_t>(count) ? "" : sf_strerror(sound);
+  sf_close(sound);
+  if (!error.empty()) throw std::runtime_error(error);
+  return std::move(file.bytes);
+}
+
+}  // namespace analysis

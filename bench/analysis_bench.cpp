@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+// The table report beside its floor, kissfft's transform of the same length
+// alone: a 65536-sample table (a power of two), a prime length (65521,
+// through the chirp transform; kissfft alone there takes about a minute, so
+// the floor is its power-of-two transform of 2^17 that the chirp runs three
+// times), and a synthesizer period of 2^24 clocks.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <complex>
+#include <kissfft.hh>
+#include <numbers>
+#include <vector>
+
+#include "analysis/Dds.h"
+#include "analysis/Figures.h"
+#include "analysis/Report.h"
+
+namespace {
+
+struct SineTable {
+  analysis::Shape shape;
+  std::vector<std::int32_t> values;
+  std::vector<long double> formula;
+};
+
+SineTable Sine(std::size_t samples) {
+  SineTable table{{samples, 16, true}, {}, {}};
+  for (std::size_t k = 0; k < samples; ++k) {
+    const double y = 32767 * std::sin(2 * std::numbers::pi * static_cast<double>(k) /
+                                      static_cast<double>(samples));
+    table.formula.push_back(y);
+    table.values.push_back(static_cast<std::int32_t>(std::nearbyint(y)));
+  }
+  return table;
+}
+
+void BM_TableReport(benchmark::State& state) {
+  const SineTable table = Sine(static_cast<std::size_t>(state.range(0)));
+  for (auto _ : state) {
+    const analysis::TableFigures figures =
+        analysis::AnalyseTable(table.shape, table.values, table.formula);
+    benchmark::DoNotOptimize(analysis::ReportJson(figures, std::nullopt));
+  }
+}
+BENCHMARK(BM_TableReport)->Arg(65536)->Arg(65521)->Unit(benchmark::kMillisecond);
+
+// One real transform of N points, plan included, as the report makes two.
+void BM_KissFftRealFloor(benchmark::State& state) {
+  const std::size_t n = static_cast<std::size_t>(state.range(0));
+  std::vector<double> x(n);
+  for (std::size_t k = 0; k < n; ++k) x[k] = static_cast<double>(k % 97);
+  std::vector<std::complex<double>> out(n / 2);
+  for (auto _ : state) {
+    kissfft<double>(n / 2, false).transform_real(x.data(), out.data());
+    benchmark::DoNotOptimize(out.data());
+  }
+}
+BENCHMARK(BM_KissFftRealFloor)
+    ->Arg(65536)
+    ->Arg(1 << 17)
+    ->Arg(1 << 24)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DdsPeriod2To24(benchmark::State& state) {
+  const SineTable table = Sine(65536);
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(analysis::AnalyseDds({1e6, 24, 1}, table.values));
+  }
+}
+BENCHMARK(BM_DdsPeriod2To24)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace

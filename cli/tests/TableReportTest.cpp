@@ -1,0 +1,211 @@
+// SPDX-License-Identifier: MIT
+// morvane-table's report options as a user meets them: where the figures
+// go, the keys of the JSON, the German text, the WAV file read back by
+// another program, and refused values that leave no file behind.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <string>
+#include <vector>
+
+#include "testsupport/Files.h"
+#include "testsupport/Subprocess.h"
+
+namespace cli {
+namespace {
+
+using testsupport::NamesIn;
+using testsupport::ProgramRun;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+
+constexpr int kUsage = 2;
+const std::vector<std::string> kSine = {"--formula", "128 + 127 * Sin (X)", "--title", "Sinus"};
+
+ProgramRun MorvaneTable(const TempDir& dir, std::vector<std::string> args) {
+  args.insert(args.begin(), kSine.begin(), kSine.end());
+  args.insert(args.begin(), MORVANE_TABLE);
+  return testsupport::RunProgram(args, dir.path());
+}
+
+// The keys of a JSON text in the order they appear, nested ones included.
+std::vector<std::string> KeysOf(const std::string& json) {
+  std::vector<std::string> keys;
+  const std::regex key("\"([a-z_]+)\": ");
+  for (auto it = std::sregex_iterator(json.begin(), json.end(), key); it != std::sregex_iterator();
+       ++it) {
+    keys.push_back((*it)[1]);
+  }
+  return keys;
+}
+
+const std::vector<std::string> kTableKeys = {
+    "samples", "bits",        "signed", "clamped", "max_error_lsb",       "rms_error_lsb",
+    "dc",      "fundamental", "thd_db", "sfdr_db", "quantization_snr_db", "quantization_sfdr_db"};
+
+TEST(TableReportTest, JsonFollowsTheTableOnStandardOutput) {
+  const TempDir dir;
+  const ProgramRun run = MorvaneTable(dir, {"--report", "json"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(KeysOf(run.out), kTableKeys);
+  EXPECT_TRUE(
+      run.out.starts_with("{\"samples\": 256, \"bits\": 8, \"signed\": false, "
+                          "\"clamped\": 0, "));
+  EXPECT_TRUE(run.out.ends_with("}\n"));
+  EXPECT_EQ(run.err, "");
+}
+
+// The formula's values come from evaluating it once more at the sampling's
+// X: a sample out of step would show as an error of many steps.
+double Figure(const std::string& json, const std::string& key) {
+  const std::size_t at = json.find("\"" + key + "\": ");
+  return at == std::string::npos ? -1 : std::stod(json.substr(at + key.size() + 4));
+}
+
+TEST(TableReportTest, MeasuresAgainstTheFormulaAtTheSamplesOwnX) {
+  const TempDir dir;
+  const ProgramRun sine = MorvaneTable(dir, {"--report", "json"});
+  EXPECT_EQ(Figure(sine.out, "clamped"), 0);
+  EXPECT_GT(Figure(sine.out, "max_error_lsb"), 0.45);
+  EXPECT_LE(Figure(sine.out, "max_error_lsb"), 0.5);
+  // 128 + 200 sin(X) lies outside 0 .. 255 at 142 of the 256 samples, none
+  // of them within 0.05 of a limit.
+  const ProgramRun beyond = testsupport::RunProgram(
+      {MORVANE_TABLE, "--formula", "128 + 200 * Sin (X)", "--title", "", "--report", "json"},
+      dir.path());
+  ASSERT_EQ(beyond.exit_code, 0) << beyond.err;
+  EXPECT_EQ(Figure(beyond.out, "clamped"), 142);
+  EXPECT_LE(Figure(beyond.out, "max_error_lsb"), 0.5);
+}
+
+TEST(TableReportTest, GoesToStandardErrorWhenTheTableTakesStandardOutput) {
+  const TempDir dir;
+  const ProgramRun run = MorvaneTable(dir, {"--output", "-", "--report", "json", "--clock",
+                                            "1000000", "--accumulator", "16", "--step", "3"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(run.out.starts_with("; Sinus\r\n.db $80,"));
+  std::vector<std::string> keys = kTableKeys;
+  for (const char* key : {"dds", "f_out_hz", "period_samples", "sfdr_db", "worst_spur_hz"}) {
+    keys.push_back(key);
+  }
+  EXPECT_EQ(KeysOf(run.err), keys);
+  EXPECT_NE(run.err.find("\"dds\": {\"f_out_hz\": 45.7763671875, \"period_samples\": 65536, "),
+            std::string::npos)
+      << run.err;
+}
+
+TEST(TableReportTest, TextIsGerman) {
+  const TempDir dir;
+  const ProgramRun run = MorvaneTable(
+      dir, {"--report", "text", "--clock", "48000", "--accumulator", "12", "--step", "1"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  for (const char* label :
+       {"Tabellenanalyse\n", "Stützstellen:", "Begrenzte Werte:", "Klirrfaktor (THD):",
+        "Rauschabstand der Rundung (SNR):", "Synthesizer\n",
+        "Ausgangsfrequenz:                      11,718750 Hz",
+        "Periode:                               4096 Takte", "Stärkste Nebenlinie:"}) {
+    EXPECT_NE(run.out.find(label), std::string::npos) << label << "\nin\n" << run.out;
+  }
+}
+
+// Every sample of the file, read by Python's wave module, against the
+// accumulator written out in Python from the table file's bytes.
+TEST(TableReportTest, WavFileHoldsTheTablePlayedByTheAccumulator) {
+  const TempDir dir;
+  const ProgramRun run = MorvaneTable(
+      dir, {"--output", "table.txt", "--wav", "tone.wav", "--tone", "1234.5", "--seconds", "0.25"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  const std::string check = R"py(
+import re, struct, sys, wave
+table = [int(h, 16) for h in re.findall(r"\$([0-9A-F]{2})", open("table.txt", encoding="latin-1").read())]
+assert len(table) == 256, len(table)
+w = wave.open("tone.wav")
+assert (w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes()) == (1, 2, 48000, 12000), w.getparams()
+samples = struct.unpack("<12000h", w.readframes(12000))
+step = round(1234.5 * 2**32 / 48000)
+for n, sample in enumerate(samples):
+    expected = (table[(n * step % 2**32 * 256) >> 32] - 128) * 256
+    if sample != expected:
+        sys.exit(f"sample {n}: {sample}, expected {expected}")
+print("ok")
+)py";
+  const ProgramRun python = testsupport::RunProgram({PYTHON3, "-c", check}, dir.path());
+  EXPECT_EQ(python.exit_code, 0) << python.err;
+  EXPECT_EQ(python.out, "ok\n");
+}
+
+TEST(TableReportTest, PlotIsAnSvgPicture) {
+  const TempDir dir;
+  const ProgramRun run = MorvaneTable(dir, {"--plot", "table.svg"});
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_EQ(run.out, "");  // no figures unless --report asks
+  const std::string svg = ReadFile(dir.path() / "table.svg");
+  EXPECT_TRUE(svg.starts_with("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg "));
+  EXPECT_NE(svg.find("Sinus — 256 Stützstellen"), std::string::npos);
+}
+
+struct RefusedCase {
+  const char* name;
+  std::vector<std::string> args;
+};
+
+class RefusedReportTest : public ::testing::TestWithParam<RefusedCase> {};
+
+TEST_P(RefusedReportTest, EndsWithUsageAndWritesNothing) {
+  const TempDir dir;
+  std::vector<std::string> args = {"--output", "table.txt"};
+  args.insert(args.end(), GetParam().args.begin(), GetParam().args.end());
+  const ProgramRun run = MorvaneTable(dir, args);
+  EXPECT_EQ(run.exit_code, kUsage) << run.err;
+  EXPECT_TRUE(run.err.starts_with("morvane-table: --")) << run.err;
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
+  EXPECT_EQ(run.out, "");
+}
+
+const std::vector<std::string> kDds = {"--report", "text", "--clock", "1000"};
+
+std::vector<std::string> With(std::vector<std::string> first,
+                              const std::vector<std::string>& more) {
+  first.insert(first.end(), more.begin(), more.end());
+  return first;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, RefusedReportTest,
+    ::testing::Values(
+        RefusedCase{"ReportXml", {"--report", "xml", "--plot", "p.svg"}},
+        RefusedCase{"ReportTwice", {"--report", "text", "--report=json"}},
+        RefusedCase{"ReportWithoutValue", {"--plot", "p.svg", "--report"}},
+        RefusedCase{"ClockZero",
+                    {"--report", "text", "--clock", "0", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"ClockNegative",
+                    {"--report", "text", "--clock=-5", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"ClockExponent",
+                    {"--report", "text", "--clock", "1e3", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"ClockComma",
+                    {"--report", "text", "--clock", "12,5", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"ClockInfinite",
+                    {"--report", "text", "--clock", std::string(400, '9'), "--accumulator", "8",
+                     "--step", "1"}},
+        RefusedCase{"AccumulatorZero", With(kDds, {"--accumulator", "0", "--step", "1"})},
+        RefusedCase{"Accumulator33", With(kDds, {"--accumulator", "33", "--step", "1"})},
+        RefusedCase{"StepZero", With(kDds, {"--accumulator", "8", "--step", "0"})},
+        RefusedCase{"StepFullTurn", With(kDds, {"--accumulator", "8", "--step", "256"})},
+        RefusedCase{"StepSigned", With(kDds, {"--accumulator", "8", "--step", "+3"})},
+        RefusedCase{"PeriodBeyond2To24", With(kDds, {"--accumulator", "25", "--step", "1"})},
+        RefusedCase{"DdsWithoutReport", {"--clock", "1000", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"DdsIncomplete", With(kDds, {"--accumulator", "8"})},
+        RefusedCase{"WavWithoutTone", {"--wav", "w.wav"}},
+        RefusedCase{"ToneWithoutWav", {"--tone", "440", "--plot", "p.svg"}},
+        RefusedCase{"ToneZero", {"--wav", "w.wav", "--tone", "0"}},
+        RefusedCase{"ToneAtHalfTheRate", {"--wav", "w.wav", "--tone", "24000"}},
+        RefusedCase{"ToneTooLowForTheAccumulator", {"--wav", "w.wav", "--tone", "0.000001"}},
+        RefusedCase{"SecondsZero", {"--wav", "w.wav", "--tone", "440", "--seconds", "0"}},
+        RefusedCase{"SecondsBeyond60", {"--wav", "w.wav", "--tone", "440", "--seconds", "60.001"}},
+        RefusedCase{"SecondsWithoutWav", {"--seconds", "1", "--plot", "p.svg"}},
+        RefusedCase{"WavToStandardOutput", {"--wav", "-", "--tone", "440"}},
+        RefusedCase{"PlotEmpty", {"--plot="}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace cli
