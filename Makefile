@@ -1,8 +1,8 @@
 # SPDX-License-Identifier: MIT
 # For a fresh Debian 12 machine: `make run`, `make test`, `make package`.
 PACKAGES         := cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin \
-                    fonts-dejavu-core fonts-dejavu-extra
-TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db libmpfr-dev \
+                    fonts-dejavu-core fonts-dejavu-extra libmpfr-dev
+TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db \
                     avra gcc-avr avr-libc libsimavr-dev
 PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev libmuparser-dev xvfb dbus-daemon
