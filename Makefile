@@ -7,7 +7,8 @@ TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-d
 PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev libmuparser-dev xvfb dbus-daemon
 FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev
-WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 googletest
+WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 googletest \
+                    dpkg-dev m4
 JOBS             ?= $(shell nproc)
 
 .PHONY: run test asan package bench fuzz windows deps format clean
@@ -59,6 +60,7 @@ fuzz: deps
 # run here).
 windows: deps
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
+	tools/mingw-deps.sh x86_64-w64-mingw32 i686-w64-mingw32
 	cmake --preset mingw64
 	cmake --build --preset mingw64 -j $(JOBS)
 	build/mingw64/wine-run

@@ -444,6 +444,13 @@ TEST_F(PowerAccuracyTest, RandomPoints) {
   }
 }
 
+// The evaluator runs on several threads at once, and its top rung sets
+// MPFR's exponent range for each evaluation: that range and MPFR's caches
+// must belong to the thread. The same build of MPFR lies in MathFunc.
+TEST(MpfrBuild, KeepsItsStatePerThread) {
+  EXPECT_TRUE(mpfr_buildopt_tls_p());
+}
+
 class HalfwayAccuracyTest : public Binary80Reference {};
 
 // Every case lies within a binary128 unit of a halfway point, where rounding
