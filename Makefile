@@ -1,15 +1,16 @@
 # SPDX-License-Identifier: MIT
 # For a fresh Debian 12 machine: `make run`, `make test`, `make package`.
 PACKAGES         := cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin \
-                    fonts-dejavu-core fonts-dejavu-extra libkissfft-dev libsndfile1-dev
+                    fonts-dejavu-core fonts-dejavu-extra libkissfft-dev libsndfile1-dev libmpfr-dev
 FORMAT_PACKAGES  := clang-format
-TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db libmpfr-dev \
+TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db \
                     avra gcc-avr avr-libc libsimavr-dev iverilog ghdl srecord python3 \
                     locales $(FORMAT_PACKAGES)
 PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev libmuparser-dev xvfb dbus-daemon
 FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev
-WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 googletest
+WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 googletest \
+                    dpkg-dev m4
 JOBS             ?= $(shell nproc)
 
 .PHONY: run test asan test-deps package bench fuzz windows deps format format-check clean
@@ -64,9 +65,11 @@ fuzz: deps
 # The core cross-built for Windows with MinGW-w64: for 64 bits with its tests
 # run under Wine, in a prefix of the build's own that wine-run prepares first;
 # for 32 bits built, and MathFunc.dll's exports checked (its programs cannot
-# run here).
+# run here). GMP and MPFR are built from Debian's sources once per machine
+# (tools/mingw-deps.sh, into ~/.cache/morvane/mingw).
 windows: deps
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
+	tools/mingw-deps.sh x86_64-w64-mingw32 i686-w64-mingw32
 	cmake --preset mingw64
 	cmake --build --preset mingw64 -j $(JOBS)
 	build/mingw64/wine-run

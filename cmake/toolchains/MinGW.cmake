@@ -2,7 +2,7 @@
 # Cross-building for Windows with Debian's MinGW-w64 compilers. The including
 # file sets MINGW_TRIPLE. The -posix compilers: the tests start threads, and
 # GCC's win32 thread model has no std::thread. Programs link the C and C++
-# runtimes, libquadmath and winpthread in, so no MinGW DLL has to lie beside
+# runtimes, libquadmath, winpthread, GMP and MPFR in, so no MinGW DLL has to lie beside
 # them (MathFunc.dll links them in on any MinGW: evaluator/CMakeLists.txt).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_C_COMPILER ${MINGW_TRIPLE}-gcc-posix)
@@ -10,8 +10,19 @@ set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
+# GMP and MPFR, which Debian builds for Linux only: tools/mingw-deps.sh
+# cross-builds them as static libraries into a cache outside the build
+# folders (`make windows` runs it first).
+if(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
+  set(morvane_user_cache "$ENV{XDG_CACHE_HOME}")
+else()
+  set(morvane_user_cache "$ENV{HOME}/.cache")
+endif()
+set(MORVANE_MINGW_DEPS "${morvane_user_cache}/morvane/mingw/${MINGW_TRIPLE}"
+    CACHE PATH "Prefix of the static libraries tools/mingw-deps.sh built for ${MINGW_TRIPLE}")
+
 # Libraries, headers and packages of the target only; programs of the build host.
-set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE})
+set(CMAKE_FIND_ROOT_PATH /usr/${MINGW_TRIPLE} ${MORVANE_MINGW_DEPS})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)

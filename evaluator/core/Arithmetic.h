@@ -5,18 +5,15 @@
 // first fault), so a non-finite result, together with the operation and its
 // operands, says which fault it was. Inline, for the evaluation loop.
 //
-// The transcendental functions and the power are computed in binary128 in
-// software (libquadmath) and rounded to long double: the long double nearest
-// the exact result, and the same bits on every CPU, unlike the x87
-// instructions behind the C library's long double functions. RoundedOnce.h
-// tells where that needs a second look.
+// The transcendental functions and the power give the long double nearest
+// the exact result, the same bits on every CPU, unlike the x87 instructions
+// behind the C library's long double functions: RoundedOnce.h tells how.
 
 #include <cmath>
 #include <limits>
 
 #include "MathFuncRounding.h"
 #include "Program.h"
-#include "QuadMath.h"
 #include "RoundedOnce.h"
 
 namespace mathfunc {
@@ -32,11 +29,6 @@ inline Outcome Checked(long double r, bool pole) {
   if (std::fabs(r) <= std::numeric_limits<long double>::max()) return {r, Fault::kNone};
   if (std::isnan(r)) return {detail::kNaN, Fault::kInvalid};
   return {detail::kNaN, pole ? Fault::kDivByZero : Fault::kOverflow};
-}
-
-// Widening to binary128 is exact.
-inline long double InQuad(__float128 (*f)(__float128), long double a) {
-  return static_cast<long double>(f(static_cast<__float128>(a)));
 }
 
 using mathfunc::RoundHalfEven;  // ties to even, in MathFuncRounding.h
@@ -63,24 +55,23 @@ inline Outcome ApplyBinary(Binary op, long double a, long double b) {
 
 inline Outcome ApplyUnary(Unary op, long double a) {
   using detail::Checked;
-  using detail::InQuad;
   switch (op) {
     case Unary::kNeg:
       return {-a, Fault::kNone};
     case Unary::kSin:
-      return Checked(InQuad(sinq, a), false);
+      return Checked(SinRoundedOnce(a), false);
     case Unary::kCos:
       return Checked(CosRoundedOnce(a), false);
     case Unary::kTan:
-      return Checked(InQuad(tanq, a), false);
+      return Checked(TanRoundedOnce(a), false);
     case Unary::kArcSin:
-      return Checked(InQuad(asinq, a), false);
+      return Checked(ArcSinRoundedOnce(a), false);
     case Unary::kArcCos:
-      return Checked(InQuad(acosq, a), false);
+      return Checked(ArcCosRoundedOnce(a), false);
     case Unary::kArcTan:
-      return Checked(InQuad(atanq, a), false);
+      return Checked(ArcTanRoundedOnce(a), false);
     case Unary::kSinh:
-      return Checked(InQuad(sinhq, a), false);
+      return Checked(SinhRoundedOnce(a), false);
     case Unary::kCosh:
       return Checked(CoshRoundedOnce(a), false);
     case Unary::kTanh:
@@ -94,7 +85,7 @@ inline Outcome ApplyUnary(Unary op, long double a) {
     case Unary::kLn:
       return Checked(LnRoundedOnce(a), a == 0.0L);
     case Unary::kLog:
-      return Checked(InQuad(log10q, a), a == 0.0L);
+      return Checked(LogRoundedOnce(a), a == 0.0L);
     case Unary::kAbs:
       return {std::fabs(a), Fault::kNone};
     case Unary::kSgn:

@@ -1,30 +1,40 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Exp, Ln, the power, Cos, Cosh and Tanh, rounded once to long double.
+// The functions Sin ... Log and the power, each the long double nearest its
+// exact result (ties to even), by a ladder of evaluations (Ziv's strategy):
+// every rung either decides the rounding within its proven error bound or
+// hands the argument one rung up.
 //
-// A binary128 result, a few units in its last place from the exact one,
-// rounded to long double is the long double nearest the exact result unless
-// it lies within those few units of a point halfway between two long
-// doubles: about one argument in 2^44 drawn at random, but every time at
-// some simple arguments, where the first terms of the series end exactly
-// halfway and the next falls below binary128's last bit: Exp(2^-64),
-// Ln(1 - 2^-63), (1 - 2^-64)^0.5; and at thousands of arguments around
-// those where a function flattens out right at such a point: Cos and Cosh
-// near 2^-32 (1 -+ 2^-65), Tanh near 22.87 (1 - 2^-65). Below 2^-16382
-// binary128 itself loses bits, which makes results there meet the same fate
-// near the smallest subnormal.
-// Where this can happen, these functions work the result out again as an
-// unevaluated sum of two binary128 numbers with a known error bound, which
-// tells the side of the halfway point; an exact halfway result keeps the
-// even neighbour.
+// 1. binary128 (libquadmath), a few units in its last place from the exact
+//    result. Rounded as it stands unless it lies within those units of a
+//    point halfway between two long doubles: about one argument in 2^44 at
+//    random, but every time near the exact points of a function, where its
+//    series is the argument plus a tail that falls on a halfway point (the
+//    odd functions near 0: Sin(4.2308135722580824e-10)), one plus such a
+//    tail (Cos, Cosh, Exp near 0; Tanh near +-1), a tail alone (Ln near 1,
+//    the power near 1), for exact values longer than 113 bits (squares and
+//    cubes of 64-bit whole numbers), and near the smallest subnormal, where
+//    binary128 itself loses bits.
+// 2. Where those families meet halfway points: the result again, as an
+//    unevaluated sum of two binary128 numbers (the argument and its series'
+//    tail, one and the difference from it, or an exact whole power) with an
+//    error bound near 2^-100 of the smaller part, decided by Nearest().
+// 3. MPFR (MpfrRung.h), which always decides; exact ties end here.
 
 namespace mathfunc {
 
-long double ExpRoundedOnce(long double a);
-long double LnRoundedOnce(long double a);
-long double PowRoundedOnce(long double a, long double b);
+long double SinRoundedOnce(long double a);
 long double CosRoundedOnce(long double a);
+long double TanRoundedOnce(long double a);
+long double ArcSinRoundedOnce(long double a);
+long double ArcCosRoundedOnce(long double a);
+long double ArcTanRoundedOnce(long double a);
+long double SinhRoundedOnce(long double a);
 long double CoshRoundedOnce(long double a);
 long double TanhRoundedOnce(long double a);
+long double ExpRoundedOnce(long double a);
+long double LnRoundedOnce(long double a);
+long double LogRoundedOnce(long double a);
+long double PowRoundedOnce(long double a, long double b);
 
 }  // namespace mathfunc

@@ -4,7 +4,10 @@
 // thread has set: x87 precision control at 64 bits (threads on Windows start
 // at 53) and rounding to nearest, for the long double arithmetic; and SSE
 // rounding to nearest, which the binary128 software arithmetic reads. The
-// caller's modes come back when the guard ends. The registers are written
+// caller's modes come back when the guard ends. MPFR, the functions' top
+// rung, computes in integers and takes long doubles apart bit by bit, so
+// these modes cannot change its results (where it did use long double
+// arithmetic, these are the modes it would need). The registers are written
 // only when they differ, which is almost never, so the guard costs two reads.
 
 #include <cstdint>

@@ -2,8 +2,9 @@
 // The transcendental functions and the power against MPFR: each result is the
 // long double nearest the exact value (ties to even, in the binary80 format
 // with its exponent range and subnormals), or, where that is no finite
-// number, the matching fault. At special points and at a few thousand seeded
-// random points per function.
+// number, the matching fault. At special points, at a few thousand seeded
+// random points per function, and at arguments built to lie next to halfway
+// points (HalfwayCases.h).
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
@@ -13,14 +14,17 @@
 #include <cstdio>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <ostream>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "HalfwayCases.h"
 #include "MathFunc.h"
 #include "MathFuncText.h"
+#include "MpfrNumber.h"
 
 namespace {
 
@@ -32,21 +36,6 @@ constexpr int kMost = 16383;    // and of the largest finite value
 struct Result {
   long double value = 0.0L;
   int fault = 0;
-};
-
-class Mpfr {
- public:
-  explicit Mpfr(long double value = 0.0L, mpfr_prec_t precision = Limits::digits) {
-    mpfr_init2(v_, precision);
-    mpfr_set_ld(v_, value, MPFR_RNDN);  // exact: at least 64 bits
-  }
-  ~Mpfr() { mpfr_clear(v_); }
-  Mpfr(const Mpfr&) = delete;
-  Mpfr& operator=(const Mpfr&) = delete;
-  mpfr_ptr get() { return v_; }
-
- private:
-  mpfr_t v_;
 };
 
 // `compute` writes the exact result rounded to 64 bits into its argument and
@@ -84,10 +73,10 @@ std::string Literal(long double a) {
   return (std::signbit(a) ? "-" : "") + std::string(digits);
 }
 
-Result Evaluate(const std::string& formula) {
+Result Evaluate(const std::string& formula, double x = 0.0) {
   const auto text = mathfunc::MakeFormulaText(formula);
   std::feclearexcept(FE_ALL_EXCEPT);
-  const long double value = F_von_X(text.data(), 0.0);
+  const long double value = F_von_X(text.data(), x);
   const int fault = std::fetestexcept(MATHFUNC_FAULT_FLAGS);
   if (fault != 0 && !std::isnan(value)) return {value, -1};  // a fault must give NaN
   return {fault == 0 ? value : 0.0L, fault};
@@ -329,6 +318,14 @@ void PrintTo(const FunctionCase& f, std::ostream* out) {
   *out << f.name;
 }
 
+// A fixed seed per function (FNV-1a of its name), the same with every
+// standard library.
+std::uint64_t Seed(std::string_view name) {
+  std::uint64_t hash = 0xcbf29ce484222325;
+  for (const char c : name) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+  return hash;
+}
+
 class FunctionAccuracyTest : public Binary80Reference,
                              public ::testing::WithParamInterface<FunctionCase> {};
 
@@ -340,14 +337,14 @@ TEST_P(FunctionAccuracyTest, NearestAtSpecialAndRandomPoints) {
   };
   for (const Point& p : CommonPoints()) check(p.name, p.a);
   for (const Point& p : f.special()) check(p.name, p.a);
-  std::mt19937_64 random(std::hash<std::string_view>{}(f.name));
+  std::mt19937_64 random(Seed(f.name));
   for (int i = 0; i < kRandomPoints; ++i) {
     check("random", Draw(random, f.bands[static_cast<std::size_t>(i) % f.bands.size()]));
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Each, FunctionAccuracyTest, ::testing::ValuesIn(kFunctions),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         [](const auto& test) { return std::string(test.param.name); });
 
 std::string PowerFormula(long double a, long double b) {
   return "(" + Literal(a) + ")^(" + Literal(b) + ")";
@@ -430,6 +427,64 @@ TEST_F(PowerAccuracyTest, RandomPoints) {
     const long double b = static_cast<long double>(static_cast<int>(random() % 601) - 300);
     const std::string formula = PowerFormula(a, b);
     EXPECT_TRUE(SameResult(formula, Evaluate(formula), NearestPower(a, b)));
+  }
+}
+
+// The evaluator runs on several threads at once, and its top rung sets
+// MPFR's exponent range for each evaluation: that range and MPFR's caches
+// must belong to the thread. The same build of MPFR lies in MathFunc.
+TEST(MpfrBuild, KeepsItsStatePerThread) {
+  EXPECT_TRUE(mpfr_buildopt_tls_p());
+}
+
+class HalfwayAccuracyTest : public Binary80Reference {};
+
+// Every case lies within a binary128 unit of a halfway point, where rounding
+// a binary128 result once more goes wrong half the time.
+TEST_F(HalfwayAccuracyTest, ConstructedArgumentsRoundToTheNearest) {
+  struct Count {
+    int cases = 0;
+    int wrong = 0;
+  };
+  std::map<std::string, Count> families;
+  for (const halfway::Case& c : halfway::Generate()) {
+    const Result nearest =
+        c.function != nullptr ? NearestOf(c.function, c.a) : NearestPower(c.a, c.b);
+    char x[40];
+    std::snprintf(x, sizeof x, "%a", c.x);
+    const std::string formula = c.formula + " at X = " + x;
+    Count& count = families[c.family];
+    ++count.cases;
+    const auto same = SameResult(formula, Evaluate(c.formula, c.x), nearest);
+    if (!same) ++count.wrong;
+    EXPECT_TRUE(same) << c.family;
+  }
+  // Every construction must keep finding its cases, or it hunts no more.
+  for (const char* family : {"Sin near 0, double argument",
+                             "Sin near 0, argument X / 3",
+                             "Tan near 0, double argument",
+                             "Tan near 0, argument X / 3",
+                             "ArcSin near 0, double argument",
+                             "ArcSin near 0, argument X / 3",
+                             "ArcTan near 0, double argument",
+                             "ArcTan near 0, argument X / 3",
+                             "Sinh near 0, double argument",
+                             "Sinh near 0, argument X / 3",
+                             "Tanh near 0, double argument",
+                             "Tanh near 0, argument X / 3",
+                             "Cos near 0, double argument",
+                             "Cos near 0, argument X / 3",
+                             "Cosh near 0, double argument",
+                             "Cosh near 0, argument X / 3",
+                             "Exp near 0",
+                             "Ln near 1",
+                             "^ near 1",
+                             "whole powers",
+                             "whole powers below the normal range"}) {
+    EXPECT_GT(families[family].cases, 0) << family;
+  }
+  for (const auto& [family, count] : families) {
+    std::printf("%-44s %5d cases, %d wrongly rounded\n", family.c_str(), count.cases, count.wrong);
   }
 }
 

@@ -1,0 +1,89 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Static libraries for the MinGW-w64 cross-builds, built from Debian's own
+# source packages (Debian ships them for Linux only). Usage:
+#   tools/mingw-deps.sh TRIPLET...      e.g. x86_64-w64-mingw32 i686-w64-mingw32
+# Each TRIPLET gets a prefix outside the build folders,
+#   ${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw/TRIPLET
+# (cmake/toolchains/MinGW.cmake looks there), so a machine builds them once;
+# a package is built again when Debian's source version changes.
+# A package is one recipe below: its source package name and a function that
+# configures, builds and installs it in the current folder, in build order.
+set -euo pipefail
+
+cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw
+jobs=$(nproc)
+
+recipes=(gmp mpfr4)
+
+# GMP without its C++ part and its manual (the dfsg tarball carries no doc/,
+# which configure still lists). Its generic x86 assembly stays: it is most of
+# GMP's speed and cross-builds cleanly.
+build_gmp() {
+  local triplet=$1 prefix=$2
+  [[ -f doc/Makefile.in ]] || { mkdir -p doc && printf 'all install install-strip check clean distclean mostlyclean maintainer-clean uninstall:\n\t@:\n' >doc/Makefile.in; }
+  ./configure -q --host="$triplet" --prefix="$prefix" --disable-shared --enable-static --disable-cxx
+  make -j"$jobs"
+  make install
+}
+
+build_mpfr4() {
+  local triplet=$1 prefix=$2
+  ./configure -q --host="$triplet" --prefix="$prefix" --disable-shared --enable-static \
+    --with-gmp="$prefix" --enable-thread-safe
+  make -j"$jobs"
+  make install
+}
+
+as_root() {
+  if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
+}
+
+# apt-get source needs a deb-src line for the distribution the machine runs.
+ensure_sources() {
+  if apt-cache showsrc "${recipes[0]}" 2>/dev/null | grep -q '^Version:'; then return; fi
+  local list=/etc/apt/sources.list.d/morvane-deb-src.sources
+  echo "Adding Debian's source packages: $list"
+  # shellcheck disable=SC1091
+  . /etc/os-release
+  as_root tee "$list" >/dev/null <<SOURCES
+Types: deb-src
+URIs: http://deb.debian.org/debian
+Suites: ${VERSION_CODENAME} ${VERSION_CODENAME}-updates
+Components: main
+Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
+SOURCES
+  as_root apt-get -q update
+}
+
+source_version() {
+  apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -n1
+}
+
+ensure_sources
+for triplet in "$@"; do
+  prefix=$cache/$triplet
+  mkdir -p "$prefix"
+  for package in "${recipes[@]}"; do
+    version=$(source_version "$package")
+    stamp=$prefix/.built-$package
+    if [[ -f $stamp && $(cat "$stamp") == "$version" ]]; then continue; fi
+    work=$(mktemp -d "$cache/build.XXXXXX")
+    echo "Building $package $version for $triplet"
+    start=$SECONDS
+    # The build's own chatter goes to a log, shown when it fails.
+    if ! (
+      cd "$work"
+      apt-get source -q --only-source "$package=$version"
+      cd "$(find . -mindepth 1 -maxdepth 1 -type d | head -n1)"
+      "build_$package" "$triplet" "$prefix"
+    ) >"$work.log" 2>&1; then
+      tail -n 40 "$work.log" >&2
+      echo "Building $package for $triplet failed; the log: $work.log" >&2
+      exit 1
+    fi
+    rm -rf "$work" "$work.log"
+    echo "$version" >"$stamp"
+    echo "Built $package for $triplet in $((SECONDS - start)) s"
+  done
+done
