@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-// The DDS examples of docs/targets-fpga.md, simulated for a few hundred
+// The DDS examples of docs/targets.md, simulated for a few hundred
 // clocks: after clock c the sample is the table's word at the top K bits of
 // the phase (c - 1) * step mod 2^A.
 #include <gtest/gtest.h>
