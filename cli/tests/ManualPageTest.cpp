@@ -156,9 +156,6 @@ std::vector<std::string> RenderedParagraphs(const std::string& rendered, std::st
 class ManualPageTest : public testing::Test {
  protected:
   void SetUp() override {
-#ifdef _WIN32
-    GTEST_SKIP() << "man(1) is a Linux program";
-#else
     if (!std::filesystem::exists("/usr/bin/man")) GTEST_SKIP() << "man-db is not installed";
     source_ = testsupport::ReadFile(MORVANE_TABLE_MANUAL);
     const testsupport::ProgramRun run =
@@ -167,7 +164,6 @@ class ManualPageTest : public testing::Test {
                                 std::filesystem::current_path());
     ASSERT_EQ(run.exit_code, 0) << run.err;
     rendered_ = run.out;
-#endif
   }
 
   std::string source_;

@@ -298,11 +298,9 @@ TEST(MorvaneTableTest, WhereTheFormulaWentWrong) {
 }
 
 // An endless pipe: the tool reads what can count, answers and ends, in flat
-// memory; it used to read until memory ran out.
+// memory; it used to read until memory ran out. (Windows has no yes(1) and no sh.)
+#ifndef _WIN32
 TEST(MorvaneTableTest, EndlessStandardInputEndsTheRead) {
-#ifdef _WIN32
-  GTEST_SKIP() << "no yes(1) and no sh on Windows";
-#else
   TempDir dir;
   const auto start = std::chrono::steady_clock::now();
   const ProgramRun run = testsupport::RunProgram(
@@ -318,8 +316,8 @@ TEST(MorvaneTableTest, EndlessStandardInputEndsTheRead) {
   rusage children{};
   ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
   EXPECT_LT(children.ru_maxrss, 20 * 1024) << "KiB at most in any child";
-#endif
 }
+#endif
 
 TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {
   struct Row {

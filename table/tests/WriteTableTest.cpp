@@ -176,15 +176,11 @@ long PeakKibWriting(std::size_t samples, const std::filesystem::path& dir) {
   if (child < 0 || ::wait4(child, &status, 0, &usage) != child || status != 0) return -1;
   return usage.ru_maxrss;
 }
-#endif
 
 // A table goes to its file group by group: the largest one needs hardly more
 // memory than the window's. Held whole, its 464 KiB of text would add at
 // least as much; the allocator's own moves stay far below half of it.
 TEST(WriteTableTest, LargeTablesAreNotHeldInMemory) {
-#if defined(_WIN32) || defined(__SANITIZE_ADDRESS__)
-  GTEST_SKIP() << "no fork and wait4, or memory held in AddressSanitizer's quarantine";
-#else
   testsupport::TempDir dir;
   const long small = PeakKibWriting(256, dir.path());
   const long large = PeakKibWriting(65536, dir.path());
@@ -192,8 +188,8 @@ TEST(WriteTableTest, LargeTablesAreNotHeldInMemory) {
   ASSERT_GT(large, 0);
   EXPECT_GT(std::filesystem::file_size(dir.path() / "t65536.txt"), 450'000u);
   EXPECT_LT(large - small, 256) << small << " KiB for 256 samples, " << large << " for 65536";
-#endif
 }
+#endif
 
 }  // namespace
 }  // namespace table::testing
