@@ -313,9 +313,11 @@ TEST(MorvaneTableTest, EndlessStandardInputEndsTheRead) {
   EXPECT_EQ(run.err, "morvane-table: Formel zu lang: mehr als 256 Zeichen, h\u00F6chstens 255\n");
   EXPECT_LT(seconds, 1.0);
   EXPECT_TRUE(NamesIn(dir.path()).empty());
+#ifndef __SANITIZE_ADDRESS__  // its shadow memory alone takes more
   rusage children{};
   ASSERT_EQ(getrusage(RUSAGE_CHILDREN, &children), 0);
   EXPECT_LT(children.ru_maxrss, 20 * 1024) << "KiB at most in any child";
+#endif
 }
 #endif
 
