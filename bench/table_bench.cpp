@@ -35,7 +35,7 @@ using bench::WithoutSync;
 void WriteLargeTable(const std::filesystem::path& file, table::FileSystem& files) {
   table::MathFuncEvaluator evaluator;
   const std::unique_ptr<table::TableFormat> format = table::MakeAsmFormat();
-  table::TableFileOutput output(file, files);
+  table::TableFileOutput output(file, files, table::kCommandLineBufferSize);
   table::WriteTable(
       evaluator, [] { return std::u16string(kFormula); }, [] { return std::u16string(u"t"); },
       kShape, *format, output);

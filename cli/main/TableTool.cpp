@@ -78,7 +78,8 @@ table::RequestOutcome WriteTable(const Options& options, const std::u16string& f
     StandardOutput output;
     return Write(options, formel, output, true);
   }
-  table::TableFileOutput output(PathFromUtf8(options.output));
+  table::TableFileOutput output(PathFromUtf8(options.output), table::DefaultFileSystem(),
+                                table::kCommandLineBufferSize);
   return Write(options, formel, output, false);
 }
 

@@ -16,7 +16,11 @@ class AsmFormat final : public TableFormat {
   std::string Values(std::span<const Sample> group, std::size_t first,
                      const TableShape& shape) const override {
     const bool words = shape.bits > 8;
-    std::string text = words ? ".dw " : ".db ";
+    std::string text;
+    // Room for the whole line at once, pad comment included: grown from
+    // nothing, the string moved three or four times a line.
+    text.reserve(64 + group.size() * 8);
+    text = words ? ".dw " : ".db ";
     for (std::size_t j = 0; j < group.size(); ++j) {
       if (j > 0) text += ", ";
       text += '$';

@@ -2,8 +2,8 @@
 #pragma once
 // The table file's output buffer, the same on every host.
 
-#include <array>
 #include <cstddef>
+#include <span>
 #include <string_view>
 
 namespace table {
@@ -13,8 +13,8 @@ namespace table {
 // buffer to the system and empty it, then goes on into the empty buffer;
 // when `hand_over` returns false (the system's write failed), the rest of
 // the write is abandoned.
-template <std::size_t kSize, typename HandOver>
-void AppendBuffered(std::array<char, kSize>& buffer, std::size_t& count, std::string_view bytes,
+template <typename HandOver>
+void AppendBuffered(std::span<char> buffer, std::size_t& count, std::string_view bytes,
                     HandOver hand_over) {
   while (!bytes.empty()) {
     const std::size_t room = buffer.size() - count;

@@ -2,7 +2,10 @@
 #include "table/Sampling.h"
 
 #include <cfenv>
+#include <cstring>
 #include <numbers>
+#include <string>
+#include <utility>
 
 #include "MathFuncFlags.h"
 #include "MathFuncRounding.h"
@@ -64,12 +67,26 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
                  const std::function<void(const Sample& sample, std::size_t k)>& taken) {
   const Real6 step = SampleStep(shape.samples);
   Real6 x;
+  // The text is read anew for every sample, but converted only when it differs
+  // from the one read before: the conversion took as long as the evaluation
+  // of a sine, and the same text always gives the same bytes.
+  std::u16string converted_from = formel();
+  FormulaText converted = MakeFormulaText(converted_from);
   for (std::size_t k = 0; k < shape.samples; ++k) {
     Sample sample{x, 0.0L, 0};
     try {
+      if (k > 0) {
+        std::u16string text = formel();
+        // std::u16string compares char by char; the bytes compare at once.
+        if (text.size() != converted_from.size() ||
+            std::memcmp(text.data(), converted_from.data(), text.size() * sizeof(char16_t)) != 0) {
+          converted = MakeFormulaText(text);
+          converted_from = std::move(text);
+        }
+      }
       // Each call hands the text over anew, as the evaluator's interface asks;
       // it finds the compiled form by the text's bytes, so this costs a comparison.
-      sample.f = EvaluateAt(evaluator, MakeFormulaText(formel()), x);
+      sample.f = EvaluateAt(evaluator, converted, x);
       sample.value = SampleValue(Real6::Narrow(sample.f), shape);
     } catch (FloatError& error) {
       error.SetSample({k, x.Widen()});

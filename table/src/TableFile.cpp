@@ -22,8 +22,8 @@ std::uint64_t RandomBits() {
   return generator();
 }
 
-TableFile::TableFile(std::filesystem::path file, FileSystem& system)
-    : host_(MakeHostFile(std::move(file), system)) {}
+TableFile::TableFile(std::filesystem::path file, FileSystem& system, std::size_t buffer_size)
+    : host_(MakeHostFile(std::move(file), system)), buffer_(buffer_size) {}
 
 TableFile::~TableFile() = default;
 

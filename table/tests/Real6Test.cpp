@@ -84,6 +84,13 @@ TEST(Real6Test, Narrowing) {
       {"infinity", std::numeric_limits<long double>::infinity(), std::nullopt},
       {"minus infinity", -std::numeric_limits<long double>::infinity(), std::nullopt},
       {"NaN", std::numeric_limits<long double>::quiet_NaN(), std::nullopt},
+      // The ends of the long double's own range, read from its bits.
+      {"negative zero", -0.0L, 0.0L},
+      {"long double subnormal", std::numeric_limits<long double>::denorm_min(), 0.0L},
+      {"smallest normal long double, negative", -std::numeric_limits<long double>::min(), 0.0L},
+      {"largest long double", std::numeric_limits<long double>::max(), std::nullopt},
+      {"exactly 2^-128", Pow2(-128), Pow2(-128)},
+      {"one below 2^127 with all 64 bits", Pow2(127) - Pow2(63), std::nullopt},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

@@ -14,6 +14,8 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
+#include <string_view>
 
 #include "CallTable.h"
 #include "Leftovers.h"
@@ -130,6 +132,50 @@ TEST_F(TableFileTest, WritesThatTakeLessThanTheyAreGiven) {
     files.write_sizes = WriteSizes(row.sizes);
     ExpectFailureCode(row.code, [this] { RunTraced(); });
     EXPECT_EQ(ReadFile(TableFilePath()), row.code == 0 ? NewTable() : kOldFile);
+    EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
+    EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), "write"), row.writes);
+  }
+}
+
+// The command line's larger buffer changes nothing but the number of write
+// calls: the same bytes put in place, and a full disk leaves the old file.
+TEST_F(TableFileTest, BufferSizeChangesOnlyTheNumberOfWrites) {
+  std::string text;
+  for (int line = 0; text.size() < 200000; ++line) {
+    text += ".dw $" + std::to_string(line) + ", $FFFF\r\n";
+  }
+  const auto calls_for = [&text](std::size_t buffer) {
+    return static_cast<std::ptrdiff_t>((text.size() + buffer - 1) / buffer);
+  };
+  struct Row {
+    const char* name;
+    std::size_t buffer;
+    int error;  // of every write, 0 for none
+    std::ptrdiff_t writes;
+  };
+  const Row rows[] = {
+      {"the window's 128 bytes", kWindowBufferSize, 0, calls_for(kWindowBufferSize)},
+      {"the command line's 64 KiB", kCommandLineBufferSize, 0, calls_for(kCommandLineBufferSize)},
+      {"the command line's 64 KiB, disk full", kCommandLineBufferSize, ENOSPC, 1},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    Prepare(NewFile::kUnnamed);
+    files.before = [this, &row](std::size_t at) {
+      return files.calls[at] == "write" ? row.error : 0;
+    };
+    ExpectFailureCode(row.error == 0 ? 0 : win::kDiskFull, [this, &row, &text] {
+      TableFile file(TableFilePath(), files, row.buffer);
+      file.Create();
+      file.ThrowPendingError();
+      for (std::size_t at = 0; at < text.size(); at += 19) {
+        file.Write(std::string_view(text).substr(at, 19));
+        file.ThrowPendingError();
+      }
+      file.Close();
+      file.ThrowPendingError();
+    });
+    EXPECT_EQ(ReadFile(TableFilePath()), row.error == 0 ? text : kOldFile);
     EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
     EXPECT_EQ(std::count(files.calls.begin(), files.calls.end(), "write"), row.writes);
   }

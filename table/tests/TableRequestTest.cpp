@@ -87,6 +87,27 @@ TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
             "$0F\r\n");
 }
 
+// The text is converted once and kept while it stays the same; a box text
+// that changes between two samples reaches the very next call, both ways.
+TEST_F(RequestTest, FormulaChangedDuringTheRequestReachesTheNextCall) {
+  class ChangingView : public FakeView {
+   public:
+    std::u16string FormelText() const override {
+      // Read 1 is judged; read k + 2 is for sample k.
+      const int k = formel_reads++ - 1;
+      return k >= 100 && k < 200 ? u"X + \u00E4" : formel;
+    }
+  };
+  ChangingView changing;
+  RunTableRequest(changing, tabelle, TableFilePath(), evaluator);
+  ASSERT_EQ(evaluator.formulas.size(), 256u);
+  for (std::size_t k = 0; k < 256; ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(evaluator.formulas[k], k >= 100 && k < 200 ? "X + \xE4" : "128 + 127 * Sin (X)");
+  }
+  EXPECT_EQ(changing.formel_reads, 257);
+}
+
 TEST_F(RequestTest, EvaluatesAtTheReal6PositionsWithTheFormulaReadForEveryCall) {
   view.formel = std::u16string(300, u'x');
   view.formel[254] = u'ä';

@@ -2,6 +2,7 @@
 #pragma once
 // Where a table's text goes: a file replaced as a whole, or a stream.
 
+#include <cstddef>
 #include <filesystem>
 #include <string_view>
 #include <utility>
@@ -27,8 +28,9 @@ class TableOutput {
 // it was when anything fails before.
 class TableFileOutput final : public TableOutput {
  public:
-  explicit TableFileOutput(std::filesystem::path file, FileSystem& system = DefaultFileSystem())
-      : file_(std::move(file), system) {}
+  explicit TableFileOutput(std::filesystem::path file, FileSystem& system = DefaultFileSystem(),
+                           std::size_t buffer_size = kWindowBufferSize)
+      : file_(std::move(file), system, buffer_size) {}
   void Create() override;
   void Write(std::string_view bytes) override;
   void Close() override;
