@@ -65,8 +65,8 @@ fuzz: deps
 # The core cross-built for Windows with MinGW-w64: for 64 bits with its tests
 # run under Wine, in a prefix of the build's own that wine-run prepares first;
 # for 32 bits built, and MathFunc.dll's exports checked (its programs cannot
-# run here). GMP and MPFR are built from Debian's sources once per machine
-# (tools/mingw-deps.sh, into ~/.cache/morvane/mingw).
+# run here). GMP, MPFR, kissfft and libsndfile are built from Debian's sources
+# once per machine (tools/mingw-deps.sh, into ~/.cache/morvane/mingw).
 windows: deps
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
 	tools/mingw-deps.sh x86_64-w64-mingw32 i686-w64-mingw32

@@ -14,7 +14,7 @@ set -euo pipefail
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw
 jobs=$(nproc)
 
-recipes=(gmp mpfr4)
+recipes=(gmp mpfr4 kissfft libsndfile)
 
 # GMP without its C++ part and its manual (the dfsg tarball carries no doc/,
 # which configure still lists). Its generic x86 assembly stays: it is most of
@@ -33,6 +33,31 @@ build_mpfr4() {
     --with-gmp="$prefix" --enable-thread-safe
   make -j"$jobs"
   make install
+}
+
+# The analysis needs only kissfft's C++ template, which is header-only and
+# includes nothing but the standard library: nothing to build.
+build_kissfft() {
+  local prefix=$2
+  install -D -m 644 kissfft.hh "$prefix/include/kissfft.hh"
+}
+
+# libsndfile with its own formats only (WAV is one): no codec libraries to
+# cross-build, and only the library target, which is all the analysis links.
+# The -posix compilers, like cmake/toolchains/MinGW.cmake.
+build_libsndfile() {
+  local triplet=$1 prefix=$2
+  cmake -S . -B morvane-build -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER="$triplet-gcc-posix" \
+    -DCMAKE_CXX_COMPILER="$triplet-g++-posix" -DCMAKE_RC_COMPILER="$triplet-windres" \
+    -DCMAKE_FIND_ROOT_PATH="/usr/$triplet" -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER \
+    -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY \
+    -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DBUILD_SHARED_LIBS=OFF -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF \
+    -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF \
+    -DINSTALL_MANPAGES=OFF
+  cmake --build morvane-build --target sndfile -j"$jobs"
+  cmake --install morvane-build
 }
 
 as_root() {

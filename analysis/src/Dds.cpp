@@ -43,11 +43,13 @@ DdsFigures AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> valu
   const std::vector<double> power = HalfPowerSpectrum(Played(dds, values, period));
 
   // W / gcd(W, 2^A) cycles in one period; odd, so never P/2 unless P = 2.
+  // Bins are indexed by size_t: the period, held in memory, fits one (on
+  // 32-bit Windows too).
   const std::uint64_t cycles = dds.step >> std::countr_zero(dds.step);
-  const std::uint64_t fundamental = std::min(cycles, period - cycles);
+  const auto fundamental = static_cast<std::size_t>(std::min(cycles, period - cycles));
   double largest = 0;
-  std::uint64_t worst = 0;
-  for (std::uint64_t m = 1; m < power.size(); ++m) {
+  std::size_t worst = 0;
+  for (std::size_t m = 1; m < power.size(); ++m) {
     if (m != fundamental && (worst == 0 || power[m] > largest)) {
       largest = power[m];
       worst = m;

@@ -70,7 +70,7 @@ TEST_P(DdsDirectTest, SpursAreThoseOfTheDirectDft) {
   std::vector<long double> played;
   std::uint64_t phase = 0;
   do {
-    played.push_back(table[(phase * 256) >> c.accumulator_bits]);
+    played.push_back(table[static_cast<std::size_t>((phase * 256) >> c.accumulator_bits)]);
     phase = (phase + c.step) % period;
   } while (phase != 0);
 

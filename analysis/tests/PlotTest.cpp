@@ -52,12 +52,14 @@ TEST_P(PlotTest, RendersWithItsLabels) {
   // A picture, not a list of every sample.
   EXPECT_LT(svg.size(), 200'000u);
 
+#ifndef _WIN32
   const testsupport::TempDir dir;
   testsupport::WriteFile(dir.path() / "plot.svg", svg);
   const testsupport::ProgramRun run =
       testsupport::RunProgram({RSVG_CONVERT, "plot.svg", "-o", "plot.png"}, dir.path());
   EXPECT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(testsupport::ReadFile(dir.path() / "plot.png").starts_with("\x89PNG"));
+#endif
 }
 
 INSTANTIATE_TEST_SUITE_P(

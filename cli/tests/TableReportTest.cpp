@@ -108,6 +108,7 @@ TEST(TableReportTest, TextIsGerman) {
   }
 }
 
+#ifndef _WIN32
 // Every sample of the file, read by Python's wave module, against the
 // accumulator written out in Python from the table file's bytes.
 TEST(TableReportTest, WavFileHoldsTheTablePlayedByTheAccumulator) {
@@ -133,6 +134,7 @@ print("ok")
   EXPECT_EQ(python.exit_code, 0) << python.err;
   EXPECT_EQ(python.out, "ok\n");
 }
+#endif
 
 TEST(TableReportTest, PlotIsAnSvgPicture) {
   const TempDir dir;

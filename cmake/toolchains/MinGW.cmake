@@ -10,9 +10,10 @@ set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# GMP and MPFR, which Debian builds for Linux only: tools/mingw-deps.sh
-# cross-builds them as static libraries into a cache outside the build
-# folders (`make windows` runs it first).
+# GMP, MPFR, kissfft and libsndfile, which Debian builds for Linux only
+# (cmake/MorvaneAnalysisLibraries.cmake finds the last two through the root
+# below): tools/mingw-deps.sh cross-builds them as static libraries into a
+# cache outside the build folders (`make windows` runs it first).
 if(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
   set(morvane_user_cache "$ENV{XDG_CACHE_HOME}")
 else()
