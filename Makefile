@@ -13,7 +13,8 @@ WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine6
                     dpkg-dev m4
 JOBS             ?= $(shell nproc)
 
-.PHONY: run test asan test-deps package bench fuzz windows deps format format-check clean
+.PHONY: run test asan test-deps package bench fuzz windows windows-libraries ci-deps deps format \
+        format-check clean
 
 deps:
 	@tools/install-deps.sh $(PACKAGES)
@@ -62,14 +63,18 @@ fuzz: deps
 	./build/fuzz/bin/command_line_fuzzer -max_total_time=$$(( $${FUZZ_SECONDS:-60} / 2 )) -max_len=2048 \
 	    -timeout=5 -dict=cli/fuzz/options.dict
 
+# The libraries of the Windows build: GMP, MPFR, kissfft and libsndfile,
+# built from Debian's sources once per machine (tools/mingw-deps.sh, into
+# ~/.cache/morvane/mingw).
+windows-libraries: deps
+	@tools/install-deps.sh $(WINDOWS_PACKAGES)
+	tools/mingw-deps.sh x86_64-w64-mingw32 i686-w64-mingw32
+
 # The core cross-built for Windows with MinGW-w64: for 64 bits with its tests
 # run under Wine, in a prefix of the build's own that wine-run prepares first;
 # for 32 bits built, and MathFunc.dll's exports checked (its programs cannot
-# run here). GMP, MPFR, kissfft and libsndfile are built from Debian's sources
-# once per machine (tools/mingw-deps.sh, into ~/.cache/morvane/mingw).
-windows: deps
-	@tools/install-deps.sh $(WINDOWS_PACKAGES)
-	tools/mingw-deps.sh x86_64-w64-mingw32 i686-w64-mingw32
+# run here).
+windows: windows-libraries
 	cmake --preset mingw64
 	cmake --build --preset mingw64 -j $(JOBS)
 	build/mingw64/wine-run
@@ -77,6 +82,15 @@ windows: deps
 	cmake --preset mingw32
 	cmake --build --preset mingw32 -j $(JOBS)
 	ctest --preset mingw32
+
+# Every package that CI's stages need, and the source lists that
+# tools/mingw-deps.sh reads, installed at once: the later stages then find
+# nothing to install, so no apt run meets the Windows libraries' build that
+# CI runs beside the Linux stages.
+ci-deps: deps
+	@tools/install-deps.sh --locale de_DE.UTF-8 $(TEST_PACKAGES) $(PACKAGE_PACKAGES) \
+	    $(WINDOWS_PACKAGES) $(FUZZ_PACKAGES)
+	tools/mingw-deps.sh --sources
 
 format:
 	@tools/install-deps.sh $(FORMAT_PACKAGES)

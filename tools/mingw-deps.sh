@@ -3,6 +3,7 @@
 # Static libraries for the MinGW-w64 cross-builds, built from Debian's own
 # source packages (Debian ships them for Linux only). Usage:
 #   tools/mingw-deps.sh TRIPLET...      e.g. x86_64-w64-mingw32 i686-w64-mingw32
+#   tools/mingw-deps.sh --sources       only make Debian's source packages known
 # Each TRIPLET gets a prefix outside the build folders,
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw/TRIPLET
 # (cmake/toolchains/MinGW.cmake looks there), so a machine builds them once;
@@ -86,6 +87,7 @@ source_version() {
 }
 
 ensure_sources
+[[ ${1-} == --sources ]] && exit 0
 for triplet in "$@"; do
   prefix=$cache/$triplet
   mkdir -p "$prefix"
