@@ -6,8 +6,8 @@
 #include <cmath>
 #include <vector>
 
+#include "analysis/Dft.h"
 #include "analysis/Figures.h"
-#include "analysis/Spectrum.h"
 
 namespace analysis {
 namespace {

@@ -6,7 +6,7 @@
 #include <limits>
 #include <vector>
 
-#include "analysis/Spectrum.h"
+#include "analysis/Dft.h"
 
 namespace analysis {
 namespace {

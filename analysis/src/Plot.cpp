@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Join.h"
+#include "analysis/Dft.h"
 #include "analysis/Report.h"
-#include "analysis/Spectrum.h"
 
 namespace analysis {
 namespace {

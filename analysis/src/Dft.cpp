@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "analysis/Spectrum.h"
+#include "analysis/Dft.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -76,8 +76,8 @@ std::vector<double> HalfPowerSpectrum(std::span<const double> x) {
   const std::size_t n = x.size();
   std::vector<double> power(n / 2 + 1);
   if (n % 2 == 0 && LargestPrimeFactor(n / 2) <= kLargestDirectFactor) {
-    // kissfft's real transform: N/2 complex points, X_0 and X_(N/2) packed
-    // into the real and imaginary part of its first bin.
+    // kissfft's real transform: N/2 complex points, with X_0 packed into the
+    // first bin's real component and X_(N/2) into its imaginary one.
     std::vector<Complex> packed(n / 2);
     kissfft<double>(n / 2, false).transform_real(x.data(), packed.data());
     power[0] = packed[0].real() * packed[0].real();
