@@ -33,12 +33,11 @@ using bench::ScratchDirectory;
 using bench::WithoutSync;
 
 void WriteLargeTable(const std::filesystem::path& file, table::FileSystem& files) {
-  table::MathFuncEvaluator evaluator;
+  table::LinkedEvaluator evaluator;
   const std::unique_ptr<table::TableFormat> format = table::MakeAsmFormat();
   table::TableFileOutput output(file, files, table::kCommandLineBufferSize);
-  table::WriteTable(
-      evaluator, [] { return std::u16string(kFormula); }, [] { return std::u16string(u"t"); },
-      kShape, *format, output);
+  table::WriteTable(evaluator, table::TextSource::Fixed(kFormula), table::TextSource::Fixed(u"t"),
+                    kShape, *format, output);
 }
 
 void BM_Asm65536x16(benchmark::State& state) {

@@ -60,10 +60,12 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formel
       exact.push_back(sample.f);
     };
   }
-  table::MathFuncEvaluator evaluator;
-  const table::RequestOutcome outcome = table::WriteTable(
-      evaluator, [&formel] { return formel; }, [&titel] { return titel; }, options.shape, *format,
-      output, keep);
+  // Linked in: a table of 65536 values takes a fraction of the time that as
+  // many calls of the library would.
+  table::LinkedEvaluator evaluator;
+  const table::RequestOutcome outcome =
+      table::WriteTable(evaluator, table::TextSource::Fixed(formel),
+                        table::TextSource::Fixed(titel), options.shape, *format, output, keep);
   if (outcome == table::RequestOutcome::kWritten && options.report.Any()) {
     WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, titel,
                  to_standard_output);

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "table/AsmFormat.h"
 
+#include <algorithm>
+
 #include "table/HexDigits.h"
 #include "table/TableText.h"
 
@@ -16,20 +18,22 @@ class AsmFormat final : public TableFormat {
   std::string Values(std::span<const Sample> group, std::size_t first,
                      const TableShape& shape) const override {
     const bool words = shape.bits > 8;
+    const int digits = words ? 4 : 2;
+    const bool pad = !words && shape.samples % 2 != 0 && first + group.size() == shape.samples;
+    // ".db $XX, $XX": written in place, as a line appended piece by piece
+    // cost more than the sampling behind it.
+    const std::size_t n = group.size();
     std::string text;
-    // Room for the whole line at once, pad comment included: grown from
-    // nothing, the string moved three or four times a line.
-    text.reserve(64 + group.size() * 8);
-    text = words ? ".dw " : ".db ";
+    text.reserve(64 + n * 8);  // the pad comment and the line end included
+    text.resize(n == 0 ? 4 : 2 + n * static_cast<std::size_t>(3 + digits));
+    char* out = text.data();
+    out = std::copy_n(words ? ".dw " : ".db ", 4, out);
     for (std::size_t j = 0; j < group.size(); ++j) {
-      if (j > 0) text += ", ";
-      text += '$';
-      AppendHex(text, TwosComplement(group[j].value, shape.bits), words ? 4 : 2);
+      if (j > 0) out = std::copy_n(", ", 2, out);
+      *out++ = '$';
+      out = PutHex(out, TwosComplement(group[j].value, shape.bits), digits);
     }
-    const bool last = first + group.size() == shape.samples;
-    if (last && !words && shape.samples % 2 != 0) {
-      text += ", $00  ; pad byte: flash holds whole words";
-    }
+    if (pad) text += ", $00  ; pad byte: flash holds whole words";
     text += kLineEnd;
     return text;
   }

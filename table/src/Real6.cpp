@@ -5,19 +5,27 @@
 #include <bit>
 #include <cstring>
 #include <limits>
+#include <utility>
 
 #include "table/FloatError.h"
 
 namespace table {
 namespace {
 
-// The byte copies below read and write the host's integers in place.
+// Narrow reads the long double's integers in place.
 static_assert(std::endian::native == std::endian::little);
 static_assert(std::numeric_limits<long double>::digits == 64, "the x87 80-bit format");
 
 constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 39;
 // A value with exponent byte e != 0 is (1 + fraction / 2^39) * 2^(e - kExponentBias).
 constexpr int kExponentBias = 129;
+
+// The six bytes of a value of magnitude kept 2^(biased - 168), kept with its
+// leading bit.
+std::uint64_t Pack(bool negative, int biased, std::uint64_t kept) {
+  return (negative ? std::uint64_t{1} << 47 : 0) | ((kept - kLeadingBit) << 8) |
+         static_cast<std::uint64_t>(biased);
+}
 
 }  // namespace
 
@@ -49,23 +57,42 @@ Real6 Real6::Narrow(long double value) {
   if (biased <= 0) return Real6{};
   if (biased > 255) throw FloatError(FloatFault::kOverflow);
 
-  const std::uint64_t stored = kept - kLeadingBit;
   Real6 real;
-  real.bytes_[0] = static_cast<std::uint8_t>(biased);
-  std::memcpy(real.bytes_.data() + 1, &stored, 5);
-  if (sign_and_exponent & 0x8000) real.bytes_[5] |= 0x80;
+  real.bits_ = Pack((sign_and_exponent & 0x8000) != 0, biased, kept);
   return real;
 }
 
-long double Real6::Widen() const {
-  if (bytes_[0] == 0) return 0.0L;
-  std::uint64_t stored = 0;
-  std::memcpy(&stored, bytes_.data() + 1, 5);
-  stored &= (std::uint64_t{1} << 39) - 1;
+Real6 Real6::NarrowedSum(Real6 a, Real6 b) {
+  const auto positive = [](Real6 r) { return r.BiasedExponent() != 0 && !r.IsNegative(); };
+  if (!positive(a) || !positive(b)) return Narrow(a.Widen() + b.Widen());
+  if (a.BiasedExponent() < b.BiasedExponent()) std::swap(a, b);
+  const int shift = a.BiasedExponent() - b.BiasedExponent();
+  // Up to 23 the exact sum, with at most 40 + 23 + 1 bits, is what the long
+  // double would hold; past it leave it to the long double.
+  if (shift > 23) return Narrow(a.Widen() + b.Widen());
+  // In units of b's last place.
+  const std::uint64_t sum = (a.Significand() << shift) + b.Significand();
+  // sum >= 2^40, so at least one bit is dropped: as Narrow, the 40 leading
+  // bits plus the first dropped one.
+  const int dropped = static_cast<int>(std::bit_width(sum)) - 40;
+  std::uint64_t kept = (sum >> dropped) + ((sum >> (dropped - 1)) & 1);
+  int biased = b.BiasedExponent() + dropped;
+  if (kept == kLeadingBit << 1) {
+    kept >>= 1;
+    ++biased;
+  }
+  if (biased > 255) return Narrow(a.Widen() + b.Widen());  // the overflow, as Narrow reports it
+  Real6 real;
+  real.bits_ = Pack(false, biased, kept);
+  return real;
+}
+
+double Real6::ToDouble() const {
+  if (BiasedExponent() == 0) return 0.0;
   // Every Real6 is a normal double: 39 of its 52 fraction bits, exponent in range.
-  const std::uint64_t sign = static_cast<std::uint64_t>(bytes_[5] >> 7) << 63;
-  const std::uint64_t exponent = static_cast<std::uint64_t>(bytes_[0] - kExponentBias + 1023) << 52;
-  return std::bit_cast<double>(sign | exponent | (stored << 13));
+  const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
+  const auto exponent = static_cast<std::uint64_t>(BiasedExponent() - kExponentBias + 1023) << 52;
+  return std::bit_cast<double>(sign | exponent | ((Significand() - kLeadingBit) << 13));
 }
 
 }  // namespace table

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "table/Sampling.h"
 
+#include <algorithm>
+#include <array>
 #include <cfenv>
 #include <cstring>
 #include <numbers>
@@ -8,7 +10,6 @@
 #include <utility>
 
 #include "MathFuncFlags.h"
-#include "MathFuncRounding.h"
 #include "table/FloatError.h"
 #include "table/Windows1252.h"
 
@@ -32,25 +33,50 @@ Real6 NextSamplePosition(Real6 x) {
 }
 
 Real6 NextSamplePosition(Real6 x, Real6 step) {
-  return Real6::Narrow(x.Widen() + step.Widen());
+  return Real6::NarrowedSum(x, step);
 }
 
-long double EvaluateAt(Evaluator& evaluator, const FormulaText& formel, Real6 x) {
-  mathfunc::ClearFaultFlags();
-  const long double result = evaluator.F_von_X(formel.data(), static_cast<double>(x.Widen()));
+namespace {
+
+// The fault whose flag an evaluation left raised.
+FloatError RaisedFault() {
   const int raised = std::fetestexcept(MATHFUNC_FAULT_FLAGS);
-  if (raised & FE_DIVBYZERO) throw FloatError(FloatFault::kDivideByZero);
-  if (raised & FE_INVALID) throw FloatError(FloatFault::kInvalid);
-  if (raised & FE_OVERFLOW) throw FloatError(FloatFault::kOverflow);
-  return result;
+  if (raised & FE_DIVBYZERO) return FloatError(FloatFault::kDivideByZero);
+  if (raised & FE_INVALID) return FloatError(FloatFault::kInvalid);
+  if (raised & FE_OVERFLOW) return FloatError(FloatFault::kOverflow);
+  return FloatError(FloatFault::kInvalid);  // an evaluator that stopped without saying why
 }
 
+// Samples evaluated in one call when the text is fixed: the evaluator sets
+// its modes and finds the compiled text once for them all.
+constexpr std::size_t kBlock = 256;
+
+}  // namespace
+
+// Worked in integers: in long double arithmetic the rule cost as much as all
+// the rest of a sample but the formula.
 std::int32_t SampleValue(Real6 y, const TableShape& shape) {
-  long double value = y.Widen();
-  if (value > shape.Highest()) value = shape.Highest();
-  if (value < shape.Lowest()) value = shape.Lowest();
-  // value has at most 40 significant bits, so the rounding's steps are exact.
-  return static_cast<std::int32_t>(mathfunc::RoundHalfEven(value));
+  if (y.BiasedExponent() == 0) return 0;  // zero lies in every range
+  // |y| = significand 2^(exponent - 39), the significand 40 bits long.
+  const std::uint64_t significand = y.Significand();
+  const int exponent = y.BiasedExponent() - 129;
+  std::int64_t magnitude = 0;
+  if (exponent >= 16) {
+    magnitude = std::int64_t{1} << 17;  // beyond every range: clamped below
+  } else if (exponent >= -1) {          // below 1/2 it rounds to zero
+    const int shift = 39 - exponent;    // 24 to 40
+    const std::uint64_t rest = significand & ((std::uint64_t{1} << shift) - 1);
+    const std::uint64_t half = std::uint64_t{1} << (shift - 1);
+    std::uint64_t whole = significand >> shift;
+    if (rest > half || (rest == half && (whole & 1) != 0)) ++whole;  // ties to even
+    magnitude = static_cast<std::int64_t>(whole);
+  }
+  // The bounds are whole numbers, so rounding first and clamping then gives
+  // what clamping first would.
+  const std::int64_t value = y.IsNegative() ? -magnitude : magnitude;
+  if (value > shape.Highest()) return shape.Highest();
+  if (value < shape.Lowest()) return shape.Lowest();
+  return static_cast<std::int32_t>(value);
 }
 
 std::uint8_t SampleByte(Real6 y) {
@@ -66,35 +92,59 @@ bool AcceptsFormula(Evaluator& evaluator, std::u16string_view formel) {
 void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShape& shape,
                  const std::function<void(const Sample& sample, std::size_t k)>& taken) {
   const Real6 step = SampleStep(shape.samples);
+  // A text that is read anew is read before every evaluation, so it is
+  // evaluated one sample at a time; it is converted only when it differs from
+  // the one read before: the conversion took as long as the evaluation of a
+  // sine, and the same text always gives the same bytes.
+  const std::u16string* const fixed = formel.FixedText();
+  const std::size_t block = fixed != nullptr ? kBlock : 1;
+  std::u16string converted_from = fixed != nullptr ? std::u16string() : formel();
+  FormulaText converted = MakeFormulaText(fixed != nullptr ? *fixed : converted_from);
+
+  std::array<Real6, kBlock> positions;
+  std::array<double, kBlock> xs;
+  std::array<long double, kBlock> fs;
   Real6 x;
-  // The text is read anew for every sample, but converted only when it differs
-  // from the one read before: the conversion took as long as the evaluation
-  // of a sine, and the same text always gives the same bytes.
-  std::u16string converted_from = formel();
-  FormulaText converted = MakeFormulaText(converted_from);
-  for (std::size_t k = 0; k < shape.samples; ++k) {
-    Sample sample{x, 0.0L, 0};
-    try {
-      if (k > 0) {
-        std::u16string text = formel();
-        // std::u16string compares char by char; the bytes compare at once.
-        if (text.size() != converted_from.size() ||
-            std::memcmp(text.data(), converted_from.data(), text.size() * sizeof(char16_t)) != 0) {
-          converted = MakeFormulaText(text);
-          converted_from = std::move(text);
-        }
-      }
-      // Each call hands the text over anew, as the evaluator's interface asks;
-      // it finds the compiled form by the text's bytes, so this costs a comparison.
-      sample.f = EvaluateAt(evaluator, converted, x);
-      sample.value = SampleValue(Real6::Narrow(sample.f), shape);
-    } catch (FloatError& error) {
-      error.SetSample({k, x.Widen()});
-      throw;
+  for (std::size_t first = 0; first < shape.samples; first += block) {
+    const std::size_t n = std::min(block, shape.samples - first);
+    for (std::size_t i = 0; i < n; ++i) {
+      positions[i] = x;
+      xs[i] = x.ToDouble();
+      x = NextSamplePosition(x, step);
     }
-    taken(sample, k);
-    x = NextSamplePosition(x, step);
+    if (first > 0 && fixed == nullptr) {
+      std::u16string text = formel();
+      // std::u16string compares char by char; the bytes compare at once.
+      if (text.size() != converted_from.size() ||
+          std::memcmp(text.data(), converted_from.data(), text.size() * sizeof(char16_t)) != 0) {
+        converted = MakeFormulaText(text);
+        converted_from = std::move(text);
+      }
+    }
+    // Each call hands the text over anew, as the evaluator's interface asks;
+    // it finds the compiled form by the text's bytes, so this costs a comparison.
+    mathfunc::ClearFaultFlags();
+    const std::size_t sound =
+        evaluator.F_von_X_Many(converted.data(), {xs.data(), n}, {fs.data(), n});
+    for (std::size_t i = 0; i < n; ++i) {
+      Sample sample{positions[i], fs[i], 0};
+      try {
+        // A fault stops the table at its sample, after those before it.
+        if (i == sound) throw RaisedFault();
+        sample.value = SampleValue(Real6::Narrow(sample.f), shape);
+      } catch (FloatError& error) {
+        error.SetSample({first + i, positions[i].Widen()});
+        throw;
+      }
+      taken(sample, first + i);
+    }
   }
+}
+
+TextSource TextSource::Fixed(std::u16string text) {
+  TextSource source;
+  source.fixed_ = std::move(text);
+  return source;
 }
 
 }  // namespace table

@@ -63,6 +63,55 @@ TEST(Real6Test, SamplePositionsFollowTheNarrowedSum) {
   }
 }
 
+// The sum worked in integers against the sum of the widened values narrowed:
+// every position of the tables' sizes, and sums built to end on a tie, to
+// carry into the next power of two, or to leave the integers.
+TEST(Real6Test, NarrowedSumIsTheNarrowedLongDoubleSum) {
+  const auto reference = [](Real6 a, Real6 b) { return Real6::Narrow(a.Widen() + b.Widen()); };
+  for (const std::size_t samples : {2u, 3u, 7u, 255u, 256u, 1000u, 4096u, 65535u, 65536u}) {
+    SCOPED_TRACE(samples);
+    const Real6 step = SampleStep(samples);
+    Real6 x;
+    for (std::size_t k = 0; k <= samples; ++k) {
+      const Real6 next = Real6::NarrowedSum(x, step);
+      ASSERT_EQ(next.Bytes(), reference(x, step).Bytes()) << k;
+      x = next;
+    }
+  }
+  struct Row {
+    const char* name;
+    long double a;
+    long double b;
+  };
+  const long double all_ones = Pow2(40) - 1;  // 40 significant bits
+  const Row rows[] = {
+      {"first dropped bit set, tie away", 1 + Pow2(-39), Pow2(-40)},
+      {"first dropped bit clear", 1 + Pow2(-39), Pow2(-41)},
+      {"carry into the next power of two", all_ones, 0.5L},
+      {"equal exponents", 1.5L, 1.25L},
+      {"the smaller first", Pow2(-20), 3.0L},
+      {"23 places apart", 1.0L + Pow2(-39), Pow2(-23) * (1 + Pow2(-39))},
+      {"24 places apart, by the long double", 1.0L + Pow2(-39), Pow2(-24) * (1 + Pow2(-39))},
+      {"60 places apart", 1.0L, Pow2(-60)},
+      {"negative operand", 2.0L, -0.75L},
+      {"zero operand", 0.0L, 3.0L},
+      {"the largest plus one in its last place", Pow2(127) - Pow2(87), Pow2(87)},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Real6 a = Real6::Narrow(row.a);
+    const Real6 b = Real6::Narrow(row.b);
+    ASSERT_EQ(a.Widen(), row.a);
+    ASSERT_EQ(b.Widen(), row.b);
+    if (row.a + row.b >= Pow2(127) - Pow2(86)) {
+      EXPECT_THROW(Real6::NarrowedSum(a, b), FloatError);
+      continue;
+    }
+    EXPECT_EQ(Real6::NarrowedSum(a, b).Bytes(), reference(a, b).Bytes());
+    EXPECT_EQ(Real6::NarrowedSum(b, a).Bytes(), reference(a, b).Bytes());
+  }
+}
+
 TEST(Real6Test, Narrowing) {
   struct Row {
     const char* name;

@@ -1,9 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <string>
+#include <vector>
 
+#include "MathFuncRounding.h"
 #include "table/Sampling.h"
 
 namespace table {
@@ -37,6 +41,46 @@ TEST(SamplingTest, SampleByteNarrowsClampsAndRoundsHalvesToEven) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(SampleByte(Real6::Narrow(row.result)), row.byte);
+  }
+}
+
+// The value rule, worked in integers, against the same rule in long double
+// arithmetic for every shape, at values built to sit on, just beside and
+// between the halfway points, at the ends of each range and beyond them.
+TEST(SamplingTest, SampleValueIsTheClampedValueRoundedHalfToEven) {
+  const auto reference = [](Real6 y, const TableShape& shape) {
+    long double value = y.Widen();
+    value = std::min(std::max(value, static_cast<long double>(shape.Lowest())),
+                     static_cast<long double>(shape.Highest()));
+    return static_cast<std::int32_t>(mathfunc::RoundHalfEven(value));
+  };
+  std::vector<long double> values = {0, 1e30L, -1e30L, Pow2(-100), 0.25L, 0.75L};
+  for (int whole = -70000; whole <= 70000; whole += 1 + std::abs(whole) / 64) {
+    for (const long double offset : {0.0L, 0.5L, 0.5L - Pow2(-20), 0.5L + Pow2(-20), 0.25L}) {
+      values.push_back(whole + offset);
+      values.push_back(whole - offset);
+    }
+  }
+  for (int bits = 1; bits <= 16; ++bits) {
+    for (const bool is_signed : {false, true}) {
+      const TableShape shape{256, bits, is_signed};
+      for (const long double edge :
+           {static_cast<long double>(shape.Lowest()), static_cast<long double>(shape.Highest())}) {
+        for (const long double offset : {0.0L, 0.5L, -0.5L, 0.5L - Pow2(-24), -0.5L + Pow2(-24)}) {
+          values.push_back(edge + offset);
+        }
+      }
+    }
+  }
+  for (int bits = 1; bits <= 16; ++bits) {
+    for (const bool is_signed : {false, true}) {
+      const TableShape shape{256, bits, is_signed};
+      for (const long double value : values) {
+        const Real6 y = Real6::Narrow(value);
+        ASSERT_EQ(SampleValue(y, shape), reference(y, shape))
+            << bits << (is_signed ? " bits signed, " : " bits, ") << static_cast<double>(value);
+      }
+    }
   }
 }
 

@@ -16,6 +16,14 @@ inline void AppendHex(std::string& text, std::uint32_t value, int digits) {
   }
 }
 
+// The same written at `out`; returns the end.
+inline char* PutHex(char* out, std::uint32_t value, int digits) {
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) {
+    *out++ = kHexDigits[(value >> shift) & 0x0F];
+  }
+  return out;
+}
+
 inline std::string HexDigits(std::uint32_t value, int digits) {
   std::string text;
   AppendHex(text, value, digits);

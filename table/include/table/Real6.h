@@ -16,7 +16,8 @@ class Real6 {
   constexpr Real6() = default;
   static constexpr Real6 FromBytes(const ByteArray& bytes) {
     Real6 real;
-    real.bytes_ = bytes;
+    for (int i = 5; i >= 0; --i)
+      real.bits_ = (real.bits_ << 8) | bytes[static_cast<std::size_t>(i)];
     return real;
   }
 
@@ -26,13 +27,34 @@ class Real6 {
   // FloatError.
   static Real6 Narrow(long double value);
 
-  // Exact; the 40-bit significand also fits a double exactly.
-  long double Widen() const;
+  // Narrow(a.Widen() + b.Widen()). Worked in integers where both are
+  // positive and their sum is exact in 64 bits, as between sample positions:
+  // through the x87 unit and memory it cost more than evaluating a sine.
+  static Real6 NarrowedSum(Real6 a, Real6 b);
 
-  const ByteArray& Bytes() const { return bytes_; }
+  // Exact; the 40-bit significand also fits a double exactly.
+  long double Widen() const { return ToDouble(); }
+  double ToDouble() const;
+
+  ByteArray Bytes() const {
+    ByteArray bytes;
+    for (std::size_t i = 0; i < 6; ++i) bytes[i] = static_cast<std::uint8_t>(bits_ >> (8 * i));
+    return bytes;
+  }
+
+  // |value| = Significand() 2^(BiasedExponent() - 168), the significand with
+  // its leading bit (2^39 to 2^40 - 1); zero has the exponent 0.
+  int BiasedExponent() const { return static_cast<int>(bits_ & 0xFF); }
+  std::uint64_t Significand() const { return ((bits_ >> 8) & kFraction) | kLeadingBit; }
+  bool IsNegative() const { return (bits_ >> 47) != 0; }
 
  private:
-  ByteArray bytes_{};
+  static constexpr std::uint64_t kLeadingBit = std::uint64_t{1} << 39;
+  static constexpr std::uint64_t kFraction = kLeadingBit - 1;
+
+  // The six bytes as one number, byte 0 lowest: held in a register where an
+  // array of bytes went through memory piece by piece.
+  std::uint64_t bits_ = 0;
 };
 
 }  // namespace table

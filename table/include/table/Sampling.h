@@ -7,8 +7,11 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <utility>
 
 #include "MathFuncText.h"
 #include "table/Evaluator.h"
@@ -33,10 +36,6 @@ Real6 SampleStep(std::size_t samples);
 Real6 NextSamplePosition(Real6 x);
 Real6 NextSamplePosition(Real6 x, Real6 step);
 
-// F(x) through `evaluator`. A division-by-zero, invalid or overflow flag that
-// the call leaves raised becomes the matching FloatError.
-long double EvaluateAt(Evaluator& evaluator, const FormulaText& formel, Real6 x);
-
 // Clamped to shape.Lowest() .. shape.Highest(), then rounded to a whole
 // number with ties to even.
 std::int32_t SampleValue(Real6 y, const TableShape& shape);
@@ -48,12 +47,31 @@ std::uint8_t SampleByte(Real6 y);
 // true when the evaluator can evaluate the formula.
 bool AcceptsFormula(Evaluator& evaluator, std::u16string_view formel);
 
-// A text read anew each time it is needed, as the window reads its box.
-using TextSource = std::function<std::u16string()>;
+// A text read anew each time it is needed, as the window reads its box; or
+// one text that cannot change, as a command line gives it, which the
+// sampling then converts once instead of reading and comparing it at every
+// sample.
+class TextSource {
+ public:
+  template <typename Read>
+  requires(!std::is_same_v<std::remove_cvref_t<Read>, TextSource> &&
+           std::is_invocable_r_v<std::u16string, Read&>) TextSource(Read read)
+      : read_(std::move(read)) {}  // implicit: a lambda is a source
+  static TextSource Fixed(std::u16string text);
+
+  std::u16string operator()() const { return fixed_ ? *fixed_ : read_(); }
+  // The text, when it cannot change; null when it is read anew.
+  const std::u16string* FixedText() const { return fixed_ ? &*fixed_ : nullptr; }
+
+ private:
+  TextSource() = default;
+  std::function<std::u16string()> read_;
+  std::optional<std::u16string> fixed_;
+};
 
 // The shape.samples samples of one period, X ascending from 0 by
 // SampleStep(shape.samples). `formel` is asked for the text anew before every
-// evaluation. `taken(sample, k)` runs as soon as sample k is complete. A
+// evaluation, unless it is fixed. `taken(sample, k)` runs as soon as sample k is complete. A
 // FloatError ends the sampling at sample k, before `taken` sees it; it leaves
 // with its `sample` and `x` set.
 void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShape& shape,

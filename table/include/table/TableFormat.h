@@ -19,8 +19,10 @@ struct TableShape {
   int bits = 8;               // 1 .. 16
   bool is_signed = false;
   // The value range: 0 .. 2^bits - 1, or -2^(bits-1) .. 2^(bits-1) - 1.
-  std::int32_t Lowest() const;
-  std::int32_t Highest() const;
+  std::int32_t Lowest() const { return is_signed ? -(std::int32_t{1} << (bits - 1)) : 0; }
+  std::int32_t Highest() const {
+    return is_signed ? (std::int32_t{1} << (bits - 1)) - 1 : (std::int32_t{1} << bits) - 1;
+  }
 };
 
 // One sample: its position, the formula's value there (unrounded, as the
