@@ -35,7 +35,7 @@ using mathfunc::RoundHalfEven;  // ties to even, in MathFuncRounding.h
 
 }  // namespace detail
 
-inline Outcome ApplyBinary(Binary op, long double a, long double b) {
+[[gnu::always_inline]] inline Outcome ApplyBinary(Binary op, long double a, long double b) {
   switch (op) {
     case Binary::kAdd:
       return detail::Checked(a + b, false);
@@ -53,7 +53,7 @@ inline Outcome ApplyBinary(Binary op, long double a, long double b) {
   return {detail::kNaN, Fault::kInvalid};  // not reached: every operation returns above
 }
 
-inline Outcome ApplyUnary(Unary op, long double a) {
+[[gnu::always_inline]] inline Outcome ApplyUnary(Unary op, long double a) {
   using detail::Checked;
   switch (op) {
     case Unary::kNeg:

@@ -29,7 +29,7 @@ std::uint64_t Pack(bool negative, int biased, std::uint64_t kept) {
 
 }  // namespace
 
-Real6 Real6::Narrow(long double value) {
+Real6 Real6::Narrow(const long double& value) {
   // The x87 format: a 64-bit significand with its leading bit stored, then 15
   // exponent bits (bias 16383) and the sign. Read directly, it gives what
   // frexp would, without the call.

@@ -90,7 +90,7 @@ bool AcceptsFormula(Evaluator& evaluator, std::u16string_view formel) {
 }
 
 void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShape& shape,
-                 const std::function<void(const Sample& sample, std::size_t k)>& taken) {
+                 const std::function<void(std::span<const Sample> run, std::size_t first)>& taken) {
   const Real6 step = SampleStep(shape.samples);
   // A text that is read anew is read before every evaluation, so it is
   // evaluated one sample at a time; it is converted only when it differs from
@@ -101,14 +101,14 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
   std::u16string converted_from = fixed != nullptr ? std::u16string() : formel();
   FormulaText converted = MakeFormulaText(fixed != nullptr ? *fixed : converted_from);
 
-  std::array<Real6, kBlock> positions;
   std::array<double, kBlock> xs;
   std::array<long double, kBlock> fs;
+  std::array<Sample, kBlock> samples;
   Real6 x;
   for (std::size_t first = 0; first < shape.samples; first += block) {
     const std::size_t n = std::min(block, shape.samples - first);
     for (std::size_t i = 0; i < n; ++i) {
-      positions[i] = x;
+      samples[i].x = x;
       xs[i] = x.ToDouble();
       x = NextSamplePosition(x, step);
     }
@@ -127,17 +127,18 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
     const std::size_t sound =
         evaluator.F_von_X_Many(converted.data(), {xs.data(), n}, {fs.data(), n});
     for (std::size_t i = 0; i < n; ++i) {
-      Sample sample{positions[i], fs[i], 0};
       try {
-        // A fault stops the table at its sample, after those before it.
+        // A fault stops the table at its sample, once those before it are taken.
         if (i == sound) throw RaisedFault();
-        sample.value = SampleValue(Real6::Narrow(sample.f), shape);
+        samples[i].value = SampleValue(Real6::Narrow(fs[i]), shape);
       } catch (FloatError& error) {
-        error.SetSample({first + i, positions[i].Widen()});
+        error.SetSample({first + i, samples[i].x.Widen()});
+        if (i > 0) taken({samples.data(), i}, first);
         throw;
       }
-      taken(sample, first + i);
+      samples[i].f = fs[i];
     }
+    taken({samples.data(), n}, first);
   }
 }
 

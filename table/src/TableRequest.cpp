@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "table/TableRequest.h"
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -16,14 +17,33 @@ RequestOutcome WriteTable(Evaluator& evaluator, const TextSource& formel, const 
   output.Create();
   output.Write(format.Head(titel(), shape));
 
-  std::vector<Sample> group;
-  group.reserve(format.GroupSize());
-  SampleTable(evaluator, formel, shape, [&](const Sample& sample, std::size_t k) {
-    if (taken) taken(sample, k);
-    group.push_back(sample);
-    if (group.size() == format.GroupSize() || k + 1 == shape.samples) {
-      output.Write(format.Values(group, k + 1 - group.size(), shape));
-      group.clear();
+  // Whole groups are written straight from the sampled run; a group that
+  // one run begins and the next one ends waits here.
+  const std::size_t group_size = format.GroupSize();
+  std::vector<Sample> pending;
+  pending.reserve(group_size);
+  SampleTable(evaluator, formel, shape, [&](std::span<const Sample> run, std::size_t first) {
+    if (taken) {
+      for (std::size_t i = 0; i < run.size(); ++i) taken(run[i], first + i);
+    }
+    const bool ends_table = first + run.size() == shape.samples;
+    if (!pending.empty()) {
+      const std::size_t needed = std::min(group_size - pending.size(), run.size());
+      pending.insert(pending.end(), run.begin(), run.begin() + static_cast<std::ptrdiff_t>(needed));
+      run = run.subspan(needed);
+      first += needed;
+      if (pending.size() < group_size && !ends_table) return;
+      output.Write(format.Values(pending, first - pending.size(), shape));
+      pending.clear();
+    }
+    for (; run.size() >= group_size; run = run.subspan(group_size), first += group_size) {
+      output.Write(format.Values(run.first(group_size), first, shape));
+    }
+    if (run.empty()) return;
+    if (ends_table) {
+      output.Write(format.Values(run, first, shape));
+    } else {
+      pending.assign(run.begin(), run.end());
     }
   });
   output.Write(format.Tail(shape));

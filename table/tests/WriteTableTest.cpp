@@ -56,13 +56,39 @@ struct Pipeline {
   std::vector<double> xs;
 };
 
-Pipeline WriteWith(FakeEvaluator& evaluator, const TableShape& shape) {
+Pipeline WriteWith(FakeEvaluator& evaluator, const TableShape& shape, bool fixed = false) {
   const RecordingFormat format;
   RecordingOutput output;
-  const RequestOutcome outcome = WriteTable(
-      evaluator, [] { return std::u16string(u"F"); }, [] { return std::u16string(u"T"); }, shape,
-      format, output);
+  const TextSource formel =
+      fixed ? TextSource::Fixed(u"F") : TextSource([] { return std::u16string(u"F"); });
+  RequestOutcome outcome = RequestOutcome::kWritten;
+  try {
+    outcome = WriteTable(
+        evaluator, formel, [] { return std::u16string(u"T"); }, shape, format, output);
+  } catch (const FloatError& error) {
+    output.steps.push_back("fault at " + std::to_string(error.Sample()->index));
+  }
   return {outcome, output.steps, evaluator.xs};
+}
+
+// A fixed text is sampled in blocks of 256, which groups of 3 straddle: the
+// groups, and where a fault stops them, are those of a text read anew.
+TEST(WriteTableTest, BlocksGiveTheSameGroups) {
+  for (const int fault_at : {-1, 255, 256, 300, 599}) {
+    SCOPED_TRACE(fault_at);
+    const auto result = [fault_at](int k) {
+      return k == fault_at ? std::numeric_limits<long double>::infinity()
+                           : static_cast<long double>(k);
+    };
+    FakeEvaluator one_by_one;
+    one_by_one.result = result;
+    FakeEvaluator in_blocks;
+    in_blocks.result = result;
+    const Pipeline expected = WriteWith(one_by_one, {600, 16, false});
+    const Pipeline run = WriteWith(in_blocks, {600, 16, false}, true);
+    EXPECT_EQ(run.steps, expected.steps);
+    EXPECT_EQ(run.steps.size(), fault_at < 0 ? 204u : 3u + static_cast<std::size_t>(fault_at) / 3);
+  }
 }
 
 TEST(WriteTableTest, StepsAndGroups) {

@@ -25,7 +25,10 @@ class Real6 {
   // zero, no further bits looked at). Magnitudes that round below 2^-128 give
   // zero; 2^127 - 2^86 and beyond, infinity and NaN throw the overflow
   // FloatError.
-  static Real6 Narrow(long double value);
+  // By reference: a value already in memory, as a table's values are, is
+  // read where it lies instead of being stored again and read back at once,
+  // which stalls.
+  static Real6 Narrow(const long double& value);
 
   // Narrow(a.Widen() + b.Widen()). Worked in integers where both are
   // positive and their sum is exact in 64 bits, as between sample positions:

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -71,10 +72,12 @@ class TextSource {
 
 // The shape.samples samples of one period, X ascending from 0 by
 // SampleStep(shape.samples). `formel` is asked for the text anew before every
-// evaluation, unless it is fixed. `taken(sample, k)` runs as soon as sample k is complete. A
-// FloatError ends the sampling at sample k, before `taken` sees it; it leaves
+// evaluation, unless it is fixed. `taken(run, first)` runs as soon as a run
+// of samples is complete, run[i] being sample first + i: each sample alone
+// for a text read anew, up to 256 at once for a fixed one. A FloatError ends
+// the sampling at sample k, once the samples before it are taken; it leaves
 // with its `sample` and `x` set.
 void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShape& shape,
-                 const std::function<void(const Sample& sample, std::size_t k)>& taken);
+                 const std::function<void(std::span<const Sample> run, std::size_t first)>& taken);
 
 }  // namespace table
