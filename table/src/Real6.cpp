@@ -87,12 +87,4 @@ Real6 Real6::NarrowedSum(Real6 a, Real6 b) {
   return real;
 }
 
-double Real6::ToDouble() const {
-  if (BiasedExponent() == 0) return 0.0;
-  // Every Real6 is a normal double: 39 of its 52 fraction bits, exponent in range.
-  const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
-  const auto exponent = static_cast<std::uint64_t>(BiasedExponent() - kExponentBias + 1023) << 52;
-  return std::bit_cast<double>(sign | exponent | ((Significand() - kLeadingBit) << 13));
-}
-
 }  // namespace table

@@ -5,6 +5,7 @@
 // fraction bits least significant first, bit 7 of byte 5 the sign.
 
 #include <array>
+#include <bit>
 #include <cstdint>
 
 namespace table {
@@ -37,7 +38,13 @@ class Real6 {
 
   // Exact; the 40-bit significand also fits a double exactly.
   long double Widen() const { return ToDouble(); }
-  double ToDouble() const;
+  double ToDouble() const {
+    if (BiasedExponent() == 0) return 0.0;
+    // Every Real6 is a normal double: 39 of its 52 fraction bits, exponent in range.
+    const std::uint64_t sign = IsNegative() ? std::uint64_t{1} << 63 : 0;
+    const auto exponent = static_cast<std::uint64_t>(BiasedExponent() - 129 + 1023) << 52;
+    return std::bit_cast<double>(sign | exponent | ((Significand() - kLeadingBit) << 13));
+  }
 
   ByteArray Bytes() const {
     ByteArray bytes;
