@@ -5,7 +5,7 @@
 // floor that does the least such a table needs: muparser evaluating the
 // same formula at the same 65536 points and one write of the same bytes;
 // and, to tell the pipeline's share from the evaluator's, the same floor
-// with our evaluator (binary128 inside) in muparser's place.
+// with our evaluator (linked in, many values a call) in muparser's place.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <muParser.h>
@@ -15,7 +15,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <span>
 #include <string>
+#include <vector>
 
 #include "BenchFiles.h"
 #include "MathFuncText.h"
@@ -97,13 +99,19 @@ BENCHMARK(BM_Asm65536x16Floor)->Unit(benchmark::kMillisecond);
 void BM_Asm65536x16OurEvaluatorFloor(benchmark::State& state) {
   const std::filesystem::path dir = ScratchDirectory();
   const std::string bytes = LargeTableText(dir);
-  table::MathFuncEvaluator evaluator;
+  table::LinkedEvaluator evaluator;
   const mathfunc::FormulaText formula = mathfunc::MakeFormulaText("32767 * Sin (X)");
   evaluator.Definiere(formula.data());
+  std::vector<double> xs(65536);
+  for (std::size_t k = 0; k < xs.size(); ++k) xs[k] = static_cast<double>(k) * kStep;
+  std::vector<long double> ys(xs.size());
   for (auto _ : state) {
-    long double sum = 0;
-    for (int k = 0; k < 65536; ++k) sum += evaluator.F_von_X(formula.data(), k * kStep);
-    benchmark::DoNotOptimize(sum);
+    // In blocks of 256, as the pipeline asks for them.
+    for (std::size_t first = 0; first < xs.size(); first += 256) {
+      evaluator.F_von_X_Many(formula.data(), std::span(xs).subspan(first, 256),
+                             std::span(ys).subspan(first, 256));
+    }
+    benchmark::DoNotOptimize(ys.data());
     if (bytes.empty() || !WriteOnce(dir, bytes)) state.SkipWithError("write failed");
   }
   std::filesystem::remove_all(dir);
