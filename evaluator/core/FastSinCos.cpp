@@ -173,6 +173,14 @@ U128 MulHigh(U128 a, U128 b) {
              Make(0, High(Mul64(Low(a), High(b)))));
 }
 
+// floor(a^2 / 2^128), less by under 3 like MulHigh(a, a), with the cross
+// product taken once: 2 floor(hi lo / 2^64) is low by under 2, lo^2 left out
+// below 1.
+U128 Square(U128 a) {
+  const uint64_t cross = High(Mul64(High(a), Low(a)));
+  return Add(Mul64(High(a), High(a)), Make(cross >> 63, cross << 1));
+}
+
 // 2/Pi to 256 fraction bits, truncated; most significant word first.
 constexpr uint64_t kTwoOverPi[4] = {0xa2f9836e4e441529, 0xfc2757d1f534ddc0, 0xdb6295993c439041,
                                     0xfe5163abdebbc561};
@@ -356,38 +364,43 @@ int LeadingBit(uint64_t v) {
   return 63 - std::countl_zero(v);
 }
 
-long double Compose(bool negative, uint64_t significand, int exponent) {
-  // significand 2^(exponent - 63), the x87 layout: 64-bit significand, then
-  // sign and biased exponent.
-  const auto top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent + 16383));
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, sizeof significand);
-  std::memcpy(bytes + sizeof significand, &top, sizeof top);
-  long double result;
-  std::memcpy(&result, bytes, sizeof result);
-  return result;
+// A decided result in the x87 layout's two parts, the 64-bit significand
+// with its leading bit and the sign with the biased exponent, kept in
+// integers until the end: a long double put together in memory and loaded
+// back costs a failed store forwarding and the slow 80-bit loads and stores,
+// once more on every path that passes it on.
+struct Bits {
+  uint64_t significand;  // 0: undecided
+  uint64_t top;
+};
+
+constexpr Bits kUndecided{0, 0};
+
+// significand 2^(exponent - 63)
+Bits Decided(bool negative, uint64_t significand, int exponent) {
+  return {significand, (negative ? 0x8000U : 0U) | static_cast<uint64_t>(exponent + 16383)};
 }
 
 // The long double nearest r 2^-(128 + scale) with the given sign, when every
-// value within eps units of r rounds to it.
-std::optional<long double> Rounded(bool negative, U128 r, uint64_t eps, int scale) {
-  const int lead = High(r) != 0 ? 64 + LeadingBit(High(r)) : LeadingBit(Low(r));
-  // Every path gives r >= 2^119 (see the bound); this keeps the shifts
-  // defined and eps (at most 2^30) below a quarter of the last place
-  // whatever r is.
-  if (lead < 100) return std::nullopt;
-  const int dropped = lead - 63;  // 56 to 64 on every path
-  const uint64_t half = uint64_t{1} << (dropped - 1);
-  const uint64_t low_bits = dropped == 64 ? Low(r) : Low(r) & ((uint64_t{1} << dropped) - 1);
-  const uint64_t distance = low_bits > half ? low_bits - half : half - low_bits;
-  if (distance <= eps) return std::nullopt;
-  uint64_t significand = Low(ShiftRight(r, static_cast<unsigned>(dropped)));
-  int exponent = lead - 128 - scale;
-  if (low_bits > half && ++significand == 0) {
-    significand = uint64_t{1} << 63;
-    ++exponent;
-  }
-  return Compose(negative, significand, exponent);
+// value within eps units of r rounds to it. Every path gives r >= 2^119 (see
+// the bound), so r shifted left by s = 0 to 8 places has its leading bit at
+// 2^127: the high word is the significand cut short and the low word what
+// lies below it, to be held against the halfway point 2^63. eps (at most
+// 2^30) stays below a quarter of the last place whatever s is.
+Bits Rounded(bool negative, U128 r, uint64_t eps, int scale) {
+  const uint64_t hi = High(r), lo = Low(r);
+  if ((hi >> 55) == 0) return kUndecided;  // on no path; keeps the shifts defined
+  const auto s = static_cast<unsigned>(std::countl_zero(hi));
+  const uint64_t cut = (hi << s) | ((lo >> 1) >> (63 - s));
+  const uint64_t below = lo << s;
+  constexpr uint64_t kHalfway = uint64_t{1} << 63;
+  const uint64_t distance = below >= kHalfway ? below - kHalfway : kHalfway - below;
+  if (distance <= eps << s) return kUndecided;
+  const uint64_t significand = cut + (below >> 63);
+  const int exponent = -1 - scale - static_cast<int>(s);
+  // Rounded up to the next power of two.
+  if (significand == 0) return Decided(negative, kHalfway, exponent + 1);
+  return Decided(negative, significand, exponent);
 }
 
 struct Decoded {
@@ -409,7 +422,7 @@ Decoded Decode(long double a) {
 }
 
 // sin(|a| + quarter Pi/2), negated if asked, for 2^-32 <= |a| < 2^62.
-std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
+Bits ShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
   // Step 1: the exact product, least significant word first, zeros above.
   // Each partial product plus the carry from below stays below 2^128.
   const uint64_t m = a.significand;
@@ -419,40 +432,42 @@ std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool n
   const U128 word3 = Add(Mul64(m, kTwoOverPi[0]), Make(0, High(word2)));
   const uint64_t p[7] = {Low(word0), Low(word1), Low(word2), Low(word3), High(word3), 0, 0};
   // |a| 2/Pi = p 2^(exponent - 63 - 256): bit `point` of p, 258 to 351, has
-  // the weight 1; below it the fraction, read from the same bit of each word.
+  // the weight 1; below it the fraction f, read from the same bit of each
+  // word.
   const auto point = static_cast<unsigned>(319 - a.exponent);
   const unsigned word = point / 64, shift = point % 64;  // word 4 or 5
   unsigned n = static_cast<unsigned>(Funnel(p[word + 1], p[word], shift)) + quarter;
   uint64_t f2 = Funnel(p[word], p[word - 1], shift);
   uint64_t f1 = Funnel(p[word - 1], p[word - 2], shift);
   uint64_t f0 = Funnel(p[word - 2], p[word - 3], shift);
-  bool u_negative = false;
-  if (f2 >> 63) {  // f >= 1/2: u = 1 - f from the next quarter turn
-    ++n;
-    u_negative = true;
-    f0 = ~f0 + 1;
-    f1 = ~f1 + (f0 == 0 ? 1U : 0U);
-    f2 = ~f2 + (f0 == 0 && f1 == 0 ? 1U : 0U);
-  }
-  // Step 2: u - j/256 in units of 2^-192, its magnitude below 2^184.
-  const uint64_t j = (f2 + (uint64_t{1} << 55)) >> 56;
-  f2 -= j << 56;
-  bool x_negative = false;
-  if (f2 >> 63) {
-    x_negative = true;
-    f0 = ~f0 + 1;
-    f1 = ~f1 + (f0 == 0 ? 1U : 0U);
-    f2 = ~f2 + (f0 == 0 && f1 == 0 ? 1U : 0U);
-  }
+  // Step 2: the nearest multiple i/256 of 1/256, i in [0, 256], and
+  // g = f - i/256 in [-1/512, 1/512) (for i = 256 nothing is taken from the
+  // top word: the same modulo 1). Past i = 128 the next quarter turn is the
+  // nearer one: u = 1 - f, j = 256 - i and u - j/256 = -g; otherwise u = f,
+  // j = i and u - j/256 = g.
+  const uint64_t i = ((f2 >> 55) + 1) >> 1;
+  f2 -= i << 56;
+  // |g| in units of 2^-192, its magnitude below 2^184. For g < 0 the ones'
+  // complement falls 2^-192 short of the negation; with f low by less than
+  // 2^-191, the result stays off by less than 2^-191 either way.
+  const uint64_t g_negative = f2 >> 63;
+  const uint64_t flip = 0 - g_negative;
+  f2 ^= flip;
+  f1 ^= flip;
+  f0 ^= flip;
+  const bool next = i > 128;
+  n += next ? 1U : 0U;
+  const uint64_t j = next ? 256 - i : i;
+  const bool x_negative = (g_negative != 0) != next;
   const bool want_cos = (n & 1) != 0;  // sin(n Pi/2 + r) = +-cos r for odd n
   bool negative = negate != ((n & 2) != 0);
-  if (!want_cos) negative = negative != u_negative;
+  if (!want_cos) negative = negative != next;  // sin(-u Pi/2) = -sin(u Pi/2)
 
   if (!want_cos && j == 0) {
     // sin(rho) = sin x, to a relative bound: x with 128 significant bits.
     const int lead = f2 != 0 ? 128 + LeadingBit(f2) : f1 != 0 ? 64 + LeadingBit(f1) : -1;
-    if (lead < 104) return std::nullopt;  // u < 2^-88: too close to a multiple of Pi
-    const int k = 183 - lead;             // u 2^(136 + k) in [2^127, 2^128)
+    if (lead < 104) return kUndecided;  // u < 2^-88: too close to a multiple of Pi
+    const int k = 183 - lead;           // u 2^(136 + k) in [2^127, 2^128)
     U128 scaled;
     if (lead >= 127) {           // and at most 183: u < 2^-9
       const int s = lead - 127;  // 0 to 56
@@ -463,7 +478,7 @@ std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool n
       scaled = Make((f1 << s) | (f0 >> (64 - s)), f0 << s);
     }
     const U128 dv = MulHigh(scaled, kQuarterPi);  // x 2^(135 + k)
-    const U128 square = MulHigh(dv, dv);          // x^2 2^(142 + 2k)
+    const U128 square = Square(dv);               // x^2 2^(142 + 2k)
     const U128 z = 2 * k >= 128 ? Make(0, 0) : ShiftRight(square, static_cast<unsigned>(2 * k));
     const U128 y = ScaledSin(dv, z);
     return Rounded(negative, y, (High(y) >> 34) + 1, 7 + k);
@@ -472,7 +487,7 @@ std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool n
   // Steps 2 and 3 to an absolute bound: x 2^136 = |u - j/256| 2^136 < 2^127.
   const U128 scaled = Make((f2 << 8) | (f1 >> 56), (f1 << 8) | (f0 >> 56));
   const U128 dv = MulHigh(scaled, kQuarterPi);  // x 2^135
-  const U128 z = MulHigh(dv, dv);               // x^2 2^142
+  const U128 z = Square(dv);                    // x^2 2^142
   const U128 one_minus_cos = ScaledOneMinusCos(z);
   constexpr uint64_t kEps = uint64_t{1} << 30;
   const SinCos& t = kTable[j];
@@ -480,7 +495,7 @@ std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool n
     const U128 c = ShiftRight(one_minus_cos, 14);
     // 1 - cos rho < 2^-87: far above the halfway point 1 - 2^-65.
     if (High(c) == 0 && Low(c) < (uint64_t{1} << 40))
-      return Compose(negative, uint64_t{1} << 63, 0);
+      return Decided(negative, uint64_t{1} << 63, 0);
     return Rounded(negative, Sub(Make(0, 0), c), kEps, 0);
   }
   const U128 sin_x = ScaledSin(dv, z);
@@ -507,20 +522,31 @@ bool OutOfRange(const Decoded& d) {
   return d.exponent >= 62 || (d.significand >> 63) == 0;
 }
 
+std::optional<long double> Composed(Bits b) {
+  if (b.significand == 0) return std::nullopt;
+  const auto top = static_cast<std::uint16_t>(b.top);
+  unsigned char bytes[sizeof(long double)] = {};
+  std::memcpy(bytes, &b.significand, sizeof b.significand);
+  std::memcpy(bytes + sizeof b.significand, &top, sizeof top);
+  long double result;
+  std::memcpy(&result, bytes, sizeof result);
+  return result;
+}
+
 }  // namespace
 
 std::optional<long double> FastSin(long double a) {
   const Decoded d = Decode(a);
   if (Tiny(d)) return a;
   if (OutOfRange(d)) return std::nullopt;
-  return ShiftedSin(d, 0, d.negative);
+  return Composed(ShiftedSin(d, 0, d.negative));
 }
 
 std::optional<long double> FastCos(long double a) {
   const Decoded d = Decode(a);
   if (Tiny(d)) return 1.0L;
   if (OutOfRange(d)) return std::nullopt;
-  return ShiftedSin(d, 1, false);
+  return Composed(ShiftedSin(d, 1, false));
 }
 
 }  // namespace mathfunc
