@@ -14,8 +14,23 @@
 //    Bits above 2^1 add whole multiples of 4 quarter turns and do not matter.
 //    The dropped tail of 2/Pi adds less than m 2^(e-63-256) < 2^-194, the
 //    bits below 2^-192 less than 2^-192: the fraction f is low by less than
-//    2^-191. Rounded to the nearest quarter turn n, |a| = (n + s u) Pi/2 with
-//    s = +-1 and 0 <= u <= 1/2, u off by less than 2^-191.
+//    2^-191. With i = round(256 f) in [0, 256], the nearer quarter turn n is
+//    the one below for i <= 128 (u = f) and the one above otherwise
+//    (u = 1 - f): |a| = (n + s u) Pi/2 with s = +-1 and
+//    0 <= u <= 1/2 + 1/512, u off by less than 2^-191 (a negative u - j/256
+//    below is negated as a ones' complement, 2^-192 short, which keeps this).
+//
+// 1'. Below 8 (e <= 2) a shorter reduction leads straight to step 2: N, the
+//    nearest integer to |a| 512/Pi (or one off next to a tie), from m times
+//    512/Pi held to 64 bits; then g = |a| - N Pi/512 in fixed point with 188
+//    fraction bits, |a| exact and Pi/512 rounded to the nearest unit, so g
+//    is off by less than N/2 + 1 <= 653 units (N <= 1304; the 1 for the
+//    ones' complement of a negative g), below 2^-178.6. |g| <= Pi/1024 but
+//    for the 2^-50 of a near tie, still below 2^-8.34. With N = 256 q + i,
+//    |a| = q Pi/2 + (i Pi/512 + g), or for i > 128 from the next quarter
+//    turn (q + 1) Pi/2 - ((256 - i) Pi/512 - g): j and s' x of step 2, x in
+//    radians at once. sin rho with j = 0 needs the relative bound below and
+//    is left to the general reduction.
 //
 // 2. Table. rho = u Pi/2 = theta_j + s' x with theta_j = j Pi/512,
 //    j = round(256 u) in [0, 128], x = |u - j/256| Pi/2 <= Pi/1024 < 2^-8.34.
@@ -34,7 +49,8 @@
 // truncating step below is a floor and counted with its full unit):
 // - x is held as Dv 2^-135 (Dv < 2^126.66): the reduction's 2^-191, the
 //   truncation of |u - j/256| to 2^-136, Pi/4 rounded to 2^-129 and the
-//   product (MulHi drops less than 3) leave |Dv - x 2^135| < 4.1.
+//   product (MulHi drops less than 3) leave |Dv - x 2^135| < 4.1. After
+//   step 1' Dv is |g| cut to 2^-135, off by less than 1 + 2^-43.
 // - z: MulHi of Dv^2 is off by less than 3, the error of Dv adds
 //   2 x 4.1 2^-135 2^142 < 3.3, so Z is off by less than 8 of 2^-128.
 // - Inner bracket (units 2^-70 for sin, 2^-68 for cos): three constants
@@ -104,6 +120,10 @@ U128 Sub(U128 a, U128 b) {
   return {a.v - b.v};
 }
 
+bool Less(U128 a, U128 b) {
+  return a.v < b.v;
+}
+
 // 0 <= n < 128
 U128 ShiftRight(U128 a, unsigned n) {
   return {a.v >> n};
@@ -137,6 +157,10 @@ U128 Add(U128 a, U128 b) {
 
 U128 Sub(U128 a, U128 b) {
   return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo};
+}
+
+bool Less(U128 a, U128 b) {
+  return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo);
 }
 
 // 0 <= n < 128
@@ -198,6 +222,11 @@ constexpr uint64_t kSin9 = 0xb8ef1d;
 constexpr uint64_t kCos4 = 0xaaaaaaaaaaaaaaab;
 constexpr uint64_t kCos6 = 0x16c16c16c16c;
 constexpr uint64_t kCos8 = 0x1a01a02;
+// For |a| < 8 (step 1'): Pi/512 in units of 2^-188, Pi 2^179 rounded to the
+// nearest integer (off by 0.44), most significant word first; and 512/Pi
+// 2^55, rounded to nearest. Both from a 1000-bit MPFR evaluation.
+constexpr uint64_t kPiOver512[3] = {0x1921fb54442d18, 0x469898cc51701b83, 0x9a252049c1114cfa};
+constexpr uint64_t kPerPiOver512 = 0x517cc1b727220a95;
 
 // The high and the low word of the sine, then of the cosine.
 struct SinCos {
@@ -342,8 +371,10 @@ constexpr SinCos kTable[129] = {
 };
 
 // sin x 2^(135 + k) for x = dv 2^-(135 + k), z = x^2 2^14 (steps 3 and the
-// bound above).
-U128 ScaledSin(U128 dv, U128 z) {
+// bound above). This, Rounded and FromTable are inlined into each reduction:
+// as calls they cost a tenth of the whole in saved registers and moved
+// arguments.
+[[gnu::always_inline]] inline U128 ScaledSin(U128 dv, U128 z) {
   const uint64_t z64 = High(z);
   const uint64_t inner = kSin5 - MulHigh(z64, kSin7 - MulHigh(z64, kSin9));
   const U128 middle = Sub(kSixth, ShiftRight(MulHigh(z, inner), 20));
@@ -366,9 +397,7 @@ int LeadingBit(uint64_t v) {
 
 // A decided result in the x87 layout's two parts, the 64-bit significand
 // with its leading bit and the sign with the biased exponent, kept in
-// integers until the end: a long double put together in memory and loaded
-// back costs a failed store forwarding and the slow 80-bit loads and stores,
-// once more on every path that passes it on.
+// integers (two registers) until it is written out once (Composed).
 struct Bits {
   uint64_t significand;  // 0: undecided
   uint64_t top;
@@ -387,7 +416,7 @@ Bits Decided(bool negative, uint64_t significand, int exponent) {
 // 2^127: the high word is the significand cut short and the low word what
 // lies below it, to be held against the halfway point 2^63. eps (at most
 // 2^30) stays below a quarter of the last place whatever s is.
-Bits Rounded(bool negative, U128 r, uint64_t eps, int scale) {
+[[gnu::always_inline]] inline Bits Rounded(bool negative, U128 r, uint64_t eps, int scale) {
   const uint64_t hi = High(r), lo = Low(r);
   if ((hi >> 55) == 0) return kUndecided;  // on no path; keeps the shifts defined
   const auto s = static_cast<unsigned>(std::countl_zero(hi));
@@ -419,6 +448,40 @@ Decoded Decode(long double a) {
   d.negative = (top & 0x8000) != 0;
   d.exponent = (top & 0x7FFF) - 16383;
   return d;
+}
+
+// |a| reduced: rho = theta_j + s' x (step 2) and what sin(|a| + quarter Pi/2)
+// is of it: +-sin rho or +-cos rho.
+struct Reduced {
+  U128 dv;  // x 2^135, off by less than 4.1
+  uint64_t j;
+  bool want_cos;
+  bool x_negative;  // s' = -1
+  bool negative;
+};
+
+// Steps 2 and 3 to an absolute bound, for every case but sin rho with j = 0.
+[[gnu::always_inline]] inline Bits FromTable(const Reduced& r) {
+  const U128 dv = r.dv;
+  const U128 z = Square(dv);  // x^2 2^142
+  const U128 one_minus_cos = ScaledOneMinusCos(z);
+  constexpr uint64_t kEps = uint64_t{1} << 30;
+  const SinCos& t = kTable[r.j];
+  if (r.want_cos && r.j == 0) {
+    const U128 c = ShiftRight(one_minus_cos, 14);
+    // 1 - cos rho < 2^-87: far above the halfway point 1 - 2^-65.
+    if (High(c) == 0 && Low(c) < (uint64_t{1} << 40))
+      return Decided(r.negative, uint64_t{1} << 63, 0);
+    return Rounded(r.negative, Sub(Make(0, 0), c), kEps, 0);
+  }
+  const U128 sin_x = ScaledSin(dv, z);
+  const U128 along = r.want_cos ? t.Cos() : t.Sin();   // times cos x
+  const U128 across = r.want_cos ? t.Sin() : t.Cos();  // times sin x
+  const U128 base = Sub(along, ShiftRight(MulHigh(along, one_minus_cos), 14));
+  const U128 turn = ShiftRight(MulHigh(across, sin_x), 7);
+  // cos(theta + s' x) takes -s' S_j sin x, sin(theta + s' x) takes +s' C_j sin x.
+  const U128 sum = r.want_cos != r.x_negative ? Sub(base, turn) : Add(base, turn);
+  return Rounded(r.negative, sum, kEps, 0);
 }
 
 // sin(|a| + quarter Pi/2), negated if asked, for 2^-32 <= |a| < 2^62.
@@ -484,28 +547,49 @@ Bits ShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
     return Rounded(negative, y, (High(y) >> 34) + 1, 7 + k);
   }
 
-  // Steps 2 and 3 to an absolute bound: x 2^136 = |u - j/256| 2^136 < 2^127.
+  // Step 2 to an absolute bound: x 2^136 = |u - j/256| 2^136 < 2^127.
   const U128 scaled = Make((f2 << 8) | (f1 >> 56), (f1 << 8) | (f0 >> 56));
-  const U128 dv = MulHigh(scaled, kQuarterPi);  // x 2^135
-  const U128 z = Square(dv);                    // x^2 2^142
-  const U128 one_minus_cos = ScaledOneMinusCos(z);
-  constexpr uint64_t kEps = uint64_t{1} << 30;
-  const SinCos& t = kTable[j];
-  if (want_cos && j == 0) {
-    const U128 c = ShiftRight(one_minus_cos, 14);
-    // 1 - cos rho < 2^-87: far above the halfway point 1 - 2^-65.
-    if (High(c) == 0 && Low(c) < (uint64_t{1} << 40))
-      return Decided(negative, uint64_t{1} << 63, 0);
-    return Rounded(negative, Sub(Make(0, 0), c), kEps, 0);
-  }
-  const U128 sin_x = ScaledSin(dv, z);
-  const U128 along = want_cos ? t.Cos() : t.Sin();   // times cos x
-  const U128 across = want_cos ? t.Sin() : t.Cos();  // times sin x
-  const U128 base = Sub(along, ShiftRight(MulHigh(along, one_minus_cos), 14));
-  const U128 turn = ShiftRight(MulHigh(across, sin_x), 7);
-  // cos(theta + s' x) takes -s' S_j sin x, sin(theta + s' x) takes +s' C_j sin x.
-  const U128 r = want_cos != x_negative ? Sub(base, turn) : Add(base, turn);
-  return Rounded(negative, r, kEps, 0);
+  return FromTable({MulHigh(scaled, kQuarterPi), j, want_cos, x_negative, negative});
+}
+
+// The same for 2^-32 <= |a| < 8 (step 1'), handing sin rho with j = 0 to the
+// general reduction, which gives it a relative bound.
+Bits ShortShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
+  const uint64_t m = a.significand;
+  // N = round(|a| 512/Pi) or one off near a tie: |a| 512/Pi 2^(54 - e) is
+  // m kPerPiOver512 / 2^64 to within 2 units. N = 0 below 2^-9.
+  const int e = a.exponent;
+  const uint64_t quotient = MulHigh(m, kPerPiOver512);
+  const uint64_t big_n = e < -9 ? 0 : ((quotient >> (53 - e)) + 1) >> 1;  // at most 1304
+  // |a| 2^188 = m 2^(e + 125), in the two upper of three words (e + 125 is
+  // 93 to 127); g = |a| - N Pi/512 in the same units, modulo 2^192.
+  const auto t = static_cast<unsigned>(e + 125);
+  const U128 a_low = Make(m << (t - 64), 0);
+  const uint64_t a_high = m >> (128 - t);
+  const U128 np0 = Mul64(big_n, kPiOver512[2]);
+  const U128 np1 = Add(Mul64(big_n, kPiOver512[1]), Make(0, High(np0)));
+  const uint64_t np2 = big_n * kPiOver512[0] + High(np1);
+  const U128 np_low = Make(Low(np1), Low(np0));
+  U128 g_low = Sub(a_low, np_low);
+  uint64_t g2 = a_high - np2 - (Less(a_low, np_low) ? 1U : 0U);
+  // |g| < 2^-8.34, below 2^180 units; for g < 0 the ones' complement, one
+  // unit short.
+  const uint64_t g_negative = g2 >> 63;
+  const uint64_t flip = 0 - g_negative;
+  g2 ^= flip;
+  g_low = Make(High(g_low) ^ flip, Low(g_low) ^ flip);
+  // |a| = q Pi/2 + i Pi/512 + g, and past i = 128 the next quarter turn is
+  // nearer: |a| = (q + 1) Pi/2 - ((256 - i) Pi/512 - g).
+  const uint64_t i = big_n & 255;
+  const bool next = i > 128;
+  const auto n = static_cast<unsigned>(big_n >> 8) + quarter + (next ? 1U : 0U);
+  const uint64_t j = next ? 256 - i : i;
+  const bool want_cos = (n & 1) != 0;
+  bool negative = negate != ((n & 2) != 0);
+  if (!want_cos) negative = negative != next;
+  if (!want_cos && j == 0) return ShiftedSin(a, quarter, negate);
+  const U128 dv = Make((g2 << 11) | (High(g_low) >> 53), (High(g_low) << 11) | (Low(g_low) >> 53));
+  return FromTable({dv, j, want_cos, (g_negative != 0) != next, negative});
 }
 
 // |a| < 2^-32: sin a = a - a^3/6 + ..., and a^3/6 < 2^(3e + 0.42) is below
@@ -522,14 +606,16 @@ bool OutOfRange(const Decoded& d) {
   return d.exponent >= 62 || (d.significand >> 63) == 0;
 }
 
+// The bytes go straight into the result: a long double put together in
+// memory and loaded back, as a return value needs, would cost a failed store
+// forwarding and the slow 80-bit loads and stores once more.
 std::optional<long double> Composed(Bits b) {
-  if (b.significand == 0) return std::nullopt;
+  std::optional<long double> result;
+  if (b.significand == 0) return result;
   const auto top = static_cast<std::uint16_t>(b.top);
-  unsigned char bytes[sizeof(long double)] = {};
+  auto* bytes = reinterpret_cast<unsigned char*>(&result.emplace());
   std::memcpy(bytes, &b.significand, sizeof b.significand);
   std::memcpy(bytes + sizeof b.significand, &top, sizeof top);
-  long double result;
-  std::memcpy(&result, bytes, sizeof result);
   return result;
 }
 
@@ -539,14 +625,15 @@ std::optional<long double> FastSin(long double a) {
   const Decoded d = Decode(a);
   if (Tiny(d)) return a;
   if (OutOfRange(d)) return std::nullopt;
-  return Composed(ShiftedSin(d, 0, d.negative));
+  return Composed(d.exponent < 3 ? ShortShiftedSin(d, 0, d.negative)
+                                 : ShiftedSin(d, 0, d.negative));
 }
 
 std::optional<long double> FastCos(long double a) {
   const Decoded d = Decode(a);
   if (Tiny(d)) return 1.0L;
   if (OutOfRange(d)) return std::nullopt;
-  return Composed(ShiftedSin(d, 1, false));
+  return Composed(d.exponent < 3 ? ShortShiftedSin(d, 1, false) : ShiftedSin(d, 1, false));
 }
 
 }  // namespace mathfunc
