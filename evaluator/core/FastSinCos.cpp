@@ -43,7 +43,9 @@
 //    cos x = 1 - 2^-14 z (1/2 - 2^-14 z (1/24 - 2^-14 z / 720 + 2^-28 z^2 / 40320))
 //    The first terms left out, x^11/11! < 2^-117 x and x^10/10! < 2^-105.3,
 //    bound the truncation (alternating series of falling terms). The
-//    innermost bracket is done in 64 bits, the outer steps in 128.
+//    innermost bracket is done in 64 bits, the outer steps in 128 for sin;
+//    for cos, c' = 2^-14 z/2 - 2^-28 z^2 (inner bracket), the second term
+//    (below 2^-37.9) from the top 64 bits of z.
 //
 // Error bound (units: 2^-128 in the result unless said otherwise; every
 // truncating step below is a floor and counted with its full unit):
@@ -55,21 +57,27 @@
 //   2 x 4.1 2^-135 2^142 < 3.3, so Z is off by less than 8 of 2^-128.
 // - Inner bracket (units 2^-70 for sin, 2^-68 for cos): three constants
 //   rounded to nearest (0.5 + 0.5 z + 0.5 z^2) and two floors: below 1.8.
-//   Weighted by 2^-14 z in the middle bracket: below 2^-85.8 (sin) and
-//   2^-83.8 (cos); after the multiplication by z: w (= 1 - sin x / x) off by
-//   less than 2^-102.4, c' by less than 2^-100.5, and by less than 2^-100.4
-//   with its truncation.
-// - sin x as Ys 2^-135: Dv's 4.1, w's error times Dv < 2^24.3, truncation
-//   2^18, two floors: |Ys - 2^135 sin x| < 2^24.4, i.e. 2^-110.6.
-// - Combination: c' error times S_j or C_j < 2^27.6, sin x error < 2^17.4,
-//   table roundings < 1, four floors < 3: in all below 2^28. The rung takes
-//   eps = 2^30 (a margin of 4) against a last place of at least 2^56 units
-//   (sin(rho) >= sin(Pi/1024) > 2^-8.35 for j >= 1, cos(rho) > 0.7).
+// - w (= 1 - sin x / x): the inner bracket's error weighted by 2^-14 z gives
+//   below 2^-85.8 in the middle bracket, the low word of Z left out of that
+//   product (below 2^64, shifted by 20) 2^-84 more; after the multiplication
+//   by 2^-14 z, w is off by less than 2^-100.3.
+// - c' in units of 2^-142: Z/2 is off by less than 4 + 1 (floor); of the
+//   second term, Z^2 I 2^-210 with the inner bracket I in units of 2^-68
+//   (I < 2^63.42), the error of I adds Z^2 1.8 2^-210 < 2^41.5, Z cut to
+//   T = floor(Z / 2^62) (so Z^2 - 2^124 T^2 < 2^63 Z) adds 2^41.74, the floor
+//   of q = floor(T I / 2^64) adds T 2^-22 < 2^41.32, the last floor 1: with
+//   the truncation (2^36.7) c' is off by less than 2^43.13, i.e. 2^-98.87.
+// - sin x as Ys 2^-135: Dv's 4.1, w's error times Dv < 2^26.4, truncation
+//   2^18, two floors: |Ys - 2^135 sin x| < 2^26.5, i.e. 2^-108.5.
+// - Combination: c' error times S_j or C_j < 2^29.13, sin x error < 2^19.5,
+//   table roundings < 1, four floors < 3: in all below 2^29.14. The rung
+//   takes eps = 2^31 (a margin of 3.6) against a last place of at least 2^56
+//   units (sin(rho) >= sin(Pi/1024) > 2^-8.35 for j >= 1, cos(rho) > 0.7).
 // - sin(rho) with j = 0 needs a relative bound instead: |u| = |u - 0| is
 //   scaled up to 128 significant bits first (k extra bits), which needs
 //   u >= 2^-88 for u's error 2^-191 to stay below 2^-103 of it; the same
-//   steps then give a relative error below 2^-103 + 2^-102.4 + 2^-108.7
-//   < 2^-101.6, and eps = Ys 2^-98 + 1 unit has a margin of 8.
+//   steps then give a relative error below 2^-103 + 2^-100.3 + 2^-108.7
+//   < 2^-100.09, and eps = Ys 2^-98 + 1 unit has a margin of 4.
 //
 // Decision: the exact result lies within eps of the computed R; no halfway
 // point between long doubles in [R - eps, R + eps] (eps < a quarter of the
@@ -183,12 +191,6 @@ uint64_t MulHigh(uint64_t a, uint64_t b) {
   return High(Mul64(a, b));
 }
 
-// floor(a b / 2^64), exactly.
-U128 MulHigh(U128 a, uint64_t b) {
-  const U128 top = Mul64(High(a), b);
-  return Add(top, Make(0, High(Mul64(Low(a), b))));
-}
-
 // floor(a b / 2^128), less by under 3: the product of the low halves and the
 // low halves of the cross products are left out, each below one unit.
 U128 MulHigh(U128 a, U128 b) {
@@ -210,9 +212,8 @@ constexpr uint64_t kTwoOverPi[4] = {0xa2f9836e4e441529, 0xfc2757d1f534ddc0, 0xdb
                                     0xfe5163abdebbc561};
 // Pi/4 to 128 fraction bits, rounded to nearest.
 constexpr U128 kQuarterPi = Make(0xc90fdaa22168c234, 0xc4c6628b80dc1cd1);
-// 1/6 and 1/2 to 128 fraction bits.
+// 1/6 to 128 fraction bits.
 constexpr U128 kSixth = Make(0x2aaaaaaaaaaaaaaa, 0xaaaaaaaaaaaaaaab);
-constexpr U128 kHalf = Make(0x8000000000000000, 0);
 // The inner brackets of step 3 scaled by 2^70 (sin) and 2^68 (cos):
 // 2^70/120, 2^56/5040, 2^42/362880 and 2^68/24, 2^54/720, 2^40/40320,
 // each rounded to the nearest integer.
@@ -377,17 +378,20 @@ constexpr SinCos kTable[129] = {
 [[gnu::always_inline]] inline U128 ScaledSin(U128 dv, U128 z) {
   const uint64_t z64 = High(z);
   const uint64_t inner = kSin5 - MulHigh(z64, kSin7 - MulHigh(z64, kSin9));
-  const U128 middle = Sub(kSixth, ShiftRight(MulHigh(z, inner), 20));
+  // z's low word would add less than 2^-84 here: left out.
+  const U128 middle = Sub(kSixth, ShiftRight(Mul64(z64, inner), 20));
   const U128 w = MulHigh(z, middle);  // (1 - sin x / x) 2^142
   return Sub(dv, ShiftRight(MulHigh(dv, w), 14));
 }
 
-// (1 - cos x) 2^142
+// (1 - cos x) 2^142 = z/2 - z^2 2^-28 inner 2^142, the second term from the
+// top 64 bits of z.
 U128 ScaledOneMinusCos(U128 z) {
   const uint64_t z64 = High(z);
   const uint64_t inner = kCos4 - MulHigh(z64, kCos6 - MulHigh(z64, kCos8));
-  const U128 middle = Sub(kHalf, ShiftRight(MulHigh(z, inner), 18));
-  return MulHigh(z, middle);
+  const uint64_t top = Funnel(High(z), Low(z), 62);  // z 2^66, below 2^63.32
+  const U128 term = ShiftRight(Mul64(top, MulHigh(top, inner)), 22);
+  return Sub(ShiftRight(z, 1), term);
 }
 
 // The position of the highest set bit of v > 0.
@@ -415,7 +419,7 @@ Bits Decided(bool negative, uint64_t significand, int exponent) {
 // the bound), so r shifted left by s = 0 to 8 places has its leading bit at
 // 2^127: the high word is the significand cut short and the low word what
 // lies below it, to be held against the halfway point 2^63. eps (at most
-// 2^30) stays below a quarter of the last place whatever s is.
+// 2^31) stays below a quarter of the last place whatever s is.
 [[gnu::always_inline]] inline Bits Rounded(bool negative, U128 r, uint64_t eps, int scale) {
   const uint64_t hi = High(r), lo = Low(r);
   if ((hi >> 55) == 0) return kUndecided;  // on no path; keeps the shifts defined
@@ -465,7 +469,7 @@ struct Reduced {
   const U128 dv = r.dv;
   const U128 z = Square(dv);  // x^2 2^142
   const U128 one_minus_cos = ScaledOneMinusCos(z);
-  constexpr uint64_t kEps = uint64_t{1} << 30;
+  constexpr uint64_t kEps = uint64_t{1} << 31;
   const SinCos& t = kTable[r.j];
   if (r.want_cos && r.j == 0) {
     const U128 c = ShiftRight(one_minus_cos, 14);
