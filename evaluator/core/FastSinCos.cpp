@@ -22,11 +22,12 @@
 //
 // 1'. Below 8 (e <= 2) a shorter reduction leads straight to step 2: N, the
 //    nearest integer to |a| 512/Pi (or one off next to a tie), from m times
-//    512/Pi held to 64 bits; then g = |a| - N Pi/512 in fixed point with 188
-//    fraction bits, |a| exact and Pi/512 rounded to the nearest unit, so g
-//    is off by less than N/2 + 1 <= 653 units (N <= 1304; the 1 for the
-//    ones' complement of a negative g), below 2^-178.6. |g| <= Pi/1024 but
-//    for the 2^-50 of a near tie, still below 2^-8.34. With N = 256 q + i,
+//    512/Pi held to 64 bits; then g = |a| - N Pi/512 in fixed point with 124
+//    fraction bits, |a| exact and Pi/512 rounded to the nearest unit (off
+//    by 0.4), so g is off by less than 0.4 N + 1 < 520 units (N <= 1304;
+//    the 1 for the ones' complement of a negative g), below 2^-114.98:
+//    enough, as the bound below shows. |g| <= Pi/1024 but for the 2^-50 of
+//    a near tie, still below 2^-8.34. With N = 256 q + i,
 //    |a| = q Pi/2 + (i Pi/512 + g), or for i > 128 from the next quarter
 //    turn (q + 1) Pi/2 - ((256 - i) Pi/512 - g): j and s' x of step 2, x in
 //    radians at once. sin rho with j = 0 needs the relative bound below and
@@ -52,23 +53,27 @@
 // - x is held as Dv 2^-135 (Dv < 2^126.66): the reduction's 2^-191, the
 //   truncation of |u - j/256| to 2^-136, Pi/4 rounded to 2^-129 and the
 //   product (MulHi drops less than 3) leave |Dv - x 2^135| < 4.1. After
-//   step 1' Dv is |g| cut to 2^-135, off by less than 1 + 2^-43.
+//   step 1' Dv is |g| 2^11, off by less than 520 2^11 < 2^20.02.
 // - z: MulHi of Dv^2 is off by less than 3, the error of Dv adds
-//   2 x 4.1 2^-135 2^142 < 3.3, so Z is off by less than 8 of 2^-128.
+//   2 x 4.1 2^-135 2^142 < 3.3, so Z is off by less than 8 of 2^-128; after
+//   step 1' by less than 2^20.1.
 // - Inner bracket (units 2^-70 for sin, 2^-68 for cos): three constants
 //   rounded to nearest (0.5 + 0.5 z + 0.5 z^2) and two floors: below 1.8.
 // - w (= 1 - sin x / x): the inner bracket's error weighted by 2^-14 z gives
 //   below 2^-85.8 in the middle bracket, the low word of Z left out of that
 //   product (below 2^64, shifted by 20) 2^-84 more; after the multiplication
 //   by 2^-14 z, w is off by less than 2^-100.3.
-// - c' in units of 2^-142: Z/2 is off by less than 4 + 1 (floor); of the
+// - c' in units of 2^-142: Z/2 is off by less than 2^19.1 + 1 (floor); of the
 //   second term, Z^2 I 2^-210 with the inner bracket I in units of 2^-68
 //   (I < 2^63.42), the error of I adds Z^2 1.8 2^-210 < 2^41.5, Z cut to
 //   T = floor(Z / 2^62) (so Z^2 - 2^124 T^2 < 2^63 Z) adds 2^41.74, the floor
 //   of q = floor(T I / 2^64) adds T 2^-22 < 2^41.32, the last floor 1: with
 //   the truncation (2^36.7) c' is off by less than 2^43.13, i.e. 2^-98.87.
-// - sin x as Ys 2^-135: Dv's 4.1, w's error times Dv < 2^26.4, truncation
-//   2^18, two floors: |Ys - 2^135 sin x| < 2^26.5, i.e. 2^-108.5.
+//   (Z's own error, 2^20.1 of 2^-128, moves the second term of c' by less
+//   than 2^-142 and w by less than 2^-124.)
+// - sin x as Ys 2^-135: Dv's error (below 2^20.02), w's error times Dv
+//   (< 2^26.4), truncation 2^18, two floors: |Ys - 2^135 sin x| < 2^26.5,
+//   i.e. 2^-108.5.
 // - Combination: c' error times S_j or C_j < 2^29.13, sin x error < 2^19.5,
 //   table roundings < 1, four floors < 3: in all below 2^29.14. The rung
 //   takes eps = 2^31 (a margin of 3.6) against a last place of at least 2^56
@@ -128,10 +133,6 @@ U128 Sub(U128 a, U128 b) {
   return {a.v - b.v};
 }
 
-bool Less(U128 a, U128 b) {
-  return a.v < b.v;
-}
-
 // 0 <= n < 128
 U128 ShiftRight(U128 a, unsigned n) {
   return {a.v >> n};
@@ -165,10 +166,6 @@ U128 Add(U128 a, U128 b) {
 
 U128 Sub(U128 a, U128 b) {
   return {a.hi - b.hi - (a.lo < b.lo ? 1U : 0U), a.lo - b.lo};
-}
-
-bool Less(U128 a, U128 b) {
-  return a.hi < b.hi || (a.hi == b.hi && a.lo < b.lo);
 }
 
 // 0 <= n < 128
@@ -223,10 +220,10 @@ constexpr uint64_t kSin9 = 0xb8ef1d;
 constexpr uint64_t kCos4 = 0xaaaaaaaaaaaaaaab;
 constexpr uint64_t kCos6 = 0x16c16c16c16c;
 constexpr uint64_t kCos8 = 0x1a01a02;
-// For |a| < 8 (step 1'): Pi/512 in units of 2^-188, Pi 2^179 rounded to the
-// nearest integer (off by 0.44), most significant word first; and 512/Pi
+// For |a| < 8 (step 1'): Pi/512 in units of 2^-124, Pi 2^115 rounded to the
+// nearest integer (off by 0.4), most significant word first; and 512/Pi
 // 2^55, rounded to nearest. Both from a 1000-bit MPFR evaluation.
-constexpr uint64_t kPiOver512[3] = {0x1921fb54442d18, 0x469898cc51701b83, 0x9a252049c1114cfa};
+constexpr uint64_t kPiOver512[2] = {0x1921fb54442d18, 0x469898cc51701b84};
 constexpr uint64_t kPerPiOver512 = 0x517cc1b727220a95;
 
 // The high and the low word of the sine, then of the cosine.
@@ -565,23 +562,17 @@ Bits ShortShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
   const int e = a.exponent;
   const uint64_t quotient = MulHigh(m, kPerPiOver512);
   const uint64_t big_n = e < -9 ? 0 : ((quotient >> (53 - e)) + 1) >> 1;  // at most 1304
-  // |a| 2^188 = m 2^(e + 125), in the two upper of three words (e + 125 is
-  // 93 to 127); g = |a| - N Pi/512 in the same units, modulo 2^192.
-  const auto t = static_cast<unsigned>(e + 125);
-  const U128 a_low = Make(m << (t - 64), 0);
-  const uint64_t a_high = m >> (128 - t);
-  const U128 np0 = Mul64(big_n, kPiOver512[2]);
-  const U128 np1 = Add(Mul64(big_n, kPiOver512[1]), Make(0, High(np0)));
-  const uint64_t np2 = big_n * kPiOver512[0] + High(np1);
-  const U128 np_low = Make(Low(np1), Low(np0));
-  U128 g_low = Sub(a_low, np_low);
-  uint64_t g2 = a_high - np2 - (Less(a_low, np_low) ? 1U : 0U);
-  // |g| < 2^-8.34, below 2^180 units; for g < 0 the ones' complement, one
+  // |a| 2^124 = m 2^(e + 61) (e + 61 is 29 to 63); g = |a| - N Pi/512 in
+  // the same units, modulo 2^128.
+  const auto t = static_cast<unsigned>(e + 61);
+  const U128 scaled_a = Make(m >> (64 - t), m << t);
+  const U128 np = Add(Mul64(big_n, kPiOver512[1]), Make(big_n * kPiOver512[0], 0));
+  U128 g = Sub(scaled_a, np);
+  // |g| < 2^-8.34, below 2^116 units; for g < 0 the ones' complement, one
   // unit short.
-  const uint64_t g_negative = g2 >> 63;
+  const uint64_t g_negative = High(g) >> 63;
   const uint64_t flip = 0 - g_negative;
-  g2 ^= flip;
-  g_low = Make(High(g_low) ^ flip, Low(g_low) ^ flip);
+  g = Make(High(g) ^ flip, Low(g) ^ flip);
   // |a| = q Pi/2 + i Pi/512 + g, and past i = 128 the next quarter turn is
   // nearer: |a| = (q + 1) Pi/2 - ((256 - i) Pi/512 - g).
   const uint64_t i = big_n & 255;
@@ -592,7 +583,7 @@ Bits ShortShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
   bool negative = negate != ((n & 2) != 0);
   if (!want_cos) negative = negative != next;
   if (!want_cos && j == 0) return ShiftedSin(a, quarter, negate);
-  const U128 dv = Make((g2 << 11) | (High(g_low) >> 53), (High(g_low) << 11) | (Low(g_low) >> 53));
+  const U128 dv = Make((High(g) << 11) | (Low(g) >> 53), Low(g) << 11);
   return FromTable({dv, j, want_cos, (g_negative != 0) != next, negative});
 }
 
