@@ -381,8 +381,9 @@ constexpr SinCos kTable[129] = {
   return Sub(dv, ShiftRight(MulHigh(dv, w), 14));
 }
 
-// (1 - cos x) 2^142 = z/2 - z^2 2^-28 inner 2^142, the second term from the
-// top 64 bits of z.
+// (1 - cos x) 2^142 = Z/2 - Z^2 I 2^-210 for z = Z 2^-128 and the inner
+// bracket I 2^-68, the second term from the top 64 bits of Z (the bound
+// above).
 U128 ScaledOneMinusCos(U128 z) {
   const uint64_t z64 = High(z);
   const uint64_t inner = kCos4 - MulHigh(z64, kCos6 - MulHigh(z64, kCos8));
