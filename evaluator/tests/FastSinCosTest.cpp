@@ -220,8 +220,8 @@ TEST(FastSinCos, NextToMultiplesOfHalfPi) {
 
 // Halfway between two entries of the table, (2k + 1) Pi/1024, the nearest
 // entry is a tie: the reduction may take either neighbour, and x is at its
-// largest. Every such point below 8, where the short reduction works, and a
-// few past it, with their neighbours.
+// largest. Every such point below 8, where the short reduction works, and on
+// to 16 through the general one, with their neighbours.
 TEST(FastSinCos, HalfwayBetweenTableEntries) {
   Tally tally;
   Mpfr pi(0.0L, 400), point(0.0L, 400), rounded;
