@@ -14,8 +14,24 @@
 //    Bits above 2^1 add whole multiples of 4 quarter turns and do not matter.
 //    The dropped tail of 2/Pi adds less than m 2^(e-63-256) < 2^-194, the
 //    bits below 2^-192 less than 2^-192: the fraction f is low by less than
-//    2^-191. Rounded to the nearest quarter turn n, |a| = (n + s u) Pi/2 with
-//    s = +-1 and 0 <= u <= 1/2, u off by less than 2^-191.
+//    2^-191. With i = round(256 f) in [0, 256], the nearer quarter turn n is
+//    the one below for i <= 128 (u = f) and the one above otherwise
+//    (u = 1 - f): |a| = (n + s u) Pi/2 with s = +-1 and
+//    0 <= u <= 1/2 + 1/512, u off by less than 2^-191 (a negative u - j/256
+//    below is negated as a ones' complement, 2^-192 short, which keeps this).
+//
+// 1'. Below 8 (e <= 2) a shorter reduction leads straight to step 2: N, the
+//    nearest integer to |a| 512/Pi (or one off next to a tie), from m times
+//    512/Pi held to 64 bits; then g = |a| - N Pi/512 in fixed point with 124
+//    fraction bits, |a| exact and Pi/512 rounded to the nearest unit (off
+//    by 0.4), so g is off by less than 0.4 N + 1 < 520 units (N <= 1304;
+//    the 1 for the ones' complement of a negative g), below 2^-114.98:
+//    enough, as the bound below shows. |g| <= Pi/1024 but for the 2^-50 of
+//    a near tie, still below 2^-8.34. With N = 256 q + i,
+//    |a| = q Pi/2 + (i Pi/512 + g), or for i > 128 from the next quarter
+//    turn (q + 1) Pi/2 - ((256 - i) Pi/512 - g): j and s' x of step 2, x in
+//    radians at once. sin rho with j = 0 needs the relative bound below and
+//    is left to the general reduction.
 //
 // 2. Table. rho = u Pi/2 = theta_j + s' x with theta_j = j Pi/512,
 //    j = round(256 u) in [0, 128], x = |u - j/256| Pi/2 <= Pi/1024 < 2^-8.34.
@@ -28,32 +44,45 @@
 //    cos x = 1 - 2^-14 z (1/2 - 2^-14 z (1/24 - 2^-14 z / 720 + 2^-28 z^2 / 40320))
 //    The first terms left out, x^11/11! < 2^-117 x and x^10/10! < 2^-105.3,
 //    bound the truncation (alternating series of falling terms). The
-//    innermost bracket is done in 64 bits, the outer steps in 128.
+//    innermost bracket is done in 64 bits, the outer steps in 128 for sin;
+//    for cos, c' = 2^-14 z/2 - 2^-28 z^2 (inner bracket), the second term
+//    (below 2^-37.9) from the top 64 bits of z.
 //
 // Error bound (units: 2^-128 in the result unless said otherwise; every
 // truncating step below is a floor and counted with its full unit):
 // - x is held as Dv 2^-135 (Dv < 2^126.66): the reduction's 2^-191, the
 //   truncation of |u - j/256| to 2^-136, Pi/4 rounded to 2^-129 and the
-//   product (MulHi drops less than 3) leave |Dv - x 2^135| < 4.1.
+//   product (MulHi drops less than 3) leave |Dv - x 2^135| < 4.1. After
+//   step 1' Dv is |g| 2^11, off by less than 520 2^11 < 2^20.02.
 // - z: MulHi of Dv^2 is off by less than 3, the error of Dv adds
-//   2 x 4.1 2^-135 2^142 < 3.3, so Z is off by less than 8 of 2^-128.
+//   2 x 4.1 2^-135 2^142 < 3.3, so Z is off by less than 8 of 2^-128; after
+//   step 1' by less than 2^20.1.
 // - Inner bracket (units 2^-70 for sin, 2^-68 for cos): three constants
 //   rounded to nearest (0.5 + 0.5 z + 0.5 z^2) and two floors: below 1.8.
-//   Weighted by 2^-14 z in the middle bracket: below 2^-85.8 (sin) and
-//   2^-83.8 (cos); after the multiplication by z: w (= 1 - sin x / x) off by
-//   less than 2^-102.4, c' by less than 2^-100.5, and by less than 2^-100.4
-//   with its truncation.
-// - sin x as Ys 2^-135: Dv's 4.1, w's error times Dv < 2^24.3, truncation
-//   2^18, two floors: |Ys - 2^135 sin x| < 2^24.4, i.e. 2^-110.6.
-// - Combination: c' error times S_j or C_j < 2^27.6, sin x error < 2^17.4,
-//   table roundings < 1, four floors < 3: in all below 2^28. The rung takes
-//   eps = 2^30 (a margin of 4) against a last place of at least 2^56 units
-//   (sin(rho) >= sin(Pi/1024) > 2^-8.35 for j >= 1, cos(rho) > 0.7).
+// - w (= 1 - sin x / x): the inner bracket's error weighted by 2^-14 z gives
+//   below 2^-85.8 in the middle bracket, the low word of Z left out of that
+//   product (below 2^64, shifted by 20) 2^-84 more; after the multiplication
+//   by 2^-14 z, w is off by less than 2^-100.3.
+// - c' in units of 2^-142: Z/2 is off by less than 2^19.1 + 1 (floor); of the
+//   second term, Z^2 I 2^-210 with the inner bracket I in units of 2^-68
+//   (I < 2^63.42), the error of I adds Z^2 1.8 2^-210 < 2^41.5, Z cut to
+//   T = floor(Z / 2^62) (so Z^2 - 2^124 T^2 < 2^63 Z) adds 2^41.74, the floor
+//   of q = floor(T I / 2^64) adds T 2^-22 < 2^41.32, the last floor 1: with
+//   the truncation (2^36.7) c' is off by less than 2^43.13, i.e. 2^-98.87.
+//   (Z's own error, 2^20.1 of 2^-128, moves the second term of c' by less
+//   than 2^-142 and w by less than 2^-124.)
+// - sin x as Ys 2^-135: Dv's error (below 2^20.02), w's error times Dv
+//   (< 2^26.4), truncation 2^18, two floors: |Ys - 2^135 sin x| < 2^26.5,
+//   i.e. 2^-108.5.
+// - Combination: c' error times S_j or C_j < 2^29.13, sin x error < 2^19.5,
+//   table roundings < 1, four floors < 3: in all below 2^29.14. The rung
+//   takes eps = 2^31 (a margin of 3.6) against a last place of at least 2^56
+//   units (sin(rho) >= sin(Pi/1024) > 2^-8.35 for j >= 1, cos(rho) > 0.7).
 // - sin(rho) with j = 0 needs a relative bound instead: |u| = |u - 0| is
 //   scaled up to 128 significant bits first (k extra bits), which needs
 //   u >= 2^-88 for u's error 2^-191 to stay below 2^-103 of it; the same
-//   steps then give a relative error below 2^-103 + 2^-102.4 + 2^-108.7
-//   < 2^-101.6, and eps = Ys 2^-98 + 1 unit has a margin of 8.
+//   steps then give a relative error below 2^-103 + 2^-100.3 + 2^-108.7
+//   < 2^-100.09, and eps = Ys 2^-98 + 1 unit has a margin of 4.
 //
 // Decision: the exact result lies within eps of the computed R; no halfway
 // point between long doubles in [R - eps, R + eps] (eps < a quarter of the
@@ -159,12 +188,6 @@ uint64_t MulHigh(uint64_t a, uint64_t b) {
   return High(Mul64(a, b));
 }
 
-// floor(a b / 2^64), exactly.
-U128 MulHigh(U128 a, uint64_t b) {
-  const U128 top = Mul64(High(a), b);
-  return Add(top, Make(0, High(Mul64(Low(a), b))));
-}
-
 // floor(a b / 2^128), less by under 3: the product of the low halves and the
 // low halves of the cross products are left out, each below one unit.
 U128 MulHigh(U128 a, U128 b) {
@@ -173,14 +196,21 @@ U128 MulHigh(U128 a, U128 b) {
              Make(0, High(Mul64(Low(a), High(b)))));
 }
 
+// floor(a^2 / 2^128), less by under 3 like MulHigh(a, a), with the cross
+// product taken once: 2 floor(hi lo / 2^64) is low by under 2, lo^2 left out
+// below 1.
+U128 Square(U128 a) {
+  const uint64_t cross = High(Mul64(High(a), Low(a)));
+  return Add(Mul64(High(a), High(a)), Make(cross >> 63, cross << 1));
+}
+
 // 2/Pi to 256 fraction bits, truncated; most significant word first.
 constexpr uint64_t kTwoOverPi[4] = {0xa2f9836e4e441529, 0xfc2757d1f534ddc0, 0xdb6295993c439041,
                                     0xfe5163abdebbc561};
 // Pi/4 to 128 fraction bits, rounded to nearest.
 constexpr U128 kQuarterPi = Make(0xc90fdaa22168c234, 0xc4c6628b80dc1cd1);
-// 1/6 and 1/2 to 128 fraction bits.
+// 1/6 to 128 fraction bits.
 constexpr U128 kSixth = Make(0x2aaaaaaaaaaaaaaa, 0xaaaaaaaaaaaaaaab);
-constexpr U128 kHalf = Make(0x8000000000000000, 0);
 // The inner brackets of step 3 scaled by 2^70 (sin) and 2^68 (cos):
 // 2^70/120, 2^56/5040, 2^42/362880 and 2^68/24, 2^54/720, 2^40/40320,
 // each rounded to the nearest integer.
@@ -190,6 +220,11 @@ constexpr uint64_t kSin9 = 0xb8ef1d;
 constexpr uint64_t kCos4 = 0xaaaaaaaaaaaaaaab;
 constexpr uint64_t kCos6 = 0x16c16c16c16c;
 constexpr uint64_t kCos8 = 0x1a01a02;
+// For |a| < 8 (step 1'): Pi/512 in units of 2^-124, Pi 2^115 rounded to the
+// nearest integer (off by 0.4), most significant word first; and 512/Pi
+// 2^55, rounded to nearest. Both from a 1000-bit MPFR evaluation.
+constexpr uint64_t kPiOver512[2] = {0x1921fb54442d18, 0x469898cc51701b84};
+constexpr uint64_t kPerPiOver512 = 0x517cc1b727220a95;
 
 // The high and the low word of the sine, then of the cosine.
 struct SinCos {
@@ -334,21 +369,27 @@ constexpr SinCos kTable[129] = {
 };
 
 // sin x 2^(135 + k) for x = dv 2^-(135 + k), z = x^2 2^14 (steps 3 and the
-// bound above).
-U128 ScaledSin(U128 dv, U128 z) {
+// bound above). This, Rounded and FromTable are inlined into each reduction:
+// as calls they cost a tenth of the whole in saved registers and moved
+// arguments.
+[[gnu::always_inline]] inline U128 ScaledSin(U128 dv, U128 z) {
   const uint64_t z64 = High(z);
   const uint64_t inner = kSin5 - MulHigh(z64, kSin7 - MulHigh(z64, kSin9));
-  const U128 middle = Sub(kSixth, ShiftRight(MulHigh(z, inner), 20));
+  // z's low word would add less than 2^-84 here: left out.
+  const U128 middle = Sub(kSixth, ShiftRight(Mul64(z64, inner), 20));
   const U128 w = MulHigh(z, middle);  // (1 - sin x / x) 2^142
   return Sub(dv, ShiftRight(MulHigh(dv, w), 14));
 }
 
-// (1 - cos x) 2^142
+// (1 - cos x) 2^142 = Z/2 - Z^2 I 2^-210 for z = Z 2^-128 and the inner
+// bracket I 2^-68, the second term from the top 64 bits of Z (the bound
+// above).
 U128 ScaledOneMinusCos(U128 z) {
   const uint64_t z64 = High(z);
   const uint64_t inner = kCos4 - MulHigh(z64, kCos6 - MulHigh(z64, kCos8));
-  const U128 middle = Sub(kHalf, ShiftRight(MulHigh(z, inner), 18));
-  return MulHigh(z, middle);
+  const uint64_t top = Funnel(High(z), Low(z), 62);  // z 2^66, below 2^63.32
+  const U128 term = ShiftRight(Mul64(top, MulHigh(top, inner)), 22);
+  return Sub(ShiftRight(z, 1), term);
 }
 
 // The position of the highest set bit of v > 0.
@@ -356,38 +397,41 @@ int LeadingBit(uint64_t v) {
   return 63 - std::countl_zero(v);
 }
 
-long double Compose(bool negative, uint64_t significand, int exponent) {
-  // significand 2^(exponent - 63), the x87 layout: 64-bit significand, then
-  // sign and biased exponent.
-  const auto top = static_cast<std::uint16_t>((negative ? 0x8000 : 0) | (exponent + 16383));
-  unsigned char bytes[sizeof(long double)] = {};
-  std::memcpy(bytes, &significand, sizeof significand);
-  std::memcpy(bytes + sizeof significand, &top, sizeof top);
-  long double result;
-  std::memcpy(&result, bytes, sizeof result);
-  return result;
+// A decided result in the x87 layout's two parts, the 64-bit significand
+// with its leading bit and the sign with the biased exponent, kept in
+// integers (two registers) until it is written out once (Composed).
+struct Bits {
+  uint64_t significand;  // 0: undecided
+  uint64_t top;
+};
+
+constexpr Bits kUndecided{0, 0};
+
+// significand 2^(exponent - 63)
+Bits Decided(bool negative, uint64_t significand, int exponent) {
+  return {significand, (negative ? 0x8000U : 0U) | static_cast<uint64_t>(exponent + 16383)};
 }
 
 // The long double nearest r 2^-(128 + scale) with the given sign, when every
-// value within eps units of r rounds to it.
-std::optional<long double> Rounded(bool negative, U128 r, uint64_t eps, int scale) {
-  const int lead = High(r) != 0 ? 64 + LeadingBit(High(r)) : LeadingBit(Low(r));
-  // Every path gives r >= 2^119 (see the bound); this keeps the shifts
-  // defined and eps (at most 2^30) below a quarter of the last place
-  // whatever r is.
-  if (lead < 100) return std::nullopt;
-  const int dropped = lead - 63;  // 56 to 64 on every path
-  const uint64_t half = uint64_t{1} << (dropped - 1);
-  const uint64_t low_bits = dropped == 64 ? Low(r) : Low(r) & ((uint64_t{1} << dropped) - 1);
-  const uint64_t distance = low_bits > half ? low_bits - half : half - low_bits;
-  if (distance <= eps) return std::nullopt;
-  uint64_t significand = Low(ShiftRight(r, static_cast<unsigned>(dropped)));
-  int exponent = lead - 128 - scale;
-  if (low_bits > half && ++significand == 0) {
-    significand = uint64_t{1} << 63;
-    ++exponent;
-  }
-  return Compose(negative, significand, exponent);
+// value within eps units of r rounds to it. Every path gives r >= 2^119 (see
+// the bound), so r shifted left by s = 0 to 8 places has its leading bit at
+// 2^127: the high word is the significand cut short and the low word what
+// lies below it, to be held against the halfway point 2^63. eps (at most
+// 2^31) stays below a quarter of the last place whatever s is.
+[[gnu::always_inline]] inline Bits Rounded(bool negative, U128 r, uint64_t eps, int scale) {
+  const uint64_t hi = High(r), lo = Low(r);
+  if ((hi >> 55) == 0) return kUndecided;  // on no path; keeps the shifts defined
+  const auto s = static_cast<unsigned>(std::countl_zero(hi));
+  const uint64_t cut = (hi << s) | ((lo >> 1) >> (63 - s));
+  const uint64_t below = lo << s;
+  constexpr uint64_t kHalfway = uint64_t{1} << 63;
+  const uint64_t distance = below >= kHalfway ? below - kHalfway : kHalfway - below;
+  if (distance <= eps << s) return kUndecided;
+  const uint64_t significand = cut + (below >> 63);
+  const int exponent = -1 - scale - static_cast<int>(s);
+  // Rounded up to the next power of two.
+  if (significand == 0) return Decided(negative, kHalfway, exponent + 1);
+  return Decided(negative, significand, exponent);
 }
 
 struct Decoded {
@@ -408,8 +452,42 @@ Decoded Decode(long double a) {
   return d;
 }
 
+// |a| reduced: rho = theta_j + s' x (step 2) and what sin(|a| + quarter Pi/2)
+// is of it: +-sin rho or +-cos rho.
+struct Reduced {
+  U128 dv;  // x 2^135, off by less than 4.1
+  uint64_t j;
+  bool want_cos;
+  bool x_negative;  // s' = -1
+  bool negative;
+};
+
+// Steps 2 and 3 to an absolute bound, for every case but sin rho with j = 0.
+[[gnu::always_inline]] inline Bits FromTable(const Reduced& r) {
+  const U128 dv = r.dv;
+  const U128 z = Square(dv);  // x^2 2^142
+  const U128 one_minus_cos = ScaledOneMinusCos(z);
+  constexpr uint64_t kEps = uint64_t{1} << 31;
+  const SinCos& t = kTable[r.j];
+  if (r.want_cos && r.j == 0) {
+    const U128 c = ShiftRight(one_minus_cos, 14);
+    // 1 - cos rho < 2^-87: far above the halfway point 1 - 2^-65.
+    if (High(c) == 0 && Low(c) < (uint64_t{1} << 40))
+      return Decided(r.negative, uint64_t{1} << 63, 0);
+    return Rounded(r.negative, Sub(Make(0, 0), c), kEps, 0);
+  }
+  const U128 sin_x = ScaledSin(dv, z);
+  const U128 along = r.want_cos ? t.Cos() : t.Sin();   // times cos x
+  const U128 across = r.want_cos ? t.Sin() : t.Cos();  // times sin x
+  const U128 base = Sub(along, ShiftRight(MulHigh(along, one_minus_cos), 14));
+  const U128 turn = ShiftRight(MulHigh(across, sin_x), 7);
+  // cos(theta + s' x) takes -s' S_j sin x, sin(theta + s' x) takes +s' C_j sin x.
+  const U128 sum = r.want_cos != r.x_negative ? Sub(base, turn) : Add(base, turn);
+  return Rounded(r.negative, sum, kEps, 0);
+}
+
 // sin(|a| + quarter Pi/2), negated if asked, for 2^-32 <= |a| < 2^62.
-std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
+Bits ShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
   // Step 1: the exact product, least significant word first, zeros above.
   // Each partial product plus the carry from below stays below 2^128.
   const uint64_t m = a.significand;
@@ -419,40 +497,42 @@ std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool n
   const U128 word3 = Add(Mul64(m, kTwoOverPi[0]), Make(0, High(word2)));
   const uint64_t p[7] = {Low(word0), Low(word1), Low(word2), Low(word3), High(word3), 0, 0};
   // |a| 2/Pi = p 2^(exponent - 63 - 256): bit `point` of p, 258 to 351, has
-  // the weight 1; below it the fraction, read from the same bit of each word.
+  // the weight 1; below it the fraction f, read from the same bit of each
+  // word.
   const auto point = static_cast<unsigned>(319 - a.exponent);
   const unsigned word = point / 64, shift = point % 64;  // word 4 or 5
   unsigned n = static_cast<unsigned>(Funnel(p[word + 1], p[word], shift)) + quarter;
   uint64_t f2 = Funnel(p[word], p[word - 1], shift);
   uint64_t f1 = Funnel(p[word - 1], p[word - 2], shift);
   uint64_t f0 = Funnel(p[word - 2], p[word - 3], shift);
-  bool u_negative = false;
-  if (f2 >> 63) {  // f >= 1/2: u = 1 - f from the next quarter turn
-    ++n;
-    u_negative = true;
-    f0 = ~f0 + 1;
-    f1 = ~f1 + (f0 == 0 ? 1U : 0U);
-    f2 = ~f2 + (f0 == 0 && f1 == 0 ? 1U : 0U);
-  }
-  // Step 2: u - j/256 in units of 2^-192, its magnitude below 2^184.
-  const uint64_t j = (f2 + (uint64_t{1} << 55)) >> 56;
-  f2 -= j << 56;
-  bool x_negative = false;
-  if (f2 >> 63) {
-    x_negative = true;
-    f0 = ~f0 + 1;
-    f1 = ~f1 + (f0 == 0 ? 1U : 0U);
-    f2 = ~f2 + (f0 == 0 && f1 == 0 ? 1U : 0U);
-  }
+  // Step 2: the nearest multiple i/256 of 1/256, i in [0, 256], and
+  // g = f - i/256 in [-1/512, 1/512) (for i = 256 nothing is taken from the
+  // top word: the same modulo 1). Past i = 128 the next quarter turn is the
+  // nearer one: u = 1 - f, j = 256 - i and u - j/256 = -g; otherwise u = f,
+  // j = i and u - j/256 = g.
+  const uint64_t i = ((f2 >> 55) + 1) >> 1;
+  f2 -= i << 56;
+  // |g| in units of 2^-192, its magnitude below 2^184. For g < 0 the ones'
+  // complement falls 2^-192 short of the negation; with f low by less than
+  // 2^-191, the result stays off by less than 2^-191 either way.
+  const uint64_t g_negative = f2 >> 63;
+  const uint64_t flip = 0 - g_negative;
+  f2 ^= flip;
+  f1 ^= flip;
+  f0 ^= flip;
+  const bool next = i > 128;
+  n += next ? 1U : 0U;
+  const uint64_t j = next ? 256 - i : i;
+  const bool x_negative = (g_negative != 0) != next;
   const bool want_cos = (n & 1) != 0;  // sin(n Pi/2 + r) = +-cos r for odd n
   bool negative = negate != ((n & 2) != 0);
-  if (!want_cos) negative = negative != u_negative;
+  if (!want_cos) negative = negative != next;  // sin(-u Pi/2) = -sin(u Pi/2)
 
   if (!want_cos && j == 0) {
     // sin(rho) = sin x, to a relative bound: x with 128 significant bits.
     const int lead = f2 != 0 ? 128 + LeadingBit(f2) : f1 != 0 ? 64 + LeadingBit(f1) : -1;
-    if (lead < 104) return std::nullopt;  // u < 2^-88: too close to a multiple of Pi
-    const int k = 183 - lead;             // u 2^(136 + k) in [2^127, 2^128)
+    if (lead < 104) return kUndecided;  // u < 2^-88: too close to a multiple of Pi
+    const int k = 183 - lead;           // u 2^(136 + k) in [2^127, 2^128)
     U128 scaled;
     if (lead >= 127) {           // and at most 183: u < 2^-9
       const int s = lead - 127;  // 0 to 56
@@ -463,34 +543,49 @@ std::optional<long double> ShiftedSin(const Decoded& a, unsigned quarter, bool n
       scaled = Make((f1 << s) | (f0 >> (64 - s)), f0 << s);
     }
     const U128 dv = MulHigh(scaled, kQuarterPi);  // x 2^(135 + k)
-    const U128 square = MulHigh(dv, dv);          // x^2 2^(142 + 2k)
+    const U128 square = Square(dv);               // x^2 2^(142 + 2k)
     const U128 z = 2 * k >= 128 ? Make(0, 0) : ShiftRight(square, static_cast<unsigned>(2 * k));
     const U128 y = ScaledSin(dv, z);
     return Rounded(negative, y, (High(y) >> 34) + 1, 7 + k);
   }
 
-  // Steps 2 and 3 to an absolute bound: x 2^136 = |u - j/256| 2^136 < 2^127.
+  // Step 2 to an absolute bound: x 2^136 = |u - j/256| 2^136 < 2^127.
   const U128 scaled = Make((f2 << 8) | (f1 >> 56), (f1 << 8) | (f0 >> 56));
-  const U128 dv = MulHigh(scaled, kQuarterPi);  // x 2^135
-  const U128 z = MulHigh(dv, dv);               // x^2 2^142
-  const U128 one_minus_cos = ScaledOneMinusCos(z);
-  constexpr uint64_t kEps = uint64_t{1} << 30;
-  const SinCos& t = kTable[j];
-  if (want_cos && j == 0) {
-    const U128 c = ShiftRight(one_minus_cos, 14);
-    // 1 - cos rho < 2^-87: far above the halfway point 1 - 2^-65.
-    if (High(c) == 0 && Low(c) < (uint64_t{1} << 40))
-      return Compose(negative, uint64_t{1} << 63, 0);
-    return Rounded(negative, Sub(Make(0, 0), c), kEps, 0);
-  }
-  const U128 sin_x = ScaledSin(dv, z);
-  const U128 along = want_cos ? t.Cos() : t.Sin();   // times cos x
-  const U128 across = want_cos ? t.Sin() : t.Cos();  // times sin x
-  const U128 base = Sub(along, ShiftRight(MulHigh(along, one_minus_cos), 14));
-  const U128 turn = ShiftRight(MulHigh(across, sin_x), 7);
-  // cos(theta + s' x) takes -s' S_j sin x, sin(theta + s' x) takes +s' C_j sin x.
-  const U128 r = want_cos != x_negative ? Sub(base, turn) : Add(base, turn);
-  return Rounded(negative, r, kEps, 0);
+  return FromTable({MulHigh(scaled, kQuarterPi), j, want_cos, x_negative, negative});
+}
+
+// The same for 2^-32 <= |a| < 8 (step 1'), handing sin rho with j = 0 to the
+// general reduction, which gives it a relative bound.
+Bits ShortShiftedSin(const Decoded& a, unsigned quarter, bool negate) {
+  const uint64_t m = a.significand;
+  // N = round(|a| 512/Pi) or one off near a tie: |a| 512/Pi 2^(54 - e) is
+  // m kPerPiOver512 / 2^64 to within 2 units. N = 0 below 2^-9.
+  const int e = a.exponent;
+  const uint64_t quotient = MulHigh(m, kPerPiOver512);
+  const uint64_t big_n = e < -9 ? 0 : ((quotient >> (53 - e)) + 1) >> 1;  // at most 1304
+  // |a| 2^124 = m 2^(e + 61) (e + 61 is 29 to 63); g = |a| - N Pi/512 in
+  // the same units, modulo 2^128.
+  const auto t = static_cast<unsigned>(e + 61);
+  const U128 scaled_a = Make(m >> (64 - t), m << t);
+  const U128 np = Add(Mul64(big_n, kPiOver512[1]), Make(big_n * kPiOver512[0], 0));
+  U128 g = Sub(scaled_a, np);
+  // |g| < 2^-8.34, below 2^116 units; for g < 0 the ones' complement, one
+  // unit short.
+  const uint64_t g_negative = High(g) >> 63;
+  const uint64_t flip = 0 - g_negative;
+  g = Make(High(g) ^ flip, Low(g) ^ flip);
+  // |a| = q Pi/2 + i Pi/512 + g, and past i = 128 the next quarter turn is
+  // nearer: |a| = (q + 1) Pi/2 - ((256 - i) Pi/512 - g).
+  const uint64_t i = big_n & 255;
+  const bool next = i > 128;
+  const auto n = static_cast<unsigned>(big_n >> 8) + quarter + (next ? 1U : 0U);
+  const uint64_t j = next ? 256 - i : i;
+  const bool want_cos = (n & 1) != 0;
+  bool negative = negate != ((n & 2) != 0);
+  if (!want_cos) negative = negative != next;
+  if (!want_cos && j == 0) return ShiftedSin(a, quarter, negate);
+  const U128 dv = Make((High(g) << 11) | (Low(g) >> 53), Low(g) << 11);
+  return FromTable({dv, j, want_cos, (g_negative != 0) != next, negative});
 }
 
 // |a| < 2^-32: sin a = a - a^3/6 + ..., and a^3/6 < 2^(3e + 0.42) is below
@@ -507,20 +602,34 @@ bool OutOfRange(const Decoded& d) {
   return d.exponent >= 62 || (d.significand >> 63) == 0;
 }
 
+// The bytes go straight into the result: a long double put together in
+// memory and loaded back, as a return value needs, would cost a failed store
+// forwarding and the slow 80-bit loads and stores once more.
+std::optional<long double> Composed(Bits b) {
+  std::optional<long double> result;
+  if (b.significand == 0) return result;
+  const auto top = static_cast<std::uint16_t>(b.top);
+  auto* bytes = reinterpret_cast<unsigned char*>(&result.emplace());
+  std::memcpy(bytes, &b.significand, sizeof b.significand);
+  std::memcpy(bytes + sizeof b.significand, &top, sizeof top);
+  return result;
+}
+
 }  // namespace
 
 std::optional<long double> FastSin(long double a) {
   const Decoded d = Decode(a);
   if (Tiny(d)) return a;
   if (OutOfRange(d)) return std::nullopt;
-  return ShiftedSin(d, 0, d.negative);
+  return Composed(d.exponent < 3 ? ShortShiftedSin(d, 0, d.negative)
+                                 : ShiftedSin(d, 0, d.negative));
 }
 
 std::optional<long double> FastCos(long double a) {
   const Decoded d = Decode(a);
   if (Tiny(d)) return 1.0L;
   if (OutOfRange(d)) return std::nullopt;
-  return ShiftedSin(d, 1, false);
+  return Composed(d.exponent < 3 ? ShortShiftedSin(d, 1, false) : ShiftedSin(d, 1, false));
 }
 
 }  // namespace mathfunc

@@ -3,7 +3,7 @@
 // Sin and Cos to the long double nearest the exact result, fast, in 64-bit
 // integer arithmetic only: the same bits on every CPU and under every x87
 // precision setting. Where the error bound leaves the nearest long double
-// open (at most about one argument in 2^25 drawn at random, and arguments
+// open (at most about one argument in 2^24 drawn at random, and arguments
 // within 2^-88 Pi/2 of a multiple of Pi/2) and for |a| >= 2^62, inf and NaN
 // they return nothing and a slower method decides.
 

@@ -218,6 +218,26 @@ TEST(FastSinCos, NextToMultiplesOfHalfPi) {
   EXPECT_LT(tally.undecided * 100, tally.decided + tally.undecided);
 }
 
+// Halfway between two entries of the table, (2k + 1) Pi/1024, the nearest
+// entry is a tie: the reduction may take either neighbour, and x is at its
+// largest. Every such point below 8, where the short reduction works, and on
+// to 16 through the general one, with their neighbours.
+TEST(FastSinCos, HalfwayBetweenTableEntries) {
+  Tally tally;
+  Mpfr pi(0.0L, 400), point(0.0L, 400), rounded;
+  mpfr_const_pi(pi.get(), MPFR_RNDN);
+  mpfr_div_2ui(pi.get(), pi.get(), 10, MPFR_RNDN);
+  for (long k = 0; k < 2700; ++k) {
+    mpfr_mul_ui(point.get(), pi.get(), static_cast<unsigned long>(2 * k + 1), MPFR_RNDN);
+    mpfr_set(rounded.get(), point.get(), MPFR_RNDN);
+    const long double a = mpfr_get_ld(rounded.get(), MPFR_RNDN);
+    for (const long double b : {a, Below(a), Above(a), -a}) {
+      for (const Function f : kFunctions) EXPECT_TRUE(DecidesRightly(f, b, &tally)) << "k = " << k;
+    }
+  }
+  EXPECT_LT(tally.undecided * 1000, tally.decided + tally.undecided);
+}
+
 // Arguments whose exact result lies a hair from a halfway point, from the
 // series near 0: sin a = a - a^3/6 + ... next to (m + 1/2) ulp below a, and
 // cos a = 1 - a^2/2 + ... next to 1 - (m + 1/2) 2^-64. Whatever the rung
