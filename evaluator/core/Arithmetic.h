@@ -104,4 +104,12 @@ using mathfunc::RoundHalfEven;  // ties to even, in MathFuncRounding.h
   return {detail::kNaN, Fault::kInvalid};  // not reached: every operation returns above
 }
 
+// The same with X itself as the operand, still a double: Sin and Cos read
+// it without the x87 unit.
+[[gnu::always_inline]] inline Outcome ApplyUnaryToX(Unary op, double x) {
+  if (op == Unary::kSin) return detail::Checked(SinRoundedOnce(x), false);
+  if (op == Unary::kCos) return detail::Checked(CosRoundedOnce(x), false);
+  return ApplyUnary(op, x);
+}
+
 }  // namespace mathfunc

@@ -452,6 +452,18 @@ Decoded Decode(long double a) {
   return d;
 }
 
+Decoded Decode(double a) {
+  const auto bits = std::bit_cast<std::uint64_t>(a);
+  constexpr std::uint64_t kFraction = (std::uint64_t{1} << 52) - 1;
+  Decoded d{};
+  d.negative = (bits >> 63) != 0;
+  // Subnormals and zero come out below 2^-1022 (Tiny below), inf and NaN at
+  // 2^1024 (out of range): neither reads the significand.
+  d.exponent = static_cast<int>((bits >> 52) & 0x7FF) - 1023;
+  d.significand = ((bits & kFraction) | (kFraction + 1)) << 11;
+  return d;
+}
+
 // |a| reduced: rho = theta_j + s' x (step 2) and what sin(|a| + quarter Pi/2)
 // is of it: +-sin rho or +-cos rho.
 struct Reduced {
@@ -617,7 +629,10 @@ std::optional<long double> Composed(Bits b) {
 
 }  // namespace
 
-std::optional<long double> FastSin(long double a) {
+namespace {
+
+template <typename Argument>
+std::optional<long double> SinOf(Argument a) {
   const Decoded d = Decode(a);
   if (Tiny(d)) return a;
   if (OutOfRange(d)) return std::nullopt;
@@ -625,11 +640,30 @@ std::optional<long double> FastSin(long double a) {
                                  : ShiftedSin(d, 0, d.negative));
 }
 
-std::optional<long double> FastCos(long double a) {
+template <typename Argument>
+std::optional<long double> CosOf(Argument a) {
   const Decoded d = Decode(a);
   if (Tiny(d)) return 1.0L;
   if (OutOfRange(d)) return std::nullopt;
   return Composed(d.exponent < 3 ? ShortShiftedSin(d, 1, false) : ShiftedSin(d, 1, false));
+}
+
+}  // namespace
+
+std::optional<long double> FastSin(long double a) {
+  return SinOf(a);
+}
+
+std::optional<long double> FastCos(long double a) {
+  return CosOf(a);
+}
+
+std::optional<long double> FastSin(double a) {
+  return SinOf(a);
+}
+
+std::optional<long double> FastCos(double a) {
+  return CosOf(a);
 }
 
 }  // namespace mathfunc

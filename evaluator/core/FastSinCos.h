@@ -16,4 +16,10 @@ namespace mathfunc {
 std::optional<long double> FastSin(long double a);
 std::optional<long double> FastCos(long double a);
 
+// The same for an argument that is a double, as X is: read from its bits in
+// integer registers, where a long double argument is stored and read back
+// at once, which stalls.
+std::optional<long double> FastSin(double a);
+std::optional<long double> FastCos(double a);
+
 }  // namespace mathfunc

@@ -2,6 +2,7 @@
 #include "FormulaEvaluator.h"
 
 #include <cfenv>
+#include <cstring>
 #include <limits>
 
 #include "EvaluationModes.h"
@@ -75,7 +76,9 @@ std::size_t FormulaEvaluator::F_von_X_Many(const unsigned char* formel, std::spa
         ys[i] = Fail(outcome.fault);
         return i;
       }
-      ys[i] = outcome.value;
+      // As bytes: an x87 load and store of the value would cost more than
+      // this whole loop's bookkeeping.
+      std::memcpy(&ys[i], &outcome.value, sizeof(long double));
     }
     // Only a fault raises a flag that stays: a value judged sound leaves none.
     ClearFaultFlags();

@@ -76,25 +76,28 @@ void Program::Fuse(Binary op, std::size_t left, bool left_constant, bool right_c
   code_.push_back({Step::kBinary, {}, op, 0.0L});
 }
 
-Outcome Program::Run(long double x) const {
+Outcome Program::Run(double x) const {
   long double below[kStackLimit];  // the values under the top one
   std::size_t n = 0;
   long double top = 0.0L;
+  bool top_is_x = false;  // then an operation on it may take x as it is
   for (const Instr& in : code_) {
     Outcome r{};
     switch (in.step) {
       case Step::kConstant:
         below[n++] = top;
         top = in.value;
+        top_is_x = false;
         continue;
       case Step::kX:
         below[n++] = top;
         top = x;
+        top_is_x = true;
         continue;
       case Step::kOverflowLiteral:
         return {std::numeric_limits<long double>::quiet_NaN(), Fault::kOverflow};
       case Step::kUnary:
-        r = ApplyUnary(in.unary, top);
+        r = top_is_x ? ApplyUnaryToX(in.unary, x) : ApplyUnary(in.unary, top);
         break;
       case Step::kBinary:
         r = ApplyBinary(in.binary, below[--n], top);
@@ -108,6 +111,7 @@ Outcome Program::Run(long double x) const {
     }
     if (r.fault != Fault::kNone) return r;
     top = r.value;
+    top_is_x = false;
   }
   return {top, Fault::kNone};
 }

@@ -62,7 +62,7 @@ class Program {
   void Apply(Binary op);
 
   // Runs the code for X = x and stops at the first fault, as a trap would.
-  Outcome Run(long double x) const;
+  Outcome Run(double x) const;
 
   // The code as text, one word per instruction, e.g. "X sin mulc(127) addc(128)".
   std::string Dump() const;

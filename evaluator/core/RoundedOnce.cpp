@@ -118,6 +118,16 @@ long double SinRoundedOnce(long double a) {
   return Climb(sinq(a), Unary::kSin, a, [&] { return OddNearZero(a, kSinTail); });
 }
 
+long double SinRoundedOnce(double a) {
+  if (const std::optional<long double> fast = FastSin(a)) return *fast;
+  return SinRoundedOnce(static_cast<long double>(a));
+}
+
+long double CosRoundedOnce(double a) {
+  if (const std::optional<long double> fast = FastCos(a)) return *fast;
+  return CosRoundedOnce(static_cast<long double>(a));
+}
+
 long double CosRoundedOnce(long double a) {
   if (const std::optional<long double> fast = FastCos(a)) return *fast;
   return Climb(cosq(a), Unary::kCos, a, [&]() -> std::optional<long double> {

@@ -25,6 +25,9 @@ namespace mathfunc {
 
 long double SinRoundedOnce(long double a);
 long double CosRoundedOnce(long double a);
+// Of X itself, a double: the fast rung reads it without the x87 unit.
+long double SinRoundedOnce(double a);
+long double CosRoundedOnce(double a);
 long double TanRoundedOnce(long double a);
 long double ArcSinRoundedOnce(long double a);
 long double ArcCosRoundedOnce(long double a);

@@ -218,6 +218,48 @@ TEST(FastSinCos, NextToMultiplesOfHalfPi) {
   EXPECT_LT(tally.undecided * 100, tally.decided + tally.undecided);
 }
 
+// A double argument, read from its own bits, gives what the same value as a
+// long double gives: at the ends of each range the rung treats apart, next
+// to multiples of Pi/2 and Pi/1024 as doubles hold them, and at the
+// encodings that are no numbers.
+TEST(FastSinCos, DoublesGiveWhatTheirLongDoublesGive) {
+  std::vector<double> doubles = {0.0,
+                                 -0.0,
+                                 std::numeric_limits<double>::denorm_min(),
+                                 -std::numeric_limits<double>::min(),
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(),
+                                 std::numeric_limits<double>::quiet_NaN()};
+  for (int e = -40; e <= 64; ++e) {
+    const double power = std::ldexp(1.0, e);
+    for (const double d : {power, std::nextafter(power, 0.0), std::nextafter(power, 2 * power)}) {
+      doubles.push_back(d);
+      doubles.push_back(-d);
+    }
+  }
+  for (int k = 1; k <= 6000; ++k) {
+    for (const double unit : {1.5707963267948966, 0.0030679615757712823}) {  // Pi/2, Pi/1024
+      const double a = k * unit;
+      for (const double d : {a, std::nextafter(a, 0.0), std::nextafter(a, 2 * a)}) {
+        doubles.push_back(d);
+        doubles.push_back(-d);
+      }
+    }
+  }
+  for (const double d : doubles) {
+    const auto wide = static_cast<long double>(d);
+    for (const Function f : kFunctions) {
+      const std::optional<long double> from_double = f == Function::kSin ? FastSin(d) : FastCos(d);
+      const std::optional<long double> from_wide = Fast(f, wide);
+      ASSERT_EQ(from_double.has_value(), from_wide.has_value()) << Name(f) << "(" << d << ")";
+      if (from_double) {
+        ASSERT_TRUE(SameBits(*from_double, *from_wide)) << Name(f) << "(" << d << ")";
+      }
+    }
+  }
+}
+
 // Halfway between two entries of the table, (2k + 1) Pi/1024, the nearest
 // entry is a tie: the reduction may take either neighbour, and x is at its
 // largest. Every such point below 8, where the short reduction works, and on

@@ -153,6 +153,37 @@ TEST(ValueTest, PointStaysTheDecimalPointInACommaLocale) {
   EXPECT_EQ(value, 1.75L);
 }
 
+// Sin and Cos of X itself read the double as it came; of anything else, the
+// long double on the stack. The two must meet, and the shortcut must not
+// take a value that only began as X: each formula at X against a plain
+// Sin(X) or Cos(X) at the value its operand has.
+TEST(ValueTest, XItselfAndXComputedGiveTheSameValues) {
+  struct Row {
+    const char* name;
+    const char* formula;
+    const char* reference;
+    double (*operand)(double x);  // exact in double for the X below
+  };
+  const Row rows[] = {
+      {"sine of 1 X", "Sin(1 * X)", "Sin(X)", [](double x) { return x; }},
+      {"cosine of X 1", "Cos(X * 1)", "Cos(X)", [](double x) { return x; }},
+      {"sine of a product of X", "Sin(2 * X)", "Sin(X)", [](double x) { return 2 * x; }},
+      {"sine of a sum of X", "Sin(X + X)", "Sin(X)", [](double x) { return 2 * x; }},
+      {"cosine of X plus one", "Cos(X + 1)", "Cos(X)", [](double x) { return x + 1; }},
+      {"sine of X above another X", "X * 0 + Sin(X + 0.5)", "Sin(X)",
+       [](double x) { return x + 0.5; }},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const auto formula = mathfunc::MakeFormulaText(row.formula);
+    const auto reference = mathfunc::MakeFormulaText(row.reference);
+    for (const double x : {0.0, 0.25, 0.5, 1.5, 3.0, 6.25, 1024.0}) {
+      const double at = row.operand(x);
+      EXPECT_EQ(F_von_X(formula.data(), x), F_von_X(reference.data(), at)) << "X = " << x;
+    }
+  }
+}
+
 // Products that are exact in 64 bits but not in 53 show the arithmetic is
 // long double throughout: (2^32 + 1)^2 = 2^64 + 2^33 + 1 needs 65 bits,
 // (2^31 + 1)^2 = 2^62 + 2^32 + 1 fits.

@@ -136,7 +136,9 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
         if (i > 0) taken({samples.data(), i}, first);
         throw;
       }
-      samples[i].f = fs[i];
+      // Copied as bytes: through the x87 unit a long double's store costs
+      // more than the rest of the sample's bookkeeping.
+      std::memcpy(&samples[i].f, &fs[i], sizeof(long double));
     }
     taken({samples.data(), n}, first);
   }
