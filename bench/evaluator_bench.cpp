@@ -70,9 +70,15 @@ BENCHMARK(BM_PresetCompiledByCxxSinl);
 // The sines alone over the sample points: the fast rung, the binary128 sine
 // behind it and the x87 instruction.
 void BM_SineFastRung(benchmark::State& state) {
-  OverSamplePoints(state, [](double x) { return mathfunc::FastSin(x); });
+  OverSamplePoints(state, [](double x) { return mathfunc::FastSin(static_cast<long double>(x)); });
 }
 BENCHMARK(BM_SineFastRung);
+
+// Of X itself, read from the double's bits, as Sin(X) in a formula is.
+void BM_SineFastRungOfDouble(benchmark::State& state) {
+  OverSamplePoints(state, [](double x) { return mathfunc::FastSin(x); });
+}
+BENCHMARK(BM_SineFastRungOfDouble);
 
 void BM_SineBinary128(benchmark::State& state) {
   OverSamplePoints(state, [](double x) { return sinq(x); });

@@ -80,18 +80,22 @@ Outcome Program::Run(double x) const {
   long double below[kStackLimit];  // the values under the top one
   std::size_t n = 0;
   long double top = 0.0L;
+  // The first push has nothing to put below: an 80-bit store saved per run.
+  bool has_top = false;
   bool top_is_x = false;  // then an operation on it may take x as it is
   for (const Instr& in : code_) {
     Outcome r{};
     switch (in.step) {
       case Step::kConstant:
-        below[n++] = top;
+        if (has_top) below[n++] = top;
         top = in.value;
+        has_top = true;
         top_is_x = false;
         continue;
       case Step::kX:
-        below[n++] = top;
+        if (has_top) below[n++] = top;
         top = x;
+        has_top = true;
         top_is_x = true;
         continue;
       case Step::kOverflowLiteral:
