@@ -25,8 +25,9 @@ inline constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN(
 // A pole is an operation that goes to infinity at a finite operand (x/0,
 // Ln(0), 0^-1); any other infinite result is an overflow.
 inline Outcome Checked(long double r, bool pole) {
-  // Cheaper than isfinite on x87, and false for NaN as well.
-  if (std::fabs(r) <= std::numeric_limits<long double>::max()) return {r, Fault::kNone};
+  // Cheaper than isfinite on x87, and false for NaN as well; infinity as a
+  // float is a 4-byte load where the largest long double is a 10-byte one.
+  if (std::fabs(r) < std::numeric_limits<float>::infinity()) return {r, Fault::kNone};
   if (std::isnan(r)) return {detail::kNaN, Fault::kInvalid};
   return {detail::kNaN, pole ? Fault::kDivByZero : Fault::kOverflow};
 }
