@@ -101,17 +101,25 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
   std::u16string converted_from = fixed != nullptr ? std::u16string() : formel();
   FormulaText converted = MakeFormulaText(fixed != nullptr ? *fixed : converted_from);
 
-  std::array<double, kBlock> xs;
+  // Each position follows from the one before, so working them out is one
+  // long chain of waits; those of the next block are worked out while this
+  // one is taken apart, where the processor has other work beside them.
+  std::array<std::array<Real6, kBlock>, 2> positions;
+  std::array<std::array<double, kBlock>, 2> xs;
+  Real6 x;
+  const auto place = [&](std::size_t buffer, std::size_t i) {
+    positions[buffer][i] = x;
+    xs[buffer][i] = x.ToDouble();
+    x = NextSamplePosition(x, step);
+  };
+  std::size_t current = 0;
+  for (std::size_t i = 0; i < std::min(block, shape.samples); ++i) place(current, i);
+
   std::array<long double, kBlock> fs;
   std::array<Sample, kBlock> samples;
-  Real6 x;
-  for (std::size_t first = 0; first < shape.samples; first += block) {
+  for (std::size_t first = 0; first < shape.samples; first += block, current = 1 - current) {
     const std::size_t n = std::min(block, shape.samples - first);
-    for (std::size_t i = 0; i < n; ++i) {
-      samples[i].x = x;
-      xs[i] = x.ToDouble();
-      x = NextSamplePosition(x, step);
-    }
+    const std::size_t next_n = std::min(block, shape.samples - first - n);  // at most n
     if (first > 0 && fixed == nullptr) {
       std::u16string text = formel();
       // std::u16string compares char by char; the bytes compare at once.
@@ -125,8 +133,10 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
     // it finds the compiled form by the text's bytes, so this costs a comparison.
     mathfunc::ClearFaultFlags();
     const std::size_t sound =
-        evaluator.F_von_X_Many(converted.data(), {xs.data(), n}, {fs.data(), n});
+        evaluator.F_von_X_Many(converted.data(), {xs[current].data(), n}, {fs.data(), n});
     for (std::size_t i = 0; i < n; ++i) {
+      if (i < next_n) place(1 - current, i);
+      samples[i].x = positions[current][i];
       try {
         // A fault stops the table at its sample, once those before it are taken.
         if (i == sound) throw RaisedFault();
