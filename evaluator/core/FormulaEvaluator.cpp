@@ -2,7 +2,6 @@
 #include "FormulaEvaluator.h"
 
 #include <cfenv>
-#include <cstring>
 #include <limits>
 
 #include "EvaluationModes.h"
@@ -71,14 +70,12 @@ std::size_t FormulaEvaluator::F_von_X_Many(const unsigned char* formel, std::spa
       return 0;
     }
     for (std::size_t i = 0; i < xs.size(); ++i) {
-      const Outcome outcome = program->Run(xs[i]);
-      if (outcome.fault != Fault::kNone) {
-        ys[i] = Fail(outcome.fault);
+      Fault fault = Fault::kNone;
+      ys[i] = program->Run(xs[i], fault);
+      if (fault != Fault::kNone) {
+        ys[i] = Fail(fault);
         return i;
       }
-      // As bytes: an x87 load and store of the value would cost more than
-      // this whole loop's bookkeeping.
-      std::memcpy(&ys[i], &outcome.value, sizeof(long double));
     }
     // Only a fault raises a flag that stays: a value judged sound leaves none.
     ClearFaultFlags();

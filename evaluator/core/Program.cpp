@@ -76,7 +76,7 @@ void Program::Fuse(Binary op, std::size_t left, bool left_constant, bool right_c
   code_.push_back({Step::kBinary, {}, op, 0.0L});
 }
 
-Outcome Program::Run(double x) const {
+long double Program::Run(double x, Fault& fault) const {
   long double below[kStackLimit];  // the values under the top one
   std::size_t n = 0;
   long double top = 0.0L;
@@ -99,7 +99,8 @@ Outcome Program::Run(double x) const {
         top_is_x = true;
         continue;
       case Step::kOverflowLiteral:
-        return {std::numeric_limits<long double>::quiet_NaN(), Fault::kOverflow};
+        fault = Fault::kOverflow;
+        return std::numeric_limits<long double>::quiet_NaN();
       case Step::kUnary:
         r = top_is_x ? ApplyUnaryToX(in.unary, x) : ApplyUnary(in.unary, top);
         break;
@@ -113,11 +114,15 @@ Outcome Program::Run(double x) const {
         r = ApplyBinary(in.binary, in.value, top);
         break;
     }
-    if (r.fault != Fault::kNone) return r;
+    if (r.fault != Fault::kNone) {
+      fault = r.fault;
+      return r.value;
+    }
     top = r.value;
     top_is_x = false;
   }
-  return {top, Fault::kNone};
+  fault = Fault::kNone;
+  return top;
 }
 
 }  // namespace mathfunc

@@ -61,8 +61,11 @@ class Program {
   void Apply(Unary op);
   void Apply(Binary op);
 
-  // Runs the code for X = x and stops at the first fault, as a trap would.
-  Outcome Run(double x) const;
+  // Runs the code for X = x and stops at the first fault, as a trap would:
+  // then `fault` is set and the value is NaN. The value comes back in a
+  // register, where a struct holding it went through memory and was read
+  // back at once, which stalls.
+  long double Run(double x, Fault& fault) const;
 
   // The code as text, one word per instruction, e.g. "X sin mulc(127) addc(128)".
   std::string Dump() const;
