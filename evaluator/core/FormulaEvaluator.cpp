@@ -69,7 +69,13 @@ std::size_t FormulaEvaluator::F_von_X_Many(const unsigned char* formel, std::spa
       ys[0] = Fail(Fault::kInvalid);
       return 0;
     }
-    for (std::size_t i = 0; i < xs.size(); ++i) {
+    std::size_t i = 0;
+    // Two at a time while none faults; from a pair with a fault on, one at
+    // a time, so that the first fault is found where it is.
+    for (; i + 1 < xs.size(); i += 2) {
+      if (!program->RunPair(xs[i], xs[i + 1], ys[i], ys[i + 1])) break;
+    }
+    for (; i < xs.size(); ++i) {
       Fault fault = Fault::kNone;
       ys[i] = program->Run(xs[i], fault);
       if (fault != Fault::kNone) {

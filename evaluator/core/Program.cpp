@@ -76,53 +76,62 @@ void Program::Fuse(Binary op, std::size_t left, bool left_constant, bool right_c
   code_.push_back({Step::kBinary, {}, op, 0.0L});
 }
 
-long double Program::Run(double x, Fault& fault) const {
-  long double below[kStackLimit];  // the values under the top one
-  std::size_t n = 0;
-  long double top = 0.0L;
-  // The first push has nothing to put below: an 80-bit store saved per run.
-  bool has_top = false;
-  bool top_is_x = false;  // then an operation on it may take x as it is
-  for (const Instr& in : code_) {
-    Outcome r{};
-    switch (in.step) {
-      case Step::kConstant:
-        if (has_top) below[n++] = top;
-        top = in.value;
-        has_top = true;
-        top_is_x = false;
-        continue;
-      case Step::kX:
-        if (has_top) below[n++] = top;
-        top = x;
-        has_top = true;
-        top_is_x = true;
-        continue;
-      case Step::kOverflowLiteral:
-        fault = Fault::kOverflow;
-        return std::numeric_limits<long double>::quiet_NaN();
-      case Step::kUnary:
-        r = top_is_x ? ApplyUnaryToX(in.unary, x) : ApplyUnary(in.unary, top);
-        break;
-      case Step::kBinary:
-        r = ApplyBinary(in.binary, below[--n], top);
-        break;
-      case Step::kBinaryConstantRight:
-        r = ApplyBinary(in.binary, top, in.value);
-        break;
-      case Step::kBinaryConstantLeft:
-        r = ApplyBinary(in.binary, in.value, top);
-        break;
-    }
-    if (r.fault != Fault::kNone) {
-      fault = r.fault;
-      return r.value;
-    }
-    top = r.value;
-    top_is_x = false;
+[[gnu::always_inline]] inline bool Program::Execute(const Instr& in, Lane& lane) {
+  Outcome r{};
+  switch (in.step) {
+    case Step::kConstant:
+      if (lane.has_top) lane.below[lane.n++] = lane.top;
+      lane.top = in.value;
+      lane.has_top = true;
+      lane.top_is_x = false;
+      return true;
+    case Step::kX:
+      if (lane.has_top) lane.below[lane.n++] = lane.top;
+      lane.top = lane.x;
+      lane.has_top = true;
+      lane.top_is_x = true;
+      return true;
+    case Step::kOverflowLiteral:
+      r = {std::numeric_limits<long double>::quiet_NaN(), Fault::kOverflow};
+      break;
+    case Step::kUnary:
+      r = lane.top_is_x ? ApplyUnaryToX(in.unary, lane.x) : ApplyUnary(in.unary, lane.top);
+      break;
+    case Step::kBinary:
+      r = ApplyBinary(in.binary, lane.below[--lane.n], lane.top);
+      break;
+    case Step::kBinaryConstantRight:
+      r = ApplyBinary(in.binary, lane.top, in.value);
+      break;
+    case Step::kBinaryConstantLeft:
+      r = ApplyBinary(in.binary, in.value, lane.top);
+      break;
   }
-  fault = Fault::kNone;
-  return top;
+  lane.top = r.value;
+  lane.top_is_x = false;
+  lane.fault = r.fault;
+  return r.fault == Fault::kNone;
+}
+
+long double Program::Run(double x, Fault& fault) const {
+  Lane lane(x);
+  for (const Instr& in : code_) {
+    if (!Execute(in, lane)) break;
+  }
+  fault = lane.fault;
+  return lane.top;
+}
+
+bool Program::RunPair(double x0, double x1, long double& y0, long double& y1) const {
+  Lane first(x0);
+  Lane second(x1);
+  for (const Instr& in : code_) {
+    const bool sound = Execute(in, first);
+    if (!Execute(in, second) || !sound) return false;
+  }
+  y0 = first.top;
+  y1 = second.top;
+  return true;
 }
 
 }  // namespace mathfunc

@@ -67,6 +67,12 @@ class Program {
   // back at once, which stalls.
   long double Run(double x, Fault& fault) const;
 
+  // Runs the code for two values of X side by side, each operation for one
+  // then for the other, so that the processor works on the second while the
+  // first waits. False when either faults; which one faulted first, and
+  // where, is then for Run to tell.
+  bool RunPair(double x0, double x1, long double& y0, long double& y1) const;
+
   // The code as text, one word per instruction, e.g. "X sin mulc(127) addc(128)".
   std::string Dump() const;
 
@@ -88,6 +94,21 @@ class Program {
     Binary binary;
     long double value;
   };
+
+  // The machine's state for one value of X.
+  struct Lane {
+    explicit Lane(double at) : x(at) {}
+    double x;
+    long double top = 0.0L;
+    // The first push has nothing to put below: an 80-bit store saved per run.
+    bool has_top = false;
+    bool top_is_x = false;  // then an operation on it may take x as it is
+    Fault fault = Fault::kNone;
+    std::size_t n = 0;
+    long double below[kStackLimit];  // the values under the top one, left unset
+  };
+  // One instruction on one lane; false at a fault, which the lane then holds.
+  static bool Execute(const Instr& in, Lane& lane);
 
   void Push(Instr instr);
   // The operand whose code runs from `begin` to `end` is one constant.

@@ -29,8 +29,10 @@ class AsmFormat final : public TableFormat {
     char* out = text.data();
     out = std::copy_n(words ? ".dw " : ".db ", 4, out);
     for (std::size_t j = 0; j < group.size(); ++j) {
-      if (j > 0) out = std::copy_n(", ", 2, out);
-      *out++ = '$';
+      if (j > 0)
+        out = std::copy_n(", $", 3, out);
+      else
+        *out++ = '$';
       out = PutHex(out, TwosComplement(group[j].value, shape.bits), digits);
     }
     if (pad) text += ", $00  ; pad byte: flash holds whole words";

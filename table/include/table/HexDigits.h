@@ -2,6 +2,7 @@
 #pragma once
 // Hexadecimal as every table format writes it: upper-case digits.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -27,9 +28,7 @@ inline constexpr std::array<char, 512> kHexPairs = [] {
 inline char* PutHex(char* out, std::uint32_t value, int digits) {
   if (digits % 2 != 0) *out++ = kHexDigits[(value >> (4 * --digits)) & 0x0F];
   for (int shift = 4 * (digits - 2); shift >= 0; shift -= 8) {
-    const std::size_t pair = 2 * ((value >> shift) & 0xFF);
-    *out++ = kHexPairs[pair];
-    *out++ = kHexPairs[pair + 1];
+    out = std::copy_n(&kHexPairs[2 * ((value >> shift) & 0xFF)], 2, out);
   }
   return out;
 }
