@@ -26,15 +26,13 @@ int FlagOf(Fault fault) {
   return FE_INVALID;  // not reached: every fault returns above
 }
 
-// The arithmetic may raise flags of its own on the way (spuriously, or for an
-// intermediate that we then judge differently); the caller sees exactly ours.
+}  // namespace
+
 long double Fail(Fault fault) {
   std::feclearexcept(MATHFUNC_FAULT_FLAGS);
   std::feraiseexcept(FlagOf(fault));
   return kNaN;
 }
-
-}  // namespace
 
 void FormulaEvaluator::Definiere(const unsigned char* formel) {
   const EvaluationModes modes;  // constant parts are worked out now

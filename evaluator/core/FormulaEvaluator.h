@@ -12,6 +12,12 @@
 
 namespace mathfunc {
 
+// How a call reports a fault: the fault flags lowered, the one of `fault`
+// raised, NaN given back. The arithmetic may raise flags of its own on the
+// way (spuriously, or for an intermediate judged otherwise); the caller sees
+// exactly this one.
+long double Fail(Fault fault);
+
 class FormulaEvaluator {
  public:
   // As the C functions of MathFunc.h.

@@ -2,9 +2,6 @@
 // The C boundary: nothing thrown inside gets past these three functions.
 #include "MathFunc.h"
 
-#include <cfenv>
-#include <limits>
-
 #include "FormulaEvaluator.h"
 
 namespace {
@@ -33,9 +30,7 @@ MATHFUNC_API long double F_von_X(const unsigned char* formel, double x) {
   try {
     return evaluator.F_von_X(formel, x);
   } catch (...) {
-    std::feclearexcept(MATHFUNC_FAULT_FLAGS);
-    std::feraiseexcept(FE_INVALID);
-    return std::numeric_limits<long double>::quiet_NaN();
+    return mathfunc::Fail(mathfunc::Fault::kInvalid);
   }
 }
 

@@ -104,11 +104,11 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
   // Each position follows from the one before, so working them out is one
   // long chain of waits; those of the next block are worked out while this
   // one is taken apart, where the processor has other work beside them.
-  std::array<std::array<Real6, kBlock>, 2> positions;
+  std::array<std::array<Sample, kBlock>, 2> blocks;
   std::array<std::array<double, kBlock>, 2> xs;
   Real6 x;
   const auto place = [&](std::size_t buffer, std::size_t i) {
-    positions[buffer][i] = x;
+    blocks[buffer][i].x = x;
     xs[buffer][i] = x.ToDouble();
     x = NextSamplePosition(x, step);
   };
@@ -116,7 +116,6 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
   for (std::size_t i = 0; i < std::min(block, shape.samples); ++i) place(current, i);
 
   std::array<long double, kBlock> fs;
-  std::array<Sample, kBlock> samples;
   for (std::size_t first = 0; first < shape.samples; first += block, current = 1 - current) {
     const std::size_t n = std::min(block, shape.samples - first);
     const std::size_t next_n = std::min(block, shape.samples - first - n);  // at most n
@@ -134,9 +133,9 @@ void SampleTable(Evaluator& evaluator, const TextSource& formel, const TableShap
     mathfunc::ClearFaultFlags();
     const std::size_t sound =
         evaluator.F_von_X_Many(converted.data(), {xs[current].data(), n}, {fs.data(), n});
+    std::array<Sample, kBlock>& samples = blocks[current];
     for (std::size_t i = 0; i < n; ++i) {
       if (i < next_n) place(1 - current, i);
-      samples[i].x = positions[current][i];
       try {
         // A fault stops the table at its sample, once those before it are taken.
         if (i == sound) throw RaisedFault();
