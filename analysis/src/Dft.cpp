@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/Dft.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <kissfft.hh>
@@ -72,21 +73,28 @@ std::vector<Complex> ComplexTransform(std::span<const Complex> x) {
 
 }  // namespace
 
-std::vector<double> HalfPowerSpectrum(std::span<const double> x) {
+std::vector<Complex> HalfSpectrum(std::span<const double> x) {
   const std::size_t n = x.size();
-  std::vector<double> power(n / 2 + 1);
+  std::vector<Complex> half(n / 2 + 1);
   if (n % 2 == 0 && LargestPrimeFactor(n / 2) <= kLargestDirectFactor) {
     // kissfft's real transform: N/2 complex points, with X_0 packed into the
     // first bin's real component and X_(N/2) into its imaginary one.
     std::vector<Complex> packed(n / 2);
     kissfft<double>(n / 2, false).transform_real(x.data(), packed.data());
-    power[0] = packed[0].real() * packed[0].real();
-    power[n / 2] = packed[0].imag() * packed[0].imag();
-    for (std::size_t m = 1; m < n / 2; ++m) power[m] = std::norm(packed[m]);
-    return power;
+    half[0] = packed[0].real();
+    half[n / 2] = packed[0].imag();
+    for (std::size_t m = 1; m < n / 2; ++m) half[m] = packed[m];
+    return half;
   }
   const std::vector<Complex> full = ComplexTransform(std::vector<Complex>(x.begin(), x.end()));
-  for (std::size_t m = 0; m < power.size(); ++m) power[m] = std::norm(full[m]);
+  std::copy(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(half.size()), half.begin());
+  return half;
+}
+
+std::vector<double> HalfPowerSpectrum(std::span<const double> x) {
+  const std::vector<Complex> half = HalfSpectrum(x);
+  std::vector<double> power(half.size());
+  for (std::size_t m = 0; m < half.size(); ++m) power[m] = std::norm(half[m]);
   return power;
 }
 

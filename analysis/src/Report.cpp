@@ -88,7 +88,7 @@ std::string ReportJson(const TableFigures& table, const std::optional<DdsFigures
   if (dds) {
     JsonObject synthesizer;
     synthesizer.Add("f_out_hz", dds->f_out_hz);
-    synthesizer.Add("period_samples", Whole(dds->period_samples));
+    synthesizer.Add("period_samples", DdsPeriodText(dds->period_bits));
     synthesizer.Add("sfdr_db", dds->sfdr_db);
     synthesizer.Add("worst_spur_hz", dds->worst_spur_hz ? JsonNumber(*dds->worst_spur_hz) : "null");
     report.Add("dds", synthesizer.Close());
@@ -114,7 +114,7 @@ std::string ReportText(const TableFigures& table, const std::optional<DdsFigures
   if (dds) {
     text += "Synthesizer\n";
     text += Line("Ausgangsfrequenz", GermanNumber(dds->f_out_hz, 6) + " Hz");
-    text += Line("Periode", Whole(dds->period_samples) + " Takte");
+    text += Line("Periode", DdsPeriodText(dds->period_bits) + " Takte");
     text += Line("Störfreier Dynamikbereich (SFDR)", Decibels(dds->sfdr_db));
     text += Line("Stärkste Nebenlinie",
                  dds->worst_spur_hz ? GermanNumber(*dds->worst_spur_hz, 6) + " Hz" : "keine");

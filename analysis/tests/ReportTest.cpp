@@ -11,6 +11,16 @@ namespace {
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
+DdsFigures Synthesizer(double f_out_hz, int period_bits, double sfdr_db,
+                       std::optional<double> worst_spur_hz) {
+  DdsFigures figures;
+  figures.f_out_hz = f_out_hz;
+  figures.period_bits = period_bits;
+  figures.sfdr_db = sfdr_db;
+  figures.worst_spur_hz = worst_spur_hz;
+  return figures;
+}
+
 TableFigures Sample() {
   TableFigures figures;
   figures.shape = {256, 8, false};
@@ -32,8 +42,8 @@ TEST(ReportJsonTest, HoldsExactlyTheKeysAndNullForWhatIsNotFinite) {
             "\"max_error_lsb\": 0.5, \"rms_error_lsb\": 0.25, \"dc\": 127.5, "
             "\"fundamental\": 127, \"thd_db\": null, \"sfdr_db\": null, "
             "\"quantization_snr_db\": 49.5, \"quantization_sfdr_db\": null}\n");
-  const DdsFigures dds{14.6484375, 65536, 40.25, 1000.5};
-  const DdsFigures lone{500, 2, kInfinity, std::nullopt};
+  const DdsFigures dds = Synthesizer(14.6484375, 16, 40.25, 1000.5);
+  const DdsFigures lone = Synthesizer(500, 1, kInfinity, std::nullopt);
   const std::string with = ReportJson(Sample(), dds);
   EXPECT_TRUE(
       with.ends_with(", \"dds\": {\"f_out_hz\": 14.6484375, \"period_samples\": 65536, "
@@ -53,7 +63,11 @@ TEST(ReportJsonTest, NumbersReadBackExactly) {
 }
 
 TEST(ReportTextTest, GermanLabelsAndDecimalCommas) {
-  const std::string text = ReportText(Sample(), DdsFigures{14.6484375, 65536, 40.25, 1000.5});
+  const std::string text = ReportText(Sample(), Synthesizer(14.6484375, 16, 40.25, 1000.5));
+  // 2^64 clocks: more than a std::uint64_t holds.
+  EXPECT_NE(ReportText(Sample(), Synthesizer(1, 64, 1, 1))
+                .find("  Periode:                               18446744073709551616 Takte\n"),
+            std::string::npos);
   for (const char* line : {
            "Tabellenanalyse\n",
            "  Stützstellen:                          256\n",

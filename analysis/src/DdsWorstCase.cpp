@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "DdsWorstCase.h"
+
+#include <cmath>
+#include <limits>
+
+#include "TruncatedSpectrum.h"
+#include "analysis/Figures.h"
+
+namespace analysis {
+namespace {
+
+// The lowest figure over the accumulator's widths; a width whose output is
+// silent (its figure NaN, as 0/0) has no tone to measure and is passed over.
+struct Lowest {
+  double value = std::numeric_limits<double>::quiet_NaN();
+  int period_bits = 0;
+
+  void Consider(double figure, int bits) {
+    if (!std::isnan(figure) && (std::isnan(value) || figure < value)) {
+      value = figure;
+      period_bits = bits;
+    }
+  }
+};
+
+}  // namespace
+
+std::vector<std::complex<double>> ReachedSpectrum(std::span<const std::complex<double>> table,
+                                                  int halvings) {
+  std::vector<std::complex<double>> reached(table.begin(), table.end());
+  for (int i = 0; i < halvings; ++i) {
+    // Bins 0 .. P/2 of P entries to bins 0 .. P/4 of every other entry; the
+    // bins above P/2 are the conjugates of those below.
+    const std::size_t half = reached.size() - 1;  // P/2
+    for (std::size_t a = 0; a <= half / 2; ++a) {
+      reached[a] = 0.5 * (reached[a] + (a == 0 ? reached[half] : std::conj(reached[half - a])));
+    }
+    reached.resize(half / 2 + 1);
+  }
+  return reached;
+}
+
+// Which steps can be worst. A step with s trailing zero bits plays the
+// table over A' = A - s bits, and its levels depend on A' alone. Up to
+// A' = k (no dropped bits) each width plays its own table of every
+// 2^(k - A')-th entry and is measured by itself. With d = A' - k >= 1
+// dropped bits, going from d to d + 1 weakens every spur against the
+// fundamental: for a spur at m' (|m'| <= P/2 with P = 2^A'),
+// |sin(m' x) / sin(x)| grows as x = pi / P shrinks, and the spur's level
+// is the inverse square of that times a constant. The spurs that appear
+// only at d + 1, at P/2 < |m'| <= P, are each weaker than one that was
+// there before: table bin a's smallest image, a itself, or n - 1 for bin 1,
+// lies within P/2 for d >= 1. So among the widths with dropped bits the
+// worst SFDR is at d = 1, and by the same kernel, which only falls as x
+// shrinks, the worst SNR is at the widest, A' = A.
+DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bits,
+                       int accumulator_bits) {
+  Lowest sfdr, snr;
+  if (accumulator_bits > table_bits) {
+    const TruncatedSpectrum one_dropped(table, table_bits, table_bits + 1, 1);
+    sfdr.Consider(Decibels(one_dropped.FundamentalPower(), one_dropped.StrongestPower()),
+                  table_bits + 1);
+    const TruncatedSpectrum widest(table, table_bits, accumulator_bits, 1);
+    snr.Consider(Decibels(widest.FundamentalPower(), widest.NoisePower()), accumulator_bits);
+  }
+  const int widest_untruncated = std::min(table_bits, accumulator_bits);
+  std::vector<std::complex<double>> reached =
+      ReachedSpectrum(table, table_bits - widest_untruncated);
+  for (int bits = widest_untruncated; bits >= 1; --bits) {
+    if (bits < widest_untruncated) reached = ReachedSpectrum(reached, 1);
+    const TruncatedSpectrum level(reached, bits, bits, 1);
+    sfdr.Consider(Decibels(level.FundamentalPower(), level.StrongestPower()), bits);
+    snr.Consider(Decibels(level.FundamentalPower(), level.NoisePower()), bits);
+  }
+  DdsWorstCase worst;
+  worst.sfdr_db = sfdr.value;
+  worst.sfdr_step =
+      sfdr.period_bits == 0 ? 0 : std::uint64_t{1} << (accumulator_bits - sfdr.period_bits);
+  worst.snr_db = snr.value;
+  return worst;
+}
+
+}  // namespace analysis
