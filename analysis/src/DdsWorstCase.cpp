@@ -49,18 +49,23 @@ std::vector<std::complex<double>> ReachedSpectrum(std::span<const std::complex<d
 // fundamental: for a spur at m' (|m'| <= P/2 with P = 2^A'),
 // |sin(m' x) / sin(x)| grows as x = pi / P shrinks, and the spur's level
 // is the inverse square of that times a constant. The spurs that appear
-// only at d + 1, at P/2 < |m'| <= P, are each weaker than one that was
-// there before: table bin a's smallest image, a itself, or n - 1 for bin 1,
-// lies within P/2 for d >= 1. So among the widths with dropped bits the
-// worst SFDR is at d = 1, and by the same kernel, which only falls as x
-// shrinks, the worst SNR is at the widest, A' = A.
+// only at d + 1, at P/2 < |m'| <= P, are each weaker than one of the same
+// table bin that was there before, once each bin's nearest image other
+// than the fundamental lies within P/2: bin a's is a itself, bin 1's is
+// 1 - n, within P/2 from d = 1 on; with n = 2, where bins 1 and -1 are one,
+// it is 3, within P/2 from d = 2 on. So among the widths with dropped bits
+// the worst SFDR is at d = 1 (n = 2: d = 1 or 2), and by the same kernel,
+// which only falls as x shrinks, the worst SNR is at the widest, A' = A.
 DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bits,
                        int accumulator_bits) {
+  // Widest first: of equal figures the smallest step is kept.
   Lowest sfdr, snr;
+  const int widest_candidate = std::min(accumulator_bits, table_bits + (table_bits == 1 ? 2 : 1));
+  for (int bits = widest_candidate; bits > table_bits; --bits) {
+    const TruncatedSpectrum truncated(table, table_bits, bits, 1);
+    sfdr.Consider(Decibels(truncated.FundamentalPower(), truncated.StrongestPower()), bits);
+  }
   if (accumulator_bits > table_bits) {
-    const TruncatedSpectrum one_dropped(table, table_bits, table_bits + 1, 1);
-    sfdr.Consider(Decibels(one_dropped.FundamentalPower(), one_dropped.StrongestPower()),
-                  table_bits + 1);
     const TruncatedSpectrum widest(table, table_bits, accumulator_bits, 1);
     snr.Consider(Decibels(widest.FundamentalPower(), widest.NoisePower()), accumulator_bits);
   }

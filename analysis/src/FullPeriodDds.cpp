@@ -53,7 +53,9 @@ PlayedSpectrum FullPeriodSpectrum(std::span<const std::int32_t> values, int peri
   PlayedSpectrum spectrum;
   spectrum.fundamental = power[static_cast<std::size_t>(fundamental)];
   // A bounded heap of the strongest so far, its weakest on top.
-  const auto stronger = [](const SpectrumLine& x, const SpectrumLine& y) { return WeakerLine(y, x); };
+  const auto stronger = [](const SpectrumLine& x, const SpectrumLine& y) {
+    return WeakerLine(y, x);
+  };
   std::vector<SpectrumLine>& kept = spectrum.strongest;
   for (std::uint64_t m = 1; m <= half; ++m) {
     if (m == fundamental) continue;
