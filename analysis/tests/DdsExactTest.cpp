@@ -66,7 +66,8 @@ class DdsExactTest : public ::testing::TestWithParam<ExactCase> {};
 TEST_P(DdsExactTest, EverySpurIsTheFullPeriodTransforms) {
   const ExactCase& c = GetParam();
   const std::vector<std::int32_t> table = c.table();
-  const std::vector<double> oracle = OneSidedPowers(PlayedPeriod(table, c.accumulator_bits, c.step));
+  const std::vector<double> oracle =
+      OneSidedPowers(PlayedPeriod(table, c.accumulator_bits, c.step));
   const std::uint64_t period = 2 * (oracle.size() - 1);
   const std::uint64_t odd_step = c.step >> std::countr_zero(c.step);
   const std::uint64_t fundamental_bin = std::min(odd_step, period - odd_step);
@@ -169,13 +170,24 @@ INSTANTIATE_TEST_SUITE_P(
         ExactCase{"AboveHalfTheClock", [] { return Sawtooth(128); }, 14, (1 << 14) - 5},
         // W = 2^(A-1): two clocks a period, the tone at half the clock.
         ExactCase{"HalfTheClock", [] { return SineTable(256, 128, 127); }, 12, 1 << 11},
-        ExactCase{"TwoEntries", [] { return std::vector<std::int32_t>{200, 20}; }, 10, 5},
-        ExactCase{"TwoEntriesTwoClocks", [] { return std::vector<std::int32_t>{-7, 9}; }, 1, 1},
-        ExactCase{"Period2To24", [] { return RandomTable(1024, -32768, 32767, 4); }, 24,
-                  0x5A5A5B},
+        ExactCase{"TwoEntries",
+                  [] {
+                    return std::vector<std::int32_t>{200, 20};
+                  },
+                  10, 5},
+        ExactCase{"TwoEntriesTwoClocks",
+                  [] {
+                    return std::vector<std::int32_t>{-7, 9};
+                  },
+                  1, 1},
+        ExactCase{"Period2To24", [] { return RandomTable(1024, -32768, 32767, 4); }, 24, 0x5A5A5B},
         // No power of two.
         ExactCase{"HundredEntries", [] { return SineTable(100, 0, 2047); }, 14, 77},
-        ExactCase{"ThreeEntries", [] { return std::vector<std::int32_t>{5, -1, 9}; }, 6, 5 << 1},
+        ExactCase{"ThreeEntries",
+                  [] {
+                    return std::vector<std::int32_t>{5, -1, 9};
+                  },
+                  6, 5 << 1},
         ExactCase{"ThousandEntriesTruncated", [] { return RandomTable(1000, 0, 255, 8); }, 20,
                   0xABCDF}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -44,7 +44,8 @@ inline std::vector<std::int32_t> SineTable(std::size_t n, double offset, double 
   std::vector<std::int32_t> values;
   for (std::size_t k = 0; k < n; ++k) {
     const double angle = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
-    values.push_back(static_cast<std::int32_t>(std::nearbyint(offset + amplitude * std::sin(angle))));
+    values.push_back(
+        static_cast<std::int32_t>(std::nearbyint(offset + amplitude * std::sin(angle))));
   }
   return values;
 }

@@ -101,8 +101,8 @@ TEST(DdsWorstCaseTest, IsTheLowestOverOneStepOfEachWidth) {
   for (const int accumulator_bits : {24, 40, 64}) {
     for (const std::vector<std::int32_t>& table :
          {SineTable(1024, 0, 32767), RandomTable(256, 0, 4095, 7)}) {
-      SCOPED_TRACE("A = " + std::to_string(accumulator_bits) + ", N = " +
-                   std::to_string(table.size()));
+      SCOPED_TRACE("A = " + std::to_string(accumulator_bits) +
+                   ", N = " + std::to_string(table.size()));
       double lowest = std::numeric_limits<double>::infinity();
       std::uint64_t worst_step = 0;
       for (int s = accumulator_bits - 1; s >= 0; --s) {
