@@ -84,7 +84,8 @@ TEST(DdsWidthTest, MemoryDoesNotGrowWithTheAccumulator) {
   const auto peak = [](std::size_t n, int accumulator_bits) {
     const std::vector<std::int32_t> table = SineTable(n, 0, 32767);
     const testing::AllocationPeak counted;
-    Analysed({1e6, accumulator_bits, std::uint64_t{0x5555555555555555} >> (64 - accumulator_bits)}, table, 100);
+    Analysed({1e6, accumulator_bits, std::uint64_t{0x5555555555555555} >> (64 - accumulator_bits)},
+             table, 100);
     return counted.Bytes();
   };
   const std::size_t at_14 = peak(4096, 14);
