@@ -72,8 +72,9 @@ std::variant<StepChoice, StepRefusal> StepForFrequency(double clock_hz, int accu
   if (step == 0) return Refusal(Reason::kBelowFirstStep, first_step);
   if (step > last) {
     return Refusal(Reason::kAboveLastStep,
-                   Hertz(frequency_hz) + " lies nearer to half the clock than to the highest step "
-                                         "below it, which makes " +
+                   Hertz(frequency_hz) +
+                       " lies nearer to half the clock than to the highest step "
+                       "below it, which makes " +
                        Hertz(clock_hz * std::ldexp(static_cast<double>(last), -accumulator_bits)));
   }
 

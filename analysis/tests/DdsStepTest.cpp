@@ -33,8 +33,7 @@ TEST_P(DdsStepTest, IsTheNearestStep) {
   const StepChoice& choice = std::get<StepChoice>(result);
   EXPECT_EQ(choice.step, row.step);
   // A few roundings of doubles away from the exact values.
-  EXPECT_NEAR(choice.frequency_hz, row.frequency_hz + row.difference_hz,
-              1e-15 * row.frequency_hz);
+  EXPECT_NEAR(choice.frequency_hz, row.frequency_hz + row.difference_hz, 1e-15 * row.frequency_hz);
   EXPECT_NEAR(choice.difference_hz, row.difference_hz, 1e-14 * std::abs(row.difference_hz));
   EXPECT_NEAR(choice.difference_ppm, row.difference_ppm, 1e-14 * std::abs(row.difference_ppm));
 }
