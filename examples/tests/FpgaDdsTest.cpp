@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 // The DDS examples of docs/targets.md, simulated for a few hundred
 // clocks: after clock c the sample is the table's word at the top K bits of
-// the phase (c - 1) * step mod 2^A.
+// the phase (c - 1) * step mod 2^A; for the quarter-wave ones, which read
+// only a quarter of the table and rebuild the rest, the full table's word
+// at the phase (c - 2) * step.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 #include <vector>
 
@@ -38,33 +42,71 @@ const DdsRow kRows[] = {
     {"32-bit phase, 256 x 8 bits", 32, 8, 8, false, 0x01234567},
     {"24-bit phase, 4096 x 12 bits signed, backwards", 24, 12, 12, true, 0xF0E1D3},
     {"16-bit phase, 1024 x 5 bits, slow", 16, 10, 5, false, 0x0015},
+    {"12-bit phase, 8 x 4 bits signed, every index", 12, 3, 4, true, 0x025},
 };
 
 table::TableShape ShapeOf(const DdsRow& row) {
   return {std::size_t{1} << row.table_bits, row.bits, row.is_signed};
 }
 
-// The word that the DDS puts out after each clock, in the memory's bits.
-std::vector<std::int64_t> Expected(const DdsRow& row, const std::vector<std::int32_t>& values) {
+// The word that the DDS puts out after each clock, in the memory's bits,
+// `latency` clocks after its phase; 0 before the first.
+std::vector<std::int64_t> Expected(const DdsRow& row, const std::vector<std::int32_t>& values,
+                                   std::uint64_t latency) {
   const std::uint64_t mask = (std::uint64_t{1} << row.accumulator_bits) - 1;
   std::vector<std::int64_t> words;
   for (std::uint64_t c = 1; c <= kClocks; ++c) {
-    const std::uint64_t phase = ((c - 1) * row.step) & mask;
+    if (c < latency) {
+      words.push_back(0);
+      continue;
+    }
+    const std::uint64_t phase = ((c - latency) * row.step) & mask;
     const std::int32_t value = values[phase >> (row.accumulator_bits - row.table_bits)];
     words.push_back(value & ((std::int64_t{1} << row.bits) - 1));
   }
   return words;
 }
 
-std::string HexStep(const DdsRow& row) {
+// A sine with quarter-wave symmetry to the last sample: round(MID + (2^(B-1)
+// - 1) sin) over the first quarter, the rest mirrored and turned over, MID
+// 0 or 2^(B-1).
+std::vector<std::int32_t> SymmetricSineValues(const table::TableShape& shape) {
+  const std::size_t n = shape.samples;
+  const std::int32_t middle = shape.is_signed ? 0 : std::int32_t{1} << (shape.bits - 1);
+  const double amplitude = std::ldexp(1.0, shape.bits - 1) - 1;
+  std::vector<std::int32_t> values(n);
+  for (std::size_t k = 0; k <= n / 4; ++k) {
+    const double angle = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+    values[k] = values[n / 2 - k] =
+        middle + static_cast<std::int32_t>(std::lround(amplitude * std::sin(angle)));
+  }
+  for (std::size_t k = 1; k < n / 2; ++k) values[n / 2 + k] = 2 * middle - values[k];
+  return values;
+}
+
+// What a quarter-wave table keeps: samples 1 .. N/4.
+std::vector<std::int32_t> QuarterOf(const std::vector<std::int32_t>& values) {
+  return {values.begin() + 1, values.begin() + 1 + static_cast<std::ptrdiff_t>(values.size() / 4)};
+}
+
+table::TableShape QuarterShapeOf(const DdsRow& row) {
+  return {std::size_t{1} << (row.table_bits - 2), row.bits, row.is_signed};
+}
+
+std::string HexWord(std::int64_t value, int bits) {
   std::string hex;
-  for (int shift = row.accumulator_bits - 4; shift >= 0; shift -= 4) {
-    hex += "0123456789ABCDEF"[(row.step >> shift) & 0xF];
+  for (int shift = (bits - 1) / 4 * 4; shift >= 0; shift -= 4) {
+    hex += "0123456789ABCDEF"[(value >> shift) & 0xF];
   }
   return hex;
 }
 
-std::string VerilogBench(const DdsRow& row) {
+std::string HexStep(const DdsRow& row) {
+  return HexWord(static_cast<std::int64_t>(row.step), row.accumulator_bits);
+}
+
+// `module` with A, K, B and any `more` parameters ("" or ", .MID(...)").
+std::string VerilogBench(const DdsRow& row, const std::string& module, const std::string& more) {
   const std::string a = std::to_string(row.accumulator_bits);
   return "module tb;\n"
          "  reg clk = 0;\n"
@@ -72,9 +114,10 @@ std::string VerilogBench(const DdsRow& row) {
          std::to_string(row.bits - 1) +
          ":0] sample;\n"
          "  integer c;\n"
-         "  dds #(.A(" +
-         a + "), .K(" + std::to_string(row.table_bits) + "), .B(" + std::to_string(row.bits) +
-         ")) dut (.clk(clk), .step(" + a + "'h" + HexStep(row) +
+         "  " +
+         module + " #(.A(" + a + "), .K(" + std::to_string(row.table_bits) + "), .B(" +
+         std::to_string(row.bits) + ")" + more + ") dut (.clk(clk), .step(" + a + "'h" +
+         HexStep(row) +
          "), .sample(sample));\n"
          "  initial begin\n"
          "    for (c = 0; c < " +
@@ -95,15 +138,34 @@ TEST(FpgaDdsTest, VerilogDdsPlaysTheTable) {
     const std::vector<std::int32_t> values = SineValues(ShapeOf(row));
     WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), u"Sinus",
                    ShapeOf(row), values);
-    WriteFile(dir.path() / "tb.v", VerilogBench(row));
+    WriteFile(dir.path() / "tb.v", VerilogBench(row, "dds", ""));
     const Simulation simulation =
         SimulateVerilog(dir.path(), {MORVANE_SOURCE_DIR "/examples/fpga/verilog/dds.v", "tb.v"});
     EXPECT_EQ(simulation.complaints, "");
-    EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values)));
+    EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values, 1)));
   }
 }
 
-std::string VhdlBench(const DdsRow& row) {
+TEST(FpgaDdsTest, VerilogQuarterWaveDdsPlaysTheFullTable) {
+  for (const DdsRow& row : kRows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const std::vector<std::int32_t> values = SymmetricSineValues(ShapeOf(row));
+    WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), u"Sinus",
+                   QuarterShapeOf(row), QuarterOf(values));
+    const std::int64_t middle = values[0] & ((std::int64_t{1} << row.bits) - 1);
+    WriteFile(dir.path() / "tb.v", VerilogBench(row, "dds_quarter",
+                                                ", .MID(" + std::to_string(row.bits) + "'h" +
+                                                    HexWord(middle, row.bits) + ")"));
+    const Simulation simulation = SimulateVerilog(
+        dir.path(), {MORVANE_SOURCE_DIR "/examples/fpga/verilog/dds_quarter.v", "tb.v"});
+    EXPECT_EQ(simulation.complaints, "");
+    EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values, 2)));
+  }
+}
+
+// `entity` with A, K and any `more` generics ("" or ", MID => ...").
+std::string VhdlBench(const DdsRow& row, const std::string& entity, const std::string& more) {
   const std::string a = std::to_string(row.accumulator_bits);
   return "library ieee;\n"
          "use ieee.std_logic_1164.all;\n"
@@ -122,9 +184,11 @@ std::string VhdlBench(const DdsRow& row) {
          std::to_string(row.bits - 1) +
          " downto 0);\n"
          "begin\n"
-         "  dut : entity work.dds\n"
+         "  dut : entity work." +
+         entity +
+         "\n"
          "    generic map (A => " +
-         a + ", K => " + std::to_string(row.table_bits) +
+         a + ", K => " + std::to_string(row.table_bits) + more +
          ")\n"
          "    port map (clk => clk, step => step, sample => sample);\n"
          "\n"
@@ -155,12 +219,32 @@ TEST(FpgaDdsTest, VhdlDdsPlaysTheTable) {
       WriteTableFile(dir.path() / "DDS-Tabelle.vhd",
                      *cli::MakeVhdlFormat(std::string(cli::kDefaultVhdlName)), u"Sinus",
                      ShapeOf(row), values);
-      WriteFile(dir.path() / "tb.vhd", VhdlBench(row));
+      WriteFile(dir.path() / "tb.vhd", VhdlBench(row, "dds", ""));
       const Simulation simulation = SimulateVhdl(
           dir.path(), standard,
           {"DDS-Tabelle.vhd", MORVANE_SOURCE_DIR "/examples/fpga/vhdl/dds.vhd", "tb.vhd"});
       EXPECT_EQ(simulation.complaints, "");
-      EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values)));
+      EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values, 1)));
+    }
+  }
+}
+
+TEST(FpgaDdsTest, VhdlQuarterWaveDdsPlaysTheFullTable) {
+  for (const DdsRow& row : kRows) {
+    for (const char* standard : kVhdlStandards) {
+      SCOPED_TRACE(std::string(row.name) + " " + standard);
+      TempDir dir;
+      const std::vector<std::int32_t> values = SymmetricSineValues(ShapeOf(row));
+      WriteTableFile(dir.path() / "DDS-Tabelle.vhd",
+                     *cli::MakeVhdlFormat(std::string(cli::kDefaultVhdlName)), u"Sinus",
+                     QuarterShapeOf(row), QuarterOf(values));
+      WriteFile(dir.path() / "tb.vhd",
+                VhdlBench(row, "dds_quarter", ", MID => " + std::to_string(values[0])));
+      const Simulation simulation = SimulateVhdl(
+          dir.path(), standard,
+          {"DDS-Tabelle.vhd", MORVANE_SOURCE_DIR "/examples/fpga/vhdl/dds_quarter.vhd", "tb.vhd"});
+      EXPECT_EQ(simulation.complaints, "");
+      EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values, 2)));
     }
   }
 }
