@@ -17,8 +17,7 @@ Source SourceOf(std::size_t k, std::size_t samples) {
 }
 
 std::int32_t Played(const QuarterWave& wave, Source source) {
-  const std::int32_t value =
-      source.sample == 0 ? wave.midpoint : wave.quarter[source.sample - 1];
+  const std::int32_t value = source.sample == 0 ? wave.midpoint : wave.quarter[source.sample - 1];
   return source.turned ? 2 * wave.midpoint - value : value;
 }
 
@@ -30,8 +29,8 @@ std::variant<QuarterWave, QuarterWaveRefusal> QuarterOf(std::span<const std::int
   if (n < 4 || n % 4 != 0) {
     QuarterWaveRefusal refusal;
     refusal.reason = Reason::kSamples;
-    refusal.message = "a quarter-wave table needs a multiple of 4 samples, not " +
-                      std::to_string(n);
+    refusal.message =
+        "a quarter-wave table needs a multiple of 4 samples, not " + std::to_string(n);
     return refusal;
   }
   QuarterWave wave{values[0], {values.begin() + 1, values.begin() + 1 + n / 4}};

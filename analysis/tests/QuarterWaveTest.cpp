@@ -72,12 +72,20 @@ TEST_P(QuarterWaveBreakTest, NamesTheFirstSampleThatBreaksIt) {
 INSTANTIATE_TEST_SUITE_P(
     Tables, QuarterWaveBreakTest,
     ::testing::Values(
-        BrokenRow{"SecondQuarter", {128, 218, 255, 217, 128, 38, 1, 39}, 3, 217, 218,
+        BrokenRow{"SecondQuarter",
+                  {128, 218, 255, 217, 128, 38, 1, 39},
+                  3,
+                  217,
+                  218,
                   "sample 3 is 217, where the symmetry puts 218 (the value of sample 1)"},
-        BrokenRow{"SecondHalf", {128, 218, 255, 218, 128, 38, 2, 38}, 6, 2, 1,
+        BrokenRow{"SecondHalf",
+                  {128, 218, 255, 218, 128, 38, 2, 38},
+                  6,
+                  2,
+                  1,
                   "sample 6 is 2, where the symmetry puts 1 (twice sample 0 less sample 2)"},
-        BrokenRow{"Middle", {128, 218, 255, 218, 127, 38, 1, 38}, 4, 127, 128,
-                  "(the value of sample 0)"},
+        BrokenRow{
+            "Middle", {128, 218, 255, 218, 127, 38, 1, 38}, 4, 127, 128, "(the value of sample 0)"},
         // 127.5 + 127.5 sin rounded: halves of the range meet at no whole number.
         BrokenRow{"UnevenMidpoint", {128, 218, 255, 218, 128, 37, 0, 37}, 5, 37, 38, "sample 5"},
         // A cosine is even about sample 0, not turned over.
@@ -102,7 +110,8 @@ TEST(QuarterWaveSamplesTest, LargestTableIsAQuarterOfItsSize) {
   std::vector<std::int32_t> values(kSamples);
   for (std::size_t k = 0; k <= kSamples / 4; ++k) {
     const double angle = 2 * std::numbers::pi * static_cast<double>(k) / kSamples;
-    values[k] = values[kSamples / 2 - k] = static_cast<std::int32_t>(std::lround(32767 * std::sin(angle)));
+    values[k] = values[kSamples / 2 - k] =
+        static_cast<std::int32_t>(std::lround(32767 * std::sin(angle)));
   }
   for (std::size_t k = 1; k < kSamples / 2; ++k) values[kSamples / 2 + k] = -values[k];
   const auto result = QuarterOf(values);
