@@ -13,19 +13,22 @@ namespace {
 
 std::string Decibels(double value) {
   char text[32];
-  const auto end =
-      std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
   return std::string(text, end) + " dB";
 }
 
-DesignCandidate Weigh(std::size_t samples, int bits, int accumulator_bits,
-                      const TableMaker& make, double target) {
+DesignCandidate Weigh(std::size_t samples, int bits, int accumulator_bits, const TableMaker& make,
+                      double target) {
   const std::vector<std::int32_t> values = make(samples, bits);
   const std::vector<double> table(values.begin(), values.end());
   const DdsWorstCase worst =
       WorstCase(HalfSpectrum(table), std::countr_zero(samples), accumulator_bits);
-  return {samples,      bits,          samples * static_cast<std::uint64_t>(bits),
-          worst.sfdr_db, worst.sfdr_step, worst.snr_db,
+  return {samples,
+          bits,
+          samples * static_cast<std::uint64_t>(bits),
+          worst.sfdr_db,
+          worst.sfdr_step,
+          worst.snr_db,
           worst.sfdr_db >= target};
 }
 
@@ -70,8 +73,7 @@ DdsDesign DesignTable(double target_sfdr_db, int accumulator_bits, const TableMa
   if (design.best) {
     const DesignCandidate& best = design.weighed[*design.best];
     design.refusal += "; the best, " + std::to_string(best.samples) + " samples of " +
-                      std::to_string(best.bits) + " bits, reaches " +
-                      Decibels(best.worst_sfdr_db);
+                      std::to_string(best.bits) + " bits, reaches " + Decibels(best.worst_sfdr_db);
   }
   return design;
 }

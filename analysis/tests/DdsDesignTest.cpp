@@ -40,8 +40,7 @@ Exhaustive Search(double target) {
       const DdsWorstCase worst =
           *AnalyseDds({1e6, kAccumulator, 1}, Sine(samples, bits)).worst_case;
       search.all.push_back({samples, bits, samples * static_cast<std::uint64_t>(bits),
-                            worst.sfdr_db, worst.sfdr_step, worst.snr_db,
-                            worst.sfdr_db >= target});
+                            worst.sfdr_db, worst.sfdr_step, worst.snr_db, worst.sfdr_db >= target});
     }
   }
   for (std::size_t i = 0; i < search.all.size(); ++i) {

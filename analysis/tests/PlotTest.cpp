@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -81,6 +82,76 @@ INSTANTIATE_TEST_SUITE_P(
                                {65536, 16, true},
                                [](double p) { return 1.1L * 32767 * Sine(p); },
                                {"65536 Stützstellen, 16 Bit", "Begrenzte Werte:"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct SynthesizerCase {
+  const char* name;
+  double clock_hz;
+  int accumulator_bits;
+  std::uint64_t step;
+  double tone_x;  // where the fundamental's line stands: 90 + 880 f / (clock / 2)
+  std::vector<std::string> labels;
+};
+
+class SynthesizerPlotTest : public ::testing::TestWithParam<SynthesizerCase> {};
+
+// The synthesizer's spectrum under the table's picture: the fundamental at
+// its frequency (its alias above half the clock), the spurs in the colours
+// of their sources, the axis in the clock's unit.
+TEST_P(SynthesizerPlotTest, DrawsTheSpectrumBelowTheTable) {
+  const SynthesizerCase& c = GetParam();
+  const PlotCase table{"Sine", {256, 8, false}, [](double p) { return 128 + 127 * Sine(p); }, {}};
+  std::vector<std::int32_t> values;
+  std::vector<long double> formula;
+  for (std::size_t k = 0; k < 256; ++k) {
+    formula.push_back(table.formula(static_cast<double>(k) / 256));
+    values.push_back(static_cast<std::int32_t>(std::nearbyint(formula.back())));
+  }
+  DdsOptions options;
+  options.spurs = kPlottedSpurs;
+  const SynthesizerPlot synthesizer{
+      c.clock_hz,
+      std::get<DdsFigures>(AnalyseDds({c.clock_hz, c.accumulator_bits, c.step}, values, options))};
+  const std::string svg = PlotSvg("Sinus", table.shape, values, formula,
+                                  AnalyseTable(table.shape, values, formula), &synthesizer);
+  EXPECT_NE(svg.find("height=\"1360.00\""), std::string::npos);
+  char tone[64];
+  std::snprintf(tone, sizeof tone, "class=\"fundamental\" x1=\"%.2f\"", c.tone_x);
+  EXPECT_NE(svg.find(tone), std::string::npos) << tone;
+  for (const std::string& label : c.labels) EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_LT(svg.size(), 300'000u);
+#ifndef _WIN32
+  const testsupport::TempDir dir;
+  testsupport::WriteFile(dir.path() / "plot.svg", svg);
+  const testsupport::ProgramRun run =
+      testsupport::RunProgram({RSVG_CONVERT, "plot.svg", "-o", "plot.png"}, dir.path());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+#endif
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Synthesizers, SynthesizerPlotTest,
+    ::testing::Values(
+        // 50 MHz, 32 bits, 1 MHz: at 880 / 25 to the right of 90.
+        SynthesizerCase{
+            "FpgaExample",
+            50e6,
+            32,
+            85899346,
+            125.20,
+            {"Spektrum des Synthesizers", "Frequenz in MHz", "Grundschwingung 1,000000 MHz",
+             "größte Nebenlinie: ", "■ durch Phasenabschneidung",
+             "die 2000 stärksten Nebenlinien bis ", "schlechtester Schritt: SFDR "}},
+        // 3/4 of the clock: the alias at 1/4, the middle of the axis.
+        SynthesizerCase{"AboveHalfTheClock",
+                        48000,
+                        12,
+                        3072,
+                        530.00,
+                        {"Frequenz in kHz", "Grundschwingung 12,000000 kHz", "keine Nebenlinie"}},
+        // No truncation: the table's harmonics alone.
+        SynthesizerCase{
+            "Untruncated", 1000, 8, 2, 103.75, {"Frequenz in Hz", "■ Oberschwingung der Tabelle"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
