@@ -51,9 +51,13 @@ Measured Exactly(const DdsSettings& dds, std::span<const std::int32_t> values, i
   worst_case = WorstCase(spectrum, table_bits, dds.accumulator_bits);
   // Fewer clocks than entries: the accumulator reaches every 2^(k - A')-th.
   const int reached_bits = std::min(table_bits, period_bits);
-  const std::vector<std::complex<double>> reached =
-      ReachedSpectrum(spectrum, table_bits - reached_bits);
-  const TruncatedSpectrum played(reached, reached_bits, period_bits, odd_step);
+  std::vector<std::complex<double>> halved;
+  if (reached_bits < table_bits) {
+    halved = spectrum;
+    for (int bits = table_bits; bits > reached_bits; --bits) HalveReached(halved);
+  }
+  const TruncatedSpectrum played(halved.empty() ? spectrum : halved, reached_bits, period_bits,
+                                 odd_step);
   return {played.FundamentalPower(), played.NoisePower(), played.Strongest(count)};
 }
 

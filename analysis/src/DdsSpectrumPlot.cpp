@@ -57,8 +57,8 @@ std::string SpurLines(const Panel& panel, const std::vector<DdsSpur>& spurs, dou
     const auto [harmonic, truncation] = levels;
     const auto add = [&, column = column](std::string& path, double level) {
       if (level == kNone) return;
-      path += Join({"M", Number(column + 0.5), " ", Number(panel.Bottom()), "V",
-                    Number(panel.Y(level))});
+      path += Join(
+          {"M", Number(column + 0.5), " ", Number(panel.Bottom()), "V", Number(panel.Y(level))});
     };
     add(paths[harmonic >= truncation ? 0 : 2], harmonic);
     add(paths[truncation > harmonic ? 1 : 3], truncation);
@@ -117,11 +117,9 @@ void DrawSynthesizer(Svg& svg, double top, const SynthesizerPlot& synthesizer) {
   const double tone = FoldedTone(synthesizer) / unit.hertz;
   svg.Raw(Join({"<line class=\"fundamental\" x1=\"", Number(panel.X(tone)), "\" y1=\"",
                 Number(panel.Bottom()), "\" x2=\"", Number(panel.X(tone)), "\" y2=\"",
-                Number(panel.Y(0)), "\" stroke=\"", kFundamentalColor,
-                "\" stroke-width=\"2\"/>"}));
+                Number(panel.Y(0)), "\" stroke=\"", kFundamentalColor, "\" stroke-width=\"2\"/>"}));
   Mark(svg, panel, tone, 0,
-       "Grundschwingung " + GermanNumber(FoldedTone(synthesizer) / unit.hertz, 6) + " " +
-           unit.name,
+       "Grundschwingung " + GermanNumber(FoldedTone(synthesizer) / unit.hertz, 6) + " " + unit.name,
        kFundamentalColor);
   if (!figures.spurs.empty() && figures.spurs.front().level_dbc >= floor) {
     const DdsSpur& worst = figures.spurs.front();
@@ -133,8 +131,7 @@ void DrawSynthesizer(Svg& svg, double top, const SynthesizerPlot& synthesizer) {
 
   // The legend and the figures, under the axis.
   const double below = panel.Bottom() + 50;
-  svg.Text(kLeft, below, "■ Oberschwingung der Tabelle",
-           Join({"fill=\"", kHarmonicColor, "\""}));
+  svg.Text(kLeft, below, "■ Oberschwingung der Tabelle", Join({"fill=\"", kHarmonicColor, "\""}));
   svg.Text(kLeft + 220, below, "■ durch Phasenabschneidung",
            Join({"fill=\"", kTruncationColor, "\""}));
   svg.Text(kLeft + 440, below,

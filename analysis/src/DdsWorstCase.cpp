@@ -26,19 +26,14 @@ struct Lowest {
 
 }  // namespace
 
-std::vector<std::complex<double>> ReachedSpectrum(std::span<const std::complex<double>> table,
-                                                  int halvings) {
-  std::vector<std::complex<double>> reached(table.begin(), table.end());
-  for (int i = 0; i < halvings; ++i) {
-    // Bins 0 .. P/2 of P entries to bins 0 .. P/4 of every other entry; the
-    // bins above P/2 are the conjugates of those below.
-    const std::size_t half = reached.size() - 1;  // P/2
-    for (std::size_t a = 0; a <= half / 2; ++a) {
-      reached[a] = 0.5 * (reached[a] + (a == 0 ? reached[half] : std::conj(reached[half - a])));
-    }
-    reached.resize(half / 2 + 1);
+void HalveReached(std::vector<std::complex<double>>& reached) {
+  // Bins 0 .. P/2 of P entries to bins 0 .. P/4 of every other entry; the
+  // bins above P/2 are the conjugates of those below.
+  const std::size_t half = reached.size() - 1;  // P/2
+  for (std::size_t a = 0; a <= half / 2; ++a) {
+    reached[a] = 0.5 * (reached[a] + (a == 0 ? reached[half] : std::conj(reached[half - a])));
   }
-  return reached;
+  reached.resize(half / 2 + 1);
 }
 
 // Which steps can be worst. A step with s trailing zero bits plays the
@@ -66,17 +61,23 @@ DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bi
     sfdr.Consider(Decibels(truncated.FundamentalPower(), truncated.StrongestPower()), bits);
   }
   if (accumulator_bits > table_bits) {
-    const TruncatedSpectrum widest(table, table_bits, accumulator_bits, 1);
-    snr.Consider(Decibels(widest.FundamentalPower(), widest.NoisePower()), accumulator_bits);
+    const SnrPowers widest = SnrOf(table, table_bits, accumulator_bits);
+    snr.Consider(Decibels(widest.fundamental, widest.noise), accumulator_bits);
   }
-  const int widest_untruncated = std::min(table_bits, accumulator_bits);
-  std::vector<std::complex<double>> reached =
-      ReachedSpectrum(table, table_bits - widest_untruncated);
-  for (int bits = widest_untruncated; bits >= 1; --bits) {
-    if (bits < widest_untruncated) reached = ReachedSpectrum(reached, 1);
+  // The table itself, then every other entry, and so on.
+  std::vector<std::complex<double>> halved;
+  std::span<const std::complex<double>> reached = table;
+  for (int bits = table_bits; bits >= 1; --bits) {
+    if (bits < table_bits) {
+      if (halved.empty()) halved.assign(table.begin(), table.end());
+      HalveReached(halved);
+      reached = halved;
+    }
+    if (bits > accumulator_bits) continue;
     const TruncatedSpectrum level(reached, bits, bits, 1);
     sfdr.Consider(Decibels(level.FundamentalPower(), level.StrongestPower()), bits);
-    snr.Consider(Decibels(level.FundamentalPower(), level.NoisePower()), bits);
+    const SnrPowers powers = SnrOf(reached, bits, bits);
+    snr.Consider(Decibels(powers.fundamental, powers.noise), bits);
   }
   DdsWorstCase worst;
   worst.sfdr_db = sfdr.value;

@@ -11,12 +11,10 @@
 
 namespace analysis {
 
-// T_a (a = 0 .. n/2) of a table of n = 2^k entries, given as its bins
-// 0 .. N/2 with N = 2^(k + halvings): the table of every 2^halvings-th
-// entry, whose DFT is the mean of T's aliases, U_a = (T_a + T_(a+n)) / 2
-// for each halving.
-std::vector<std::complex<double>> ReachedSpectrum(std::span<const std::complex<double>> table,
-                                                  int halvings);
+// Bins 0 .. P/2 of a table of P entries to bins 0 .. P/4 of every other
+// entry: the DFT of those is the mean of the table's aliases,
+// U_a = (T_a + T_(a + P/2)) / 2.
+void HalveReached(std::vector<std::complex<double>>& reached);
 
 // `table`: bins 0 .. N/2 of a table of N = 2^table_bits entries.
 DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bits,

@@ -29,9 +29,10 @@ std::vector<double> SinesOfMultiples(int bits, std::size_t count) {
     high_sin[high] = std::sin(angle);
     high_cos[high] = std::cos(angle);
   }
-  for (std::size_t i = 0; i < count; ++i) {
-    const std::size_t high = i / stride, low = i % stride;
-    sines[i] = high_sin[high] * low_cos[low] + high_cos[high] * low_sin[low];
+  for (std::size_t high = 0, i = 0; high < highs; ++high) {
+    for (std::size_t low = 0; low < stride && i < count; ++low, ++i) {
+      sines[i] = high_sin[high] * low_cos[low] + high_cos[high] * low_sin[low];
+    }
   }
   return sines;
 }

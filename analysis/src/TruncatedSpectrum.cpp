@@ -45,6 +45,13 @@ SnrPowers SnrOf(double first, double rest, int table_bits, int period_bits) {
   return {fundamental, rest + 2 * first * shortfall * (1 + kernel)};
 }
 
+SnrPowers SnrOf(std::span<const std::complex<double>> table, int table_bits, int period_bits) {
+  const std::size_t half = table.size() - 1;  // n/2
+  double rest = 0;
+  for (std::size_t a = 2; a <= half; ++a) rest += (a == half ? 1 : 2) * std::norm(table[a]);
+  return SnrOf(std::norm(table[1]), rest, table_bits, period_bits);
+}
+
 TruncatedSpectrum::TruncatedSpectrum(std::span<const std::complex<double>> table, int table_bits,
                                      int period_bits, std::uint64_t odd_step)
     : table_(table),
@@ -53,11 +60,13 @@ TruncatedSpectrum::TruncatedSpectrum(std::span<const std::complex<double>> table
       n_(std::uint64_t{1} << table_bits),
       mask_(period_bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << period_bits) - 1),
       half_period_(std::uint64_t{1} << (period_bits - 1)),
-      odd_step_(odd_step) {
+      odd_step_(odd_step),
+      scale_(std::ldexp(1.0, period_bits - table_bits)) {
   // Without dropped bits every kernel is 1 and no sine is needed.
   if (period_bits_ > table_bits_) {
     table_sines_ = SinesOfMultiples(table_bits, static_cast<std::size_t>(n_ / 2 + 1));
-    period_sines_ = SinesOfMultiples(period_bits_, static_cast<std::size_t>(n_));
+    scaled_period_sines_ = SinesOfMultiples(period_bits_, static_cast<std::size_t>(n_));
+    for (double& sine : scaled_period_sines_) sine *= scale_;  // exact: a power of two
   }
 }
 
@@ -69,10 +78,10 @@ double TruncatedSpectrum::Kernel(std::uint64_t image) const {
   const std::uint64_t a = image & (n_ - 1);
   if (period_bits_ == table_bits_) return 1;
   if (a == 0) return image == 0 ? 1 : 0;
-  const double period_sine = image < n_ ? period_sines_[static_cast<std::size_t>(image)]
-                                        : SineOfMultiple(period_bits_, image);
-  return table_sines_[static_cast<std::size_t>(std::min(a, n_ - a))] /
-         std::ldexp(period_sine, period_bits_ - table_bits_);
+  const double scaled_period_sine = image < n_
+                                        ? scaled_period_sines_[static_cast<std::size_t>(image)]
+                                        : scale_ * SineOfMultiple(period_bits_, image);
+  return table_sines_[static_cast<std::size_t>(std::min(a, n_ - a))] / scaled_period_sine;
 }
 
 double TruncatedSpectrum::LinePower(std::uint64_t image) const {
@@ -91,33 +100,69 @@ double TruncatedSpectrum::FundamentalPower() const {
 }
 
 double TruncatedSpectrum::NoisePower() const {
-  double rest = 0;
-  for (std::uint64_t a = 2; a <= n_ / 2; ++a) rest += (a == n_ / 2 ? 1 : 2) * TablePower(a);
-  return SnrOf(TablePower(1), rest, table_bits_, period_bits_).noise;
+  return SnrOf(table_, table_bits_, period_bits_).noise;
 }
 
-SpectrumLine TruncatedSpectrum::First(std::uint64_t table_bin) const {
-  // Table bin 1's first image is the fundamental; the next one is a spur.
-  const std::uint64_t image = table_bin == 1 ? 1 + n_ : table_bin;
-  if (image > half_period_) return {};
-  return {LinePower(image), Bin(image), image, table_bin};
+template <typename Visit>
+void TruncatedSpectrum::ForEachFirst(Visit visit) const {
+  // Bin 1's first spur is its image 1 + n; every other bin's first image is
+  // the bin itself. The rest in two plain loops, below and above n/2, so
+  // that no index needs folding.
+  if (1 + n_ <= half_period_) visit(1, 1 + n_, LinePower(1 + n_));
+  const std::uint64_t last = std::min(n_ - 1, half_period_);
+  if (period_bits_ == table_bits_) {
+    for (std::uint64_t a = 2; a <= last; ++a) {
+      visit(a, a, (a == half_period_ ? 1 : 2) * std::norm(table_[static_cast<std::size_t>(a)]));
+    }
+    return;
+  }
+  // P >= 2n: no first image reaches P/2.
+  for (std::uint64_t a = 2; a <= n_ / 2; ++a) {
+    const auto i = static_cast<std::size_t>(a);
+    const double kernel = table_sines_[i] / scaled_period_sines_[i];
+    visit(a, a, 2 * kernel * kernel * std::norm(table_[i]));
+  }
+  for (std::uint64_t a = n_ / 2 + 1; a < n_; ++a) {
+    const auto mirror = static_cast<std::size_t>(n_ - a);
+    const double kernel = table_sines_[mirror] / scaled_period_sines_[static_cast<std::size_t>(a)];
+    visit(a, a, 2 * kernel * kernel * std::norm(table_[mirror]));
+  }
 }
 
 double TruncatedSpectrum::StrongestPower() const {
   double strongest = 0;
-  for (std::uint64_t a = 1; a < n_; ++a) strongest = std::max(strongest, First(a).power);
+  ForEachFirst(
+      [&](std::uint64_t, std::uint64_t, double power) { strongest = std::max(strongest, power); });
   return strongest;
 }
 
 std::vector<SpectrumLine> TruncatedSpectrum::Strongest(std::size_t count) const {
+  if (count == 0) return {};
+  // Each table bin's images weaken from its first on, so the `count`
+  // strongest of all are among the images of the bins whose first images
+  // are the `count` strongest: those, in a bounded heap whose top is the
+  // weakest of them, then merged.
+  const auto stronger = [](const SpectrumLine& x, const SpectrumLine& y) {
+    return WeakerLine(y, x);
+  };
+  const auto weaker = [](const SpectrumLine& x, const SpectrumLine& y) { return WeakerLine(x, y); };
   std::vector<SpectrumLine> heap;
-  for (std::uint64_t a = 1; a < n_; ++a) {
-    if (const SpectrumLine line = First(a); line.power > 0) heap.push_back(line);
-  }
-  std::make_heap(heap.begin(), heap.end(), WeakerLine);
+  ForEachFirst([&](std::uint64_t a, std::uint64_t image, double power) {
+    if (power <= 0 || (heap.size() == count && power < heap.front().power)) return;
+    const SpectrumLine line{power, Bin(image), image, a};
+    if (heap.size() < count) {
+      heap.push_back(line);
+      std::push_heap(heap.begin(), heap.end(), stronger);
+    } else if (WeakerLine(heap.front(), line)) {
+      std::pop_heap(heap.begin(), heap.end(), stronger);
+      heap.back() = line;
+      std::push_heap(heap.begin(), heap.end(), stronger);
+    }
+  });
+  std::make_heap(heap.begin(), heap.end(), weaker);
   std::vector<SpectrumLine> strongest;
   while (strongest.size() < count && !heap.empty()) {
-    std::pop_heap(heap.begin(), heap.end(), WeakerLine);
+    std::pop_heap(heap.begin(), heap.end(), weaker);
     SpectrumLine line = heap.back();
     strongest.push_back(line);
     // The same table bin's next image, weaker than this one.
@@ -127,7 +172,7 @@ std::vector<SpectrumLine> TruncatedSpectrum::Strongest(std::size_t count) const 
       line.bin = Bin(line.image);
       if (line.power > 0) {
         heap.back() = line;
-        std::push_heap(heap.begin(), heap.end(), WeakerLine);
+        std::push_heap(heap.begin(), heap.end(), weaker);
         continue;
       }
     }

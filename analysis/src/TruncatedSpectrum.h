@@ -87,15 +87,19 @@ class TruncatedSpectrum {
   double Kernel(std::uint64_t image) const;
   double LinePower(std::uint64_t image) const;
   std::uint64_t Bin(std::uint64_t image) const;
-  SpectrumLine First(std::uint64_t table_bin) const;
+  // visit(table bin, image, power) for each table bin's strongest image
+  // that is a spur and lies within P/2.
+  template <typename Visit>
+  void ForEachFirst(Visit visit) const;
   double TablePower(std::uint64_t table_bin) const;
 
   std::span<const std::complex<double>> table_;
   int table_bits_, period_bits_;
   std::uint64_t n_, mask_, half_period_, odd_step_;
-  // When P > n: sin(pi a / n) for a = 0 .. n/2 and sin(pi a / P) for
+  double scale_;  // L
+  // When P > n: sin(pi a / n) for a = 0 .. n/2 and L sin(pi a / P) for
   // a = 0 .. n - 1.
-  std::vector<double> table_sines_, period_sines_;
+  std::vector<double> table_sines_, scaled_period_sines_;
 };
 
 // The SNR's two powers for a table whose bins 1 and n - 1 hold `first`
@@ -106,5 +110,8 @@ struct SnrPowers {
   double fundamental = 0, noise = 0;
 };
 SnrPowers SnrOf(double first, double rest, int table_bits, int period_bits);
+
+// The same from the table's bins 0 .. n/2.
+SnrPowers SnrOf(std::span<const std::complex<double>> table, int table_bits, int period_bits);
 
 }  // namespace analysis
