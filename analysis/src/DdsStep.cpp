@@ -1,13 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/DdsStep.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
 namespace analysis {
 namespace {
-
-__extension__ using Wide = unsigned __int128;  // GCC's and Clang's, not ISO C++
 
 // A positive finite double as a whole 53-bit significand times 2^exponent.
 struct Binary {
@@ -51,9 +50,11 @@ std::variant<StepChoice, StepRefusal> StepForFrequency(double clock_hz, int accu
                    "a synthesizer's frequency lies below half its clock, " + Hertz(clock_hz / 2) +
                        ": above it the tone's alias is what comes out");
   }
-  // W = (mf 2^ef 2^A) / (mc 2^ec) = num / den. W < 2^(A-1) <= 2^63 and
-  // mf / mc > 1/2 bound the numerator's power of two by 2^63, so num takes
-  // at most 116 bits; a shift of -2 or less puts W below 1/2.
+  // W = (mf 2^ef 2^A) / (mc 2^ec) = mf 2^shift / mc. W < 2^(A-1) <= 2^63
+  // and mf / mc > 1/2 bound shift by 63; a shift of -2 or less puts W below
+  // 1/2. The quotient comes from long division, a bit of the numerator at a
+  // time, so that the remainder stays below the 55-bit denominator and no
+  // number needs more than 64 bits (a 32-bit build has no 128-bit type).
   const Binary f = BinaryOf(frequency_hz), clock = BinaryOf(clock_hz);
   const int shift = f.exponent - clock.exponent + accumulator_bits;
   const std::string first_step = "half the smallest step, " +
@@ -61,14 +62,29 @@ std::variant<StepChoice, StepRefusal> StepForFrequency(double clock_hz, int accu
                                  ", is the lowest frequency that a " +
                                  std::to_string(accumulator_bits) + "-bit accumulator can make";
   if (shift <= -2) return Refusal(Reason::kBelowFirstStep, first_step);
-  const Wide numerator = shift >= 0 ? Wide{f.significand} << shift : Wide{f.significand};
-  const Wide denominator = shift >= 0 ? Wide{clock.significand} : Wide{clock.significand} << -shift;
+  // The numerator: mf's 53 bits, then `zeros` zero bits.
+  const int zeros = std::max(shift, 0);
+  const std::uint64_t denominator = clock.significand << (shift < 0 ? 1 : 0);
+  std::uint64_t quotient = 0, remainder = 0;
+  for (int bit = 52 + zeros; bit >= 0; --bit) {
+    const std::uint64_t digit = bit >= zeros ? (f.significand >> (bit - zeros)) & 1 : 0;
+    remainder = 2 * remainder + digit;
+    quotient *= 2;
+    if (remainder >= denominator) {
+      remainder -= denominator;
+      ++quotient;
+    }
+  }
   const std::uint64_t last = (std::uint64_t{1} << (accumulator_bits - 1)) - 1;
-  std::uint64_t step = static_cast<std::uint64_t>(numerator / denominator);
-  const Wide twice_rest = 2 * (numerator % denominator);
-  const bool halfway = twice_rest == denominator;
-  if (twice_rest > denominator || (halfway && (step % 2 == 1 || step == 0))) ++step;
-  if (halfway && step == last + 1) --step;  // half the clock plays no tone
+  std::uint64_t step = quotient;
+  const bool halfway = 2 * remainder == denominator;
+  const bool up = 2 * remainder > denominator || (halfway && (step % 2 == 1 || step == 0));
+  if (up) ++step;
+  bool rounded_up = up;
+  if (halfway && step == last + 1) {  // half the clock plays no tone
+    --step;
+    rounded_up = false;
+  }
   if (step == 0) return Refusal(Reason::kBelowFirstStep, first_step);
   if (step > last) {
     return Refusal(Reason::kAboveLastStep,
@@ -78,10 +94,10 @@ std::variant<StepChoice, StepRefusal> StepForFrequency(double clock_hz, int accu
                        Hertz(clock_hz * std::ldexp(static_cast<double>(last), -accumulator_bits)));
   }
 
-  // W - exact = (W den - num) / den, at most 1/2 in size: exact in 128 bits.
-  const Wide product = Wide{step} * denominator;
-  const double excess = product >= numerator ? static_cast<double>(product - numerator)
-                                             : -static_cast<double>(numerator - product);
+  // W - exact: (denominator - remainder) / denominator up, or
+  // -remainder / denominator down, at most 1/2 in size.
+  const double excess =
+      rounded_up ? static_cast<double>(denominator - remainder) : -static_cast<double>(remainder);
   StepChoice choice;
   choice.step = step;
   choice.frequency_hz = clock_hz * std::ldexp(static_cast<double>(step), -accumulator_bits);

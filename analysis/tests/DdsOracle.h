@@ -4,26 +4,27 @@
 // clock by clock, as the accumulator runs, and transformed over one whole
 // period; and the tables they play.
 
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <numbers>
 #include <random>
+#include <stdexcept>
 #include <vector>
 
 #include "analysis/Dft.h"
 
 namespace analysis::testing {
 
-__extension__ using Wide = unsigned __int128;  // GCC's and Clang's, not ISO C++
-
 // The samples of one period, phase = phase + W mod 2^A at each clock and
-// entry (phase N) >> A, in 128-bit arithmetic, until the phase is 0 again.
+// entry (phase N) >> A, until the phase is 0 again; phase N must fit 64 bits.
 inline std::vector<double> PlayedPeriod(const std::vector<std::int32_t>& table,
                                         int accumulator_bits, std::uint64_t step) {
-  const Wide modulus = Wide{1} << accumulator_bits;
+  const std::uint64_t modulus = std::uint64_t{1} << accumulator_bits;
+  if (accumulator_bits + std::bit_width(table.size()) > 64) throw std::out_of_range("phase N");
   std::vector<double> played;
-  Wide phase = 0;
+  std::uint64_t phase = 0;
   do {
     played.push_back(table[static_cast<std::size_t>((phase * table.size()) >> accumulator_bits)]);
     phase = (phase + step) % modulus;

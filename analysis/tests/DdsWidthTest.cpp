@@ -21,7 +21,6 @@ namespace {
 
 using testing::RandomTable;
 using testing::SineTable;
-using testing::Wide;
 
 DdsFigures Analysed(const DdsSettings& dds, const std::vector<std::int32_t>& table,
                     std::size_t spurs) {
@@ -41,11 +40,11 @@ TEST(DdsWidthTest, SpursOfA64BitAccumulatorLieAtTheirBins) {
   EXPECT_EQ(figures.period_bits, 64);
   EXPECT_EQ(DdsPeriodText(figures.period_bits), "18446744073709551616");
   ASSERT_EQ(figures.spurs.size(), 2u);
-  const Wide modulus = Wide{1} << 64;
   for (int i = 0; i < 2; ++i) {
-    const Wide image = i == 0 ? 1023 : 1025;
-    const Wide m = image * step % modulus;
-    const auto bin = static_cast<std::uint64_t>(m <= modulus / 2 ? m : modulus - m);
+    // Unsigned arithmetic is modulo 2^64: m = m' W mod 2^64, folded.
+    const std::uint64_t image = i == 0 ? 1023 : 1025;
+    const std::uint64_t m = image * step;
+    const std::uint64_t bin = m <= std::uint64_t{1} << 63 ? m : 0 - m;
     const DdsSpur& spur = figures.spurs[static_cast<std::size_t>(i)];
     EXPECT_EQ(spur.bin, bin);
     EXPECT_EQ(spur.source, SpurSource::kPhaseTruncation);
