@@ -52,28 +52,15 @@ PlayedSpectrum FullPeriodSpectrum(std::span<const std::int32_t> values, int peri
   const std::uint64_t reached = std::min<std::uint64_t>(values.size(), period);
   PlayedSpectrum spectrum;
   spectrum.fundamental = power[static_cast<std::size_t>(fundamental)];
-  // A bounded heap of the strongest so far, its weakest on top.
-  const auto stronger = [](const SpectrumLine& x, const SpectrumLine& y) {
-    return WeakerLine(y, x);
-  };
-  std::vector<SpectrumLine>& kept = spectrum.strongest;
+  StrongestLines strongest(count);
   for (std::uint64_t m = 1; m <= half; ++m) {
     if (m == fundamental) continue;
     const double p = power[static_cast<std::size_t>(m)];
     spectrum.noise += p;
-    if (p <= 0 || count == 0) continue;
-    const SpectrumLine line{p, m, 0, 0};
-    if (kept.size() < count) {
-      kept.push_back(line);
-      std::push_heap(kept.begin(), kept.end(), stronger);
-    } else if (WeakerLine(kept.front(), line)) {
-      std::pop_heap(kept.begin(), kept.end(), stronger);
-      kept.back() = line;
-      std::push_heap(kept.begin(), kept.end(), stronger);
-    }
+    strongest.Offer({p, m, 0, 0});
   }
-  std::sort_heap(kept.begin(), kept.end(), stronger);
-  for (SpectrumLine& line : kept) {
+  spectrum.strongest = strongest.Take();
+  for (SpectrumLine& line : spectrum.strongest) {
     const std::uint64_t image = (line.bin * inverse) & (period - 1);
     line.image = std::min(image, period - image);
     line.table_bin = line.image % reached;

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <utility>
 
 #include "Sines.h"
 
@@ -31,6 +32,29 @@ double FundamentalShortfall(int table_bits, int period_bits) {
 }
 
 }  // namespace
+
+void StrongestLines::Offer(const SpectrumLine& line) {
+  const auto stronger = [](const SpectrumLine& x, const SpectrumLine& y) {
+    return WeakerLine(y, x);
+  };
+  if (!Admits(line.power)) return;
+  if (kept_.size() < count_) {
+    kept_.push_back(line);
+    std::push_heap(kept_.begin(), kept_.end(), stronger);
+  } else if (WeakerLine(kept_.front(), line)) {
+    std::pop_heap(kept_.begin(), kept_.end(), stronger);
+    kept_.back() = line;
+    std::push_heap(kept_.begin(), kept_.end(), stronger);
+  }
+}
+
+std::vector<SpectrumLine> StrongestLines::Take() {
+  const auto stronger = [](const SpectrumLine& x, const SpectrumLine& y) {
+    return WeakerLine(y, x);
+  };
+  std::sort_heap(kept_.begin(), kept_.end(), stronger);
+  return std::move(kept_);
+}
 
 SnrPowers SnrOf(double first, double rest, int table_bits, int period_bits) {
   if (period_bits == 1) return {first, 0};  // one bin, the fundamental's, at P/2
@@ -140,25 +164,13 @@ std::vector<SpectrumLine> TruncatedSpectrum::Strongest(std::size_t count) const 
   if (count == 0) return {};
   // Each table bin's images weaken from its first on, so the `count`
   // strongest of all are among the images of the bins whose first images
-  // are the `count` strongest: those, in a bounded heap whose top is the
-  // weakest of them, then merged.
-  const auto stronger = [](const SpectrumLine& x, const SpectrumLine& y) {
-    return WeakerLine(y, x);
-  };
+  // are the `count` strongest: those, then merged.
   const auto weaker = [](const SpectrumLine& x, const SpectrumLine& y) { return WeakerLine(x, y); };
-  std::vector<SpectrumLine> heap;
+  StrongestLines firsts(count);
   ForEachFirst([&](std::uint64_t a, std::uint64_t image, double power) {
-    if (power <= 0 || (heap.size() == count && power < heap.front().power)) return;
-    const SpectrumLine line{power, Bin(image), image, a};
-    if (heap.size() < count) {
-      heap.push_back(line);
-      std::push_heap(heap.begin(), heap.end(), stronger);
-    } else if (WeakerLine(heap.front(), line)) {
-      std::pop_heap(heap.begin(), heap.end(), stronger);
-      heap.back() = line;
-      std::push_heap(heap.begin(), heap.end(), stronger);
-    }
+    if (firsts.Admits(power)) firsts.Offer({power, Bin(image), image, a});
   });
+  std::vector<SpectrumLine> heap = firsts.Take();
   std::make_heap(heap.begin(), heap.end(), weaker);
   std::vector<SpectrumLine> strongest;
   while (strongest.size() < count && !heap.empty()) {

@@ -64,6 +64,24 @@ inline bool WeakerLine(const SpectrumLine& x, const SpectrumLine& y) {
   return x.power < y.power || (x.power == y.power && x.bin > y.bin);
 }
 
+// The `count` strongest of the lines offered to it.
+class StrongestLines {
+ public:
+  explicit StrongestLines(std::size_t count) : count_(count) {}
+
+  // Whether a line of this power may be kept: worth working out its bin.
+  bool Admits(double power) const {
+    return power > 0 && count_ > 0 && (kept_.size() < count_ || power >= kept_.front().power);
+  }
+  void Offer(const SpectrumLine& line);
+  // The lines kept, strongest first.
+  std::vector<SpectrumLine> Take();
+
+ private:
+  std::size_t count_;
+  std::vector<SpectrumLine> kept_;  // a heap with the weakest on top
+};
+
 class TruncatedSpectrum {
  public:
   // `table` holds T_a for a = 0 .. n/2 (n >= 2); P = 2^period_bits >= n;

@@ -17,10 +17,7 @@
 namespace analysis {
 namespace {
 
-using testing::OneSidedPowers;
-using testing::PlayedPeriod;
-using testing::RandomTable;
-using testing::SineTable;
+using namespace testing;  // the oracle and the tables of DdsOracle.h
 
 struct Figures {
   double sfdr_db, snr_db;

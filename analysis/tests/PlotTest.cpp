@@ -41,6 +41,20 @@ long double Sine(double phase) {
   return std::sin(2 * std::numbers::pi * phase);
 }
 
+// rsvg-convert draws it without a word.
+void ExpectRenders(const std::string& svg) {
+#ifndef _WIN32
+  const testsupport::TempDir dir;
+  testsupport::WriteFile(dir.path() / "plot.svg", svg);
+  const testsupport::ProgramRun run =
+      testsupport::RunProgram({RSVG_CONVERT, "plot.svg", "-o", "plot.png"}, dir.path());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(testsupport::ReadFile(dir.path() / "plot.png").starts_with("\x89PNG"));
+#else
+  static_cast<void>(svg);
+#endif
+}
+
 class PlotTest : public ::testing::TestWithParam<PlotCase> {};
 
 TEST_P(PlotTest, RendersWithItsLabels) {
@@ -52,15 +66,7 @@ TEST_P(PlotTest, RendersWithItsLabels) {
   EXPECT_NE(svg.find("Welle &lt;1&gt; &amp; &quot;2&quot;? — "), std::string::npos);
   // A picture, not a list of every sample.
   EXPECT_LT(svg.size(), 200'000u);
-
-#ifndef _WIN32
-  const testsupport::TempDir dir;
-  testsupport::WriteFile(dir.path() / "plot.svg", svg);
-  const testsupport::ProgramRun run =
-      testsupport::RunProgram({RSVG_CONVERT, "plot.svg", "-o", "plot.png"}, dir.path());
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(testsupport::ReadFile(dir.path() / "plot.png").starts_with("\x89PNG"));
-#endif
+  ExpectRenders(svg);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -120,13 +126,7 @@ TEST_P(SynthesizerPlotTest, DrawsTheSpectrumBelowTheTable) {
   EXPECT_NE(svg.find(tone), std::string::npos) << tone;
   for (const std::string& label : c.labels) EXPECT_NE(svg.find(label), std::string::npos) << label;
   EXPECT_LT(svg.size(), 300'000u);
-#ifndef _WIN32
-  const testsupport::TempDir dir;
-  testsupport::WriteFile(dir.path() / "plot.svg", svg);
-  const testsupport::ProgramRun run =
-      testsupport::RunProgram({RSVG_CONVERT, "plot.svg", "-o", "plot.png"}, dir.path());
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-#endif
+  ExpectRenders(svg);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -131,36 +131,54 @@ std::string VerilogBench(const DdsRow& row, const std::string& module, const std
          "endmodule\n";
 }
 
+// What one of the examples plays from which file: the full table's
+// values, which come out `latency` clocks after their phase, and the words
+// of the table file.
+struct Example {
+  std::vector<std::int32_t> values;
+  table::TableShape file_shape;
+  std::vector<std::int32_t> words;
+  std::uint64_t latency;
+};
+
+Example FullTable(const DdsRow& row) {
+  const std::vector<std::int32_t> values = SineValues(ShapeOf(row));
+  return {values, ShapeOf(row), values, 1};
+}
+
+Example QuarterTable(const DdsRow& row) {
+  const std::vector<std::int32_t> values = SymmetricSineValues(ShapeOf(row));
+  return {values, QuarterShapeOf(row), QuarterOf(values), 2};
+}
+
+// `module` from examples/fpga/verilog/`module`.v with the `more` parameters.
+void ExpectVerilogPlays(const DdsRow& row, const Example& example, const std::string& module,
+                        const std::string& more) {
+  TempDir dir;
+  WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), u"Sinus",
+                 example.file_shape, example.words);
+  WriteFile(dir.path() / "tb.v", VerilogBench(row, module, more));
+  const Simulation simulation = SimulateVerilog(
+      dir.path(), {MORVANE_SOURCE_DIR "/examples/fpga/verilog/" + module + ".v", "tb.v"});
+  EXPECT_EQ(simulation.complaints, "");
+  EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, example.values, example.latency)));
+}
+
 TEST(FpgaDdsTest, VerilogDdsPlaysTheTable) {
   for (const DdsRow& row : kRows) {
     SCOPED_TRACE(row.name);
-    TempDir dir;
-    const std::vector<std::int32_t> values = SineValues(ShapeOf(row));
-    WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), u"Sinus",
-                   ShapeOf(row), values);
-    WriteFile(dir.path() / "tb.v", VerilogBench(row, "dds", ""));
-    const Simulation simulation =
-        SimulateVerilog(dir.path(), {MORVANE_SOURCE_DIR "/examples/fpga/verilog/dds.v", "tb.v"});
-    EXPECT_EQ(simulation.complaints, "");
-    EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values, 1)));
+    ExpectVerilogPlays(row, FullTable(row), "dds", "");
   }
 }
 
 TEST(FpgaDdsTest, VerilogQuarterWaveDdsPlaysTheFullTable) {
   for (const DdsRow& row : kRows) {
     SCOPED_TRACE(row.name);
-    TempDir dir;
-    const std::vector<std::int32_t> values = SymmetricSineValues(ShapeOf(row));
-    WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), u"Sinus",
-                   QuarterShapeOf(row), QuarterOf(values));
-    const std::int64_t middle = values[0] & ((std::int64_t{1} << row.bits) - 1);
-    WriteFile(dir.path() / "tb.v", VerilogBench(row, "dds_quarter",
-                                                ", .MID(" + std::to_string(row.bits) + "'h" +
-                                                    HexWord(middle, row.bits) + ")"));
-    const Simulation simulation = SimulateVerilog(
-        dir.path(), {MORVANE_SOURCE_DIR "/examples/fpga/verilog/dds_quarter.v", "tb.v"});
-    EXPECT_EQ(simulation.complaints, "");
-    EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values, 2)));
+    const Example example = QuarterTable(row);
+    const std::int64_t middle = example.values[0] & ((std::int64_t{1} << row.bits) - 1);
+    ExpectVerilogPlays(
+        row, example, "dds_quarter",
+        ", .MID(" + std::to_string(row.bits) + "'h" + HexWord(middle, row.bits) + ")");
   }
 }
 
@@ -210,42 +228,37 @@ std::string VhdlBench(const DdsRow& row, const std::string& entity, const std::s
          "end architecture sim;\n";
 }
 
+// `entity` from examples/fpga/vhdl/`entity`.vhd with the `more` generics,
+// under each standard.
+void ExpectVhdlPlays(const DdsRow& row, const Example& example, const std::string& entity,
+                     const std::string& more) {
+  for (const char* standard : kVhdlStandards) {
+    SCOPED_TRACE(standard);
+    TempDir dir;
+    WriteTableFile(dir.path() / "DDS-Tabelle.vhd",
+                   *cli::MakeVhdlFormat(std::string(cli::kDefaultVhdlName)), u"Sinus",
+                   example.file_shape, example.words);
+    WriteFile(dir.path() / "tb.vhd", VhdlBench(row, entity, more));
+    const Simulation simulation = SimulateVhdl(
+        dir.path(), standard,
+        {"DDS-Tabelle.vhd", MORVANE_SOURCE_DIR "/examples/fpga/vhdl/" + entity + ".vhd", "tb.vhd"});
+    EXPECT_EQ(simulation.complaints, "");
+    EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, example.values, example.latency)));
+  }
+}
+
 TEST(FpgaDdsTest, VhdlDdsPlaysTheTable) {
   for (const DdsRow& row : kRows) {
-    for (const char* standard : kVhdlStandards) {
-      SCOPED_TRACE(std::string(row.name) + " " + standard);
-      TempDir dir;
-      const std::vector<std::int32_t> values = SineValues(ShapeOf(row));
-      WriteTableFile(dir.path() / "DDS-Tabelle.vhd",
-                     *cli::MakeVhdlFormat(std::string(cli::kDefaultVhdlName)), u"Sinus",
-                     ShapeOf(row), values);
-      WriteFile(dir.path() / "tb.vhd", VhdlBench(row, "dds", ""));
-      const Simulation simulation = SimulateVhdl(
-          dir.path(), standard,
-          {"DDS-Tabelle.vhd", MORVANE_SOURCE_DIR "/examples/fpga/vhdl/dds.vhd", "tb.vhd"});
-      EXPECT_EQ(simulation.complaints, "");
-      EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values, 1)));
-    }
+    SCOPED_TRACE(row.name);
+    ExpectVhdlPlays(row, FullTable(row), "dds", "");
   }
 }
 
 TEST(FpgaDdsTest, VhdlQuarterWaveDdsPlaysTheFullTable) {
   for (const DdsRow& row : kRows) {
-    for (const char* standard : kVhdlStandards) {
-      SCOPED_TRACE(std::string(row.name) + " " + standard);
-      TempDir dir;
-      const std::vector<std::int32_t> values = SymmetricSineValues(ShapeOf(row));
-      WriteTableFile(dir.path() / "DDS-Tabelle.vhd",
-                     *cli::MakeVhdlFormat(std::string(cli::kDefaultVhdlName)), u"Sinus",
-                     QuarterShapeOf(row), QuarterOf(values));
-      WriteFile(dir.path() / "tb.vhd",
-                VhdlBench(row, "dds_quarter", ", MID => " + std::to_string(values[0])));
-      const Simulation simulation = SimulateVhdl(
-          dir.path(), standard,
-          {"DDS-Tabelle.vhd", MORVANE_SOURCE_DIR "/examples/fpga/vhdl/dds_quarter.vhd", "tb.vhd"});
-      EXPECT_EQ(simulation.complaints, "");
-      EXPECT_EQ(Listing(simulation.printed), Listing(Expected(row, values, 2)));
-    }
+    SCOPED_TRACE(row.name);
+    const Example example = QuarterTable(row);
+    ExpectVhdlPlays(row, example, "dds_quarter", ", MID => " + std::to_string(example.values[0]));
   }
 }
 
