@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/Dft.h"
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <kissfft.hh>
@@ -71,30 +70,35 @@ std::vector<Complex> ComplexTransform(std::span<const Complex> x) {
                                                               : ChirpTransform(x);
 }
 
-}  // namespace
-
-std::vector<Complex> HalfSpectrum(std::span<const double> x) {
+// out(m, X_m) for m = 0 .. N/2, straight from the transform's own output.
+template <typename Out>
+void ForHalfSpectrum(std::span<const double> x, Out out) {
   const std::size_t n = x.size();
-  std::vector<Complex> half(n / 2 + 1);
   if (n % 2 == 0 && LargestPrimeFactor(n / 2) <= kLargestDirectFactor) {
     // kissfft's real transform: N/2 complex points, with X_0 packed into the
     // first bin's real component and X_(N/2) into its imaginary one.
     std::vector<Complex> packed(n / 2);
     kissfft<double>(n / 2, false).transform_real(x.data(), packed.data());
-    half[0] = packed[0].real();
-    half[n / 2] = packed[0].imag();
-    for (std::size_t m = 1; m < n / 2; ++m) half[m] = packed[m];
-    return half;
+    out(0, packed[0].real());
+    out(n / 2, packed[0].imag());
+    for (std::size_t m = 1; m < n / 2; ++m) out(m, packed[m]);
+    return;
   }
   const std::vector<Complex> full = ComplexTransform(std::vector<Complex>(x.begin(), x.end()));
-  std::copy(full.begin(), full.begin() + static_cast<std::ptrdiff_t>(half.size()), half.begin());
+  for (std::size_t m = 0; m <= n / 2; ++m) out(m, full[m]);
+}
+
+}  // namespace
+
+std::vector<Complex> HalfSpectrum(std::span<const double> x) {
+  std::vector<Complex> half(x.size() / 2 + 1);
+  ForHalfSpectrum(x, [&](std::size_t m, Complex value) { half[m] = value; });
   return half;
 }
 
 std::vector<double> HalfPowerSpectrum(std::span<const double> x) {
-  const std::vector<Complex> half = HalfSpectrum(x);
-  std::vector<double> power(half.size());
-  for (std::size_t m = 0; m < half.size(); ++m) power[m] = std::norm(half[m]);
+  std::vector<double> power(x.size() / 2 + 1);
+  ForHalfSpectrum(x, [&](std::size_t m, Complex value) { power[m] = std::norm(value); });
   return power;
 }
 
