@@ -40,7 +40,7 @@ int DdsPeriodBits(int accumulator_bits, std::uint64_t step);
 std::string DdsPeriodText(int period_bits);
 
 enum class SpurSource {
-  kTableHarmonic,    // harmonic h of the tone, |h| <= N/2: in the table itself
+  kTableHarmonic,    // harmonic h of the tone, |h| <= n/2: in the table itself
   kPhaseTruncation,  // an image of harmonic h that the dropped phase bits add
 };
 
@@ -49,8 +49,9 @@ struct DdsSpur {
   double frequency_hz = 0;
   double level_dbc = 0;
   SpurSource source = SpurSource::kTableHarmonic;
-  // The table's harmonic whose image this is, -N/2 < h <= N/2 (N: the
-  // entries that the accumulator reaches, 2^A when that is fewer than N).
+  // The table's harmonic whose image this is, -n/2 < h <= n/2, with n the
+  // entries that the accumulator reaches: N, or P when the period is
+  // shorter. For N no power of two a guide only: the image's m' mod n.
   std::int64_t harmonic = 0;
 };
 
