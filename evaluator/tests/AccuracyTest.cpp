@@ -23,8 +23,8 @@
 
 #include "HalfwayCases.h"
 #include "MathFunc.h"
-#include "MathFuncText.h"
 #include "MpfrNumber.h"
+#include "mathfunc/FormulaText.h"
 
 namespace {
 
