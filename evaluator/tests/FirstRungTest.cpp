@@ -54,19 +54,19 @@ void SetQuad(mpfr_ptr x, Quad q) {
 // What one argument came to.
 struct Point {
   long double a = 0.0L;
-  long double b = 0.0L;    // the power's exponent
-  double units = 0.0;      // libquadmath's error, in units of its result's last place
-  bool decided = false;    // whether the rung rounds the result as it stands
-  bool agreed = true;      // where decided, whether that is MPFR's long double
+  long double b = 0.0L;  // the power's exponent
+  double units = 0.0;    // libquadmath's error, in units of its result's last place
+  bool decided = false;  // whether the rung rounds the result as it stands
+  bool agreed = true;    // where decided, whether that is MPFR's long double
 };
 
 // One function the first rung calls, with MPFR's for it.
 struct Function {
   const char* name;
-  unsigned units;                                   // the rung's bound
+  unsigned units;  // the rung's bound
   std::function<Quad(long double, long double)> quad;
   std::function<void(mpfr_ptr, mpfr_srcptr, mpfr_srcptr, mpfr_rnd_t)> exact;
-  bool binary = false;                              // the power: a and b
+  bool binary = false;  // the power: a and b
 };
 
 Point Measure(const Function& f, long double a, long double b) {
@@ -264,29 +264,53 @@ struct Case {
 TEST(FirstRungTest, LibquadmathStaysWellInsideTheBoundWhereItsErrorIsLargest) {
   const Case cases[] = {
       {UnaryFunction("sinq", sinq, mpfr_sin),
-       [] { return Of(Joined({Dyadic(-12, 24), NearPiQuarters()}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, 24), NearPiQuarters()}, false));
+       }},
       {UnaryFunction("cosq", cosq, mpfr_cos),
-       [] { return Of(Joined({Dyadic(-12, 24), NearPiQuarters()}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, 24), NearPiQuarters()}, false));
+       }},
       {UnaryFunction("tanq", tanq, mpfr_tan),
-       [] { return Of(Joined({Dyadic(-12, 24), NearPiQuarters()}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, 24), NearPiQuarters()}, false));
+       }},
       {UnaryFunction("asinq", asinq, mpfr_asin),
-       [] { return Of(Joined({Dyadic(-12, -1), NearOne()}, true)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, -1), NearOne()}, true));
+       }},
       {UnaryFunction("acosq", acosq, mpfr_acos),
-       [] { return Of(Joined({Dyadic(-12, -1), NearOne()}, true)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, -1), NearOne()}, true));
+       }},
       {UnaryFunction("atanq", atanq, mpfr_atan),
-       [] { return Of(Joined({Dyadic(-12, 64, 3), NearOne()}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, 64, 3), NearOne()}, false));
+       }},
       {UnaryFunction("sinhq", sinhq, mpfr_sinh),
-       [] { return Of(Joined({Dyadic(-12, 13), NearLn2Multiples(1, 16390, 131)}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, 13), NearLn2Multiples(1, 16390, 131)}, false));
+       }},
       {UnaryFunction("coshq", coshq, mpfr_cosh),
-       [] { return Of(Joined({Dyadic(-12, 13), NearLn2Multiples(1, 16390, 131)}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, 13), NearLn2Multiples(1, 16390, 131)}, false));
+       }},
       {UnaryFunction("tanhq", tanhq, mpfr_tanh),
-       [] { return Of(Joined({Dyadic(-12, 6), NearOne()}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, 6), NearOne()}, false));
+       }},
       {UnaryFunction("expq", expq, mpfr_exp),
-       [] { return Of(Joined({Dyadic(-12, 13), NearLn2Multiples(1, 16450, 131)}, true)); }},
+       [] {
+         return Of(Joined({Dyadic(-12, 13), NearLn2Multiples(1, 16450, 131)}, true));
+       }},
       {UnaryFunction("logq", logq, mpfr_log),
-       [] { return Of(Joined({Dyadic(-16445, 16383, 877), Dyadic(-4, 4), NearOne()}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-16445, 16383, 877), Dyadic(-4, 4), NearOne()}, false));
+       }},
       {UnaryFunction("log10q", log10q, mpfr_log10),
-       [] { return Of(Joined({Dyadic(-16445, 16383, 877), Dyadic(-4, 4), NearOne()}, false)); }},
+       [] {
+         return Of(Joined({Dyadic(-16445, 16383, 877), Dyadic(-4, 4), NearOne()}, false));
+       }},
       {{"powq", mathfunc::kPowerFirstRungUnits,
         [](long double a, long double b) { return powq(a, b); },
         [](mpfr_ptr r, mpfr_srcptr x, mpfr_srcptr y, mpfr_rnd_t rounding) {
@@ -298,9 +322,9 @@ TEST(FirstRungTest, LibquadmathStaysWellInsideTheBoundWhereItsErrorIsLargest) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.function.name);
     const std::vector<Point> points = Hunt(c.function, c.arguments());
-    const Point worst = *std::max_element(
-        points.begin(), points.end(),
-        [](const Point& x, const Point& y) { return x.units < y.units; });
+    const Point worst =
+        *std::max_element(points.begin(), points.end(),
+                          [](const Point& x, const Point& y) { return x.units < y.units; });
     EXPECT_LE(worst.units, c.function.units / 4.0)
         << "at " << static_cast<double>(worst.a) << ", " << static_cast<double>(worst.b);
     long decided = 0;
