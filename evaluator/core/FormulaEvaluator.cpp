@@ -9,16 +9,21 @@
 
 namespace mathfunc {
 
-FormulaEvaluator::FormulaEvaluator() : cache_(std::make_unique<FormulaCache>()) {}
+FormulaEvaluator::FormulaEvaluator() noexcept = default;
 
 FormulaEvaluator::~FormulaEvaluator() = default;
+
+FormulaCache& FormulaEvaluator::Cache() {
+  if (!cache_) cache_ = std::make_unique<FormulaCache>();
+  return *cache_;
+}
 
 void FormulaEvaluator::Definiere(const unsigned char* formula) {
   const EvaluationModes modes;  // constant parts are worked out now
   try {
     defined_formula_failed_ = true;
     if (formula == nullptr) return;
-    defined_formula_failed_ = !cache_->Get(formula).has_value();
+    defined_formula_failed_ = !Cache().Get(formula).has_value();
   } catch (...) {
     defined_formula_failed_ = true;
   }
@@ -30,7 +35,7 @@ Evaluated FormulaEvaluator::F_von_X_Many(const unsigned char* formula, std::span
   const EvaluationModes modes;
   try {
     if (formula == nullptr) return {0, Fault::kInvalid};
-    const std::optional<Program>& program = cache_->Get(formula);
+    const std::optional<Program>& program = Cache().Get(formula);
     if (!program) return {0, Fault::kInvalid};
     std::size_t i = 0;
     // Two at a time while none faults; from a pair with a fault on, one at

@@ -17,7 +17,9 @@ class FormulaCache;
 
 class FormulaEvaluator {
  public:
-  FormulaEvaluator();
+  // Allocates nothing: the MathFunc library makes one per thread when a C
+  // function is first called there, where nothing may be thrown.
+  FormulaEvaluator() noexcept;
   ~FormulaEvaluator();
   FormulaEvaluator(const FormulaEvaluator&) = delete;
   FormulaEvaluator& operator=(const FormulaEvaluator&) = delete;
@@ -38,6 +40,9 @@ class FormulaEvaluator {
                          std::span<long double> ys);
 
  private:
+  // Made when the first text comes, inside the calls that catch what that throws.
+  FormulaCache& Cache();
+
   // The last text compiled, kept by its bytes: a request hands the same text
   // over for every sample.
   std::unique_ptr<FormulaCache> cache_;
