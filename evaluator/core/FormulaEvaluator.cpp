@@ -9,12 +9,14 @@
 
 namespace mathfunc {
 
-FormulaEvaluator::FormulaEvaluator() noexcept = default;
-
 FormulaEvaluator::~FormulaEvaluator() = default;
 
+void FormulaEvaluator::CacheDeleter::operator()(FormulaCache* cache) const {
+  delete cache;
+}
+
 FormulaCache& FormulaEvaluator::Cache() {
-  if (!cache_) cache_ = std::make_unique<FormulaCache>();
+  if (!cache_) cache_.reset(new FormulaCache());
   return *cache_;
 }
 

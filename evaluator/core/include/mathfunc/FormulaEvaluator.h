@@ -17,9 +17,10 @@ class FormulaCache;
 
 class FormulaEvaluator {
  public:
-  // Allocates nothing: the MathFunc library makes one per thread when a C
-  // function is first called there, where nothing may be thrown.
-  FormulaEvaluator() noexcept;
+  // Allocates nothing, and can be made at compile time: one held per thread
+  // is then ready when the thread starts, with nothing to run or throw at
+  // its first call.
+  constexpr FormulaEvaluator() noexcept = default;
   ~FormulaEvaluator();
   FormulaEvaluator(const FormulaEvaluator&) = delete;
   FormulaEvaluator& operator=(const FormulaEvaluator&) = delete;
@@ -43,9 +44,14 @@ class FormulaEvaluator {
   // Made when the first text comes, inside the calls that catch what that throws.
   FormulaCache& Cache();
 
+  // Deletes the cache where its type is known (FormulaEvaluator.cpp), so that
+  // the constructor above needs nothing of it.
+  struct CacheDeleter {
+    void operator()(FormulaCache* cache) const;
+  };
   // The last text compiled, kept by its bytes: a request hands the same text
   // over for every sample.
-  std::unique_ptr<FormulaCache> cache_;
+  std::unique_ptr<FormulaCache, CacheDeleter> cache_;
   bool defined_formula_failed_ = true;
 };
 
