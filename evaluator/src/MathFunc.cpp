@@ -98,8 +98,8 @@ MATHFUNC_API void Definiere(const unsigned char* formula) {
 }
 
 MATHFUNC_API unsigned char Fehler(void) {
-  const FormulaEvaluator* evaluator = ThreadEvaluatorIfMade();
-  return evaluator == nullptr || evaluator->Fehler() ? 1 : 0;
+  const FormulaEvaluator* made = ThreadEvaluatorIfMade();
+  return made == nullptr || made->Fehler() ? 1 : 0;
 }
 
 MATHFUNC_API long double F_von_X(const unsigned char* formula, double x) {
