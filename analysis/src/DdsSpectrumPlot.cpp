@@ -78,7 +78,7 @@ void Mark(Svg& svg, const Panel& panel, double x, double level, std::string_view
   const double px = panel.X(x), py = panel.Y(level);
   svg.Raw("<circle cx=\"" + Number(px) + "\" cy=\"" + Number(py) + "\" r=\"4\" fill=\"" + color +
           "\"/>");
-  const bool right_half = px > kLeft + kPlotWidth * 0.6;
+  const bool right_half = px > kLeft + kPanelWidth * 0.6;
   svg.Text(px + (right_half ? -8 : 8), std::max(panel.top + 14, py - 6), text,
            Join({"fill=\"", color, "\"", right_half ? " text-anchor=\"end\"" : ""}));
 }

@@ -4,7 +4,7 @@
 // from 0 to half the clock in dBc, below the table's panels.
 
 #include "SvgElements.h"
-#include "analysis/Plot.h"
+#include "analysis/Chart.h"
 
 namespace analysis {
 

@@ -70,7 +70,7 @@ void DrawAxes(Svg& svg, const Panel& panel, std::string_view heading, const std:
     svg.Text(kLeft - 6, panel.Y(y) + 4, GermanNumber(y, y_decimals), "text-anchor=\"end\"");
   }
   svg.Raw("<rect x=\"" + Number(kLeft) + "\" y=\"" + Number(panel.top) + "\" width=\"" +
-          Number(kPlotWidth) + "\" height=\"" + Number(panel.height) +
+          Number(kPanelWidth) + "\" height=\"" + Number(panel.height) +
           "\" fill=\"none\" stroke=\"black\"/>");
 }
 

@@ -13,7 +13,7 @@ namespace analysis {
 constexpr double kWidth = 1000;
 constexpr double kLeft = 90;
 constexpr double kRight = 970;
-constexpr double kPlotWidth = kRight - kLeft;
+constexpr double kPanelWidth = kRight - kLeft;
 
 // Two decimals, a point, no exponent.
 std::string Number(double value);
@@ -25,7 +25,7 @@ struct Panel {
   double top, height;
   double x_min, x_max, y_min, y_max;
 
-  double X(double x) const { return kLeft + (x - x_min) / (x_max - x_min) * kPlotWidth; }
+  double X(double x) const { return kLeft + (x - x_min) / (x_max - x_min) * kPanelWidth; }
   double Y(double y) const {
     const double clamped = std::clamp(y, y_min, y_max);
     return top + height - (clamped - y_min) / (y_max - y_min) * height;

@@ -14,9 +14,9 @@
 
 #include "FpgaRun.h"
 #include "Listing.h"
-#include "cli/FpgaFormats.h"
+#include "formats/Formats.h"
 #include "testsupport/Files.h"
-#include "testsupport/FormatText.h"
+#include "testsupport/TableValues.h"
 
 namespace examples {
 namespace {
@@ -45,7 +45,7 @@ const DdsRow kRows[] = {
     {"12-bit phase, 8 x 4 bits signed, every index", 12, 3, 4, true, 0x025},
 };
 
-table::TableShape ShapeOf(const DdsRow& row) {
+formats::TableShape ShapeOf(const DdsRow& row) {
   return {std::size_t{1} << row.table_bits, row.bits, row.is_signed};
 }
 
@@ -70,7 +70,7 @@ std::vector<std::int64_t> Expected(const DdsRow& row, const std::vector<std::int
 // A sine with quarter-wave symmetry to the last sample: round(MID + (2^(B-1)
 // - 1) sin) over the first quarter, the rest mirrored and turned over, MID
 // 0 or 2^(B-1).
-std::vector<std::int32_t> SymmetricSineValues(const table::TableShape& shape) {
+std::vector<std::int32_t> SymmetricSineValues(const formats::TableShape& shape) {
   const std::size_t n = shape.samples;
   const std::int32_t middle = shape.is_signed ? 0 : std::int32_t{1} << (shape.bits - 1);
   const double amplitude = std::ldexp(1.0, shape.bits - 1) - 1;
@@ -89,7 +89,7 @@ std::vector<std::int32_t> QuarterOf(const std::vector<std::int32_t>& values) {
   return {values.begin() + 1, values.begin() + 1 + static_cast<std::ptrdiff_t>(values.size() / 4)};
 }
 
-table::TableShape QuarterShapeOf(const DdsRow& row) {
+formats::TableShape QuarterShapeOf(const DdsRow& row) {
   return {std::size_t{1} << (row.table_bits - 2), row.bits, row.is_signed};
 }
 
@@ -136,7 +136,7 @@ std::string VerilogBench(const DdsRow& row, const std::string& module, const std
 // of the table file.
 struct Example {
   std::vector<std::int32_t> values;
-  table::TableShape file_shape;
+  formats::TableShape file_shape;
   std::vector<std::int32_t> words;
   std::uint64_t latency;
 };
@@ -155,7 +155,7 @@ Example QuarterTable(const DdsRow& row) {
 void ExpectVerilogPlays(const DdsRow& row, const Example& example, const std::string& module,
                         const std::string& more) {
   TempDir dir;
-  WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), u"Sinus",
+  WriteTableFile(dir.path() / "DDS-Tabelle.mem", *formats::MakeVerilogFormat(), u"Sinus",
                  example.file_shape, example.words);
   WriteFile(dir.path() / "tb.v", VerilogBench(row, module, more));
   const Simulation simulation = SimulateVerilog(
@@ -236,7 +236,7 @@ void ExpectVhdlPlays(const DdsRow& row, const Example& example, const std::strin
     SCOPED_TRACE(standard);
     TempDir dir;
     WriteTableFile(dir.path() / "DDS-Tabelle.vhd",
-                   *cli::MakeVhdlFormat(std::string(cli::kDefaultVhdlName)), u"Sinus",
+                   *formats::MakeVhdlFormat(std::string(formats::kDefaultVhdlName)), u"Sinus",
                    example.file_shape, example.words);
     WriteFile(dir.path() / "tb.vhd", VhdlBench(row, entity, more));
     const Simulation simulation = SimulateVhdl(
