@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "DdsSpectrumPlot.h"
+#include "DdsSpectrumChart.h"
 #include "Join.h"
 #include "SvgElements.h"
 #include "analysis/Dft.h"
@@ -194,7 +194,7 @@ void DrawFigures(Svg& svg, const TableFigures& figures, double top) {
 
 std::string ChartSvg(std::string_view title, const formats::TableShape& shape,
                      std::span<const std::int32_t> values, std::span<const long double> formula,
-                     const TableFigures& figures, const SynthesizerPlot* synthesizer) {
+                     const TableFigures& figures, const SynthesizerChart* synthesizer) {
   Svg svg(synthesizer ? 1010 + kSynthesizerHeight : 1010);
   svg.Text(kLeft, 30,
            std::string(title.empty() ? "Tabelle" : title) + " — " + std::to_string(shape.samples) +

@@ -100,12 +100,12 @@ struct SynthesizerCase {
   std::vector<std::string> labels;
 };
 
-class SynthesizerPlotTest : public ::testing::TestWithParam<SynthesizerCase> {};
+class SynthesizerChartTest : public ::testing::TestWithParam<SynthesizerCase> {};
 
 // The synthesizer's spectrum under the table's picture: the fundamental at
 // its frequency (its alias above half the clock), the spurs in the colours
 // of their sources, the axis in the clock's unit.
-TEST_P(SynthesizerPlotTest, DrawsTheSpectrumBelowTheTable) {
+TEST_P(SynthesizerChartTest, DrawsTheSpectrumBelowTheTable) {
   const SynthesizerCase& c = GetParam();
   const ChartCase table{"Sine", {256, 8, false}, [](double p) { return 128 + 127 * Sine(p); }, {}};
   std::vector<std::int32_t> values;
@@ -115,8 +115,8 @@ TEST_P(SynthesizerPlotTest, DrawsTheSpectrumBelowTheTable) {
     values.push_back(static_cast<std::int32_t>(std::nearbyint(formula.back())));
   }
   DdsOptions options;
-  options.spurs = kPlottedSpurs;
-  const SynthesizerPlot synthesizer{
+  options.spurs = kChartedSpurs;
+  const SynthesizerChart synthesizer{
       c.clock_hz,
       std::get<DdsFigures>(AnalyseDds({c.clock_hz, c.accumulator_bits, c.step}, values, options))};
   const std::string svg = ChartSvg("Sinus", table.shape, values, formula,
@@ -131,7 +131,7 @@ TEST_P(SynthesizerPlotTest, DrawsTheSpectrumBelowTheTable) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Synthesizers, SynthesizerPlotTest,
+    Synthesizers, SynthesizerChartTest,
     ::testing::Values(
         // 50 MHz, 32 bits, 1 MHz: at 880 / 25 to the right of 90.
         SynthesizerCase{

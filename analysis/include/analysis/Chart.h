@@ -17,9 +17,9 @@ namespace analysis {
 
 // The spurs that the synthesizer's spectrum can draw: ask AnalyseDds for
 // this many (DdsOptions::spurs); a picture has about 900 columns.
-constexpr std::size_t kPlottedSpurs = 2000;
+constexpr std::size_t kChartedSpurs = 2000;
 
-struct SynthesizerPlot {
+struct SynthesizerChart {
   double clock_hz = 0;
   DdsFigures figures;
 };
@@ -27,6 +27,6 @@ struct SynthesizerPlot {
 // `title` in UTF-8. `formula` as AnalyseTable takes it.
 std::string ChartSvg(std::string_view title, const formats::TableShape& shape,
                      std::span<const std::int32_t> values, std::span<const long double> formula,
-                     const TableFigures& figures, const SynthesizerPlot* synthesizer = nullptr);
+                     const TableFigures& figures, const SynthesizerChart* synthesizer = nullptr);
 
 }  // namespace analysis

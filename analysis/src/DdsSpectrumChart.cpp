@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DdsSpectrumPlot.h"
+#include "DdsSpectrumChart.h"
 
 #include <cmath>
 #include <map>
@@ -33,7 +33,7 @@ Unit UnitFor(double hertz) {
 
 // Where the tone lies between 0 and half the clock: above half the clock
 // its alias clock - f does.
-double FoldedTone(const SynthesizerPlot& synthesizer) {
+double FoldedTone(const SynthesizerChart& synthesizer) {
   const double f = synthesizer.figures.f_out_hz, clock = synthesizer.clock_hz;
   return f <= clock / 2 ? f : clock - f;
 }
@@ -85,7 +85,7 @@ void Mark(Svg& svg, const Panel& panel, double x, double level, std::string_view
 
 }  // namespace
 
-void DrawSynthesizer(Svg& svg, double top, const SynthesizerPlot& synthesizer) {
+void DrawSynthesizer(Svg& svg, double top, const SynthesizerChart& synthesizer) {
   const DdsFigures& figures = synthesizer.figures;
   const Unit unit = UnitFor(synthesizer.clock_hz / 2);
   const double half = synthesizer.clock_hz / 2 / unit.hertz;

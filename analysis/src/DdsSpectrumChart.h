@@ -11,6 +11,6 @@ namespace analysis {
 // The height that DrawSynthesizer takes below `top`.
 constexpr double kSynthesizerHeight = 350;
 
-void DrawSynthesizer(Svg& svg, double top, const SynthesizerPlot& synthesizer);
+void DrawSynthesizer(Svg& svg, double top, const SynthesizerChart& synthesizer);
 
 }  // namespace analysis
