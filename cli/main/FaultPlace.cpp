@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Compiler.h"
+#include "Messages.h"
 #include "cli/Utf8.h"
 #include "table/Windows1252.h"
 
@@ -54,10 +55,12 @@ std::string RefusalPlace(std::u16string_view formel, std::string_view prefix) {
   const std::size_t end = std::min(shown.size(), at + kContext + 1);
 
   std::string head(prefix);
-  head += at < shown.size() ? "bei Zeichen " + std::to_string(at + 1) : std::string("am Ende");
+  head +=
+      at < shown.size() ? Fill(_("at character %1"), {std::to_string(at + 1)}) : _("at the end");
   head += ": \"";
   std::string line = head;
-  std::size_t caret_column = head.size();  // the head is ASCII up to here
+  std::size_t caret_column = 0;
+  for (const char c : head) caret_column += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   if (begin > 0) {
     line += "\u2026";
     ++caret_column;
@@ -78,10 +81,11 @@ std::string SamplePlace(const table::FaultySample& sample) {
       std::to_chars(digits, digits + sizeof digits, static_cast<double>(sample.x),
                     std::chars_format::general, 17);
   std::string x(digits, error == std::errc{} ? last : digits);
-  for (char& c : x) {
-    if (c == '.') c = ',';
-  }
-  return "bei X = " + x + ", Stichprobe " + std::to_string(sample.index);
+  // TRANSLATORS: the decimal separator of X in "at X = 3.14, sample 128".
+  const std::string_view separator = _(".");
+  const std::size_t point = x.find('.');
+  if (point != std::string::npos) x.replace(point, 1, separator);
+  return Fill(_("at X = %1, sample %2"), {x, std::to_string(sample.index)});
 }
 
 }  // namespace cli

@@ -16,7 +16,8 @@ namespace cli {
 // `prefix`; "" when the compiler takes the formula after all.
 std::string RefusalPlace(std::u16string_view formel, std::string_view prefix);
 
-// "bei X = 3,1415926535897931, Stichprobe 128": X with a decimal comma and
+// "at X = 3.1415926535897931, sample 128" (German: "bei X = 3,14…, Stichprobe
+// 128"): X with the decimal separator of the run's language and
 // the 17 significant digits that tell it from every other double.
 std::string SamplePlace(const table::FaultySample& sample);
 

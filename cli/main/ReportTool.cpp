@@ -4,11 +4,10 @@
 #include <filesystem>
 #include <optional>
 
+#include "OutputFile.h"
 #include "StandardStreams.h"
 #include "cli/Utf8.h"
-#include "table/Evaluator.h"
-#include "table/Sampling.h"
-#include "table/TableFile.h"
+#include "table/IoErrors.h"
 
 #ifdef MORVANE_ANALYSIS
 #include "analysis/Dds.h"
@@ -21,13 +20,19 @@
 namespace cli {
 namespace {
 
-[[maybe_unused]] std::filesystem::path PathOf(std::string_view utf8) {
-  return std::u8string(utf8.begin(), utf8.end());
+// `bytes` to the file of `option`, a failure named.
+[[maybe_unused]] void WriteOutput(std::string_view option, const std::string& file,
+                                  std::string_view bytes) {
+  try {
+    WriteWholeFile(PathFromUtf8(file), bytes);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage(option, file, error.Code()));
+  }
 }
 
 }  // namespace
 
-// Without the analysis, TakeReportOptions refuses every option that leads here.
+// Without the analysis, ParseOptions refuses every option that leads here.
 void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]] int bits,
                   [[maybe_unused]] bool is_signed,
                   [[maybe_unused]] std::span<const std::int32_t> values,
@@ -38,13 +43,13 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
   const analysis::Shape shape{values.size(), bits, is_signed};
   const analysis::TableFigures figures = analysis::AnalyseTable(shape, values, formula);
   if (!options.plot.empty()) {
-    table::ReplaceFileContents(
-        PathOf(options.plot),
+    WriteOutput(
+        "--plot", options.plot,
         analysis::PlotSvg(Utf8FromUtf16(std::u16string(title)), shape, values, formula, figures));
   }
   if (!options.wav.empty()) {
-    table::ReplaceFileContents(PathOf(options.wav),
-                               analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
+    WriteOutput("--wav", options.wav,
+                analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
   if (options.report == ReportOptions::Report::kNone) return;
   std::optional<analysis::DdsFigures> dds;
@@ -57,8 +62,12 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
                                  : analysis::ReportText(figures, dds);
   if (table_on_standard_output) {
     WriteStandardError(report);
-  } else {
+    return;
+  }
+  try {
     WriteStandardOutputText(report);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage("--report", "-", error.Code()));
   }
 #endif
 }

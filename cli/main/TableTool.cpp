@@ -9,10 +9,12 @@
 #include <string_view>
 #include <vector>
 
+#include "OutputFile.h"
 #include "ReportTool.h"
 #include "StandardStreams.h"
 #include "cli/Utf8.h"
 #include "table/Evaluator.h"
+#include "table/IoErrors.h"
 #include "table/TableOutput.h"
 
 namespace cli {
@@ -37,11 +39,15 @@ class StandardOutput final : public TextInMemory {
   void Close() override { WriteStandardOutput(Text()); }
 };
 
-// The command line's file name is UTF-8 on every host; made from plain chars,
-// a path on Windows would read it in the ANSI code page.
-std::filesystem::path PathFromUtf8(std::string_view utf8) {
-  return std::u8string(utf8.begin(), utf8.end());
-}
+// A device or a pipe gets the table once it is complete, as standard output does.
+class DirectFile final : public TextInMemory {
+ public:
+  explicit DirectFile(std::filesystem::path file) : file_(std::move(file)) {}
+  void Close() override { WriteDirectly(file_, Text()); }
+
+ private:
+  std::filesystem::path file_;
+};
 
 // The table, and what the report options ask of it once it is written: the
 // samples are kept only then, so that a large table is otherwise never held.
@@ -63,9 +69,14 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formel
   // Linked in: a table of 65536 values takes a fraction of the time that as
   // many calls of the library would.
   table::LinkedEvaluator evaluator;
-  const table::RequestOutcome outcome =
-      table::WriteTable(evaluator, table::TextSource::Fixed(formel),
-                        table::TextSource::Fixed(titel), options.shape, *format, output, keep);
+  table::RequestOutcome outcome{};
+  try {
+    outcome =
+        table::WriteTable(evaluator, table::TextSource::Fixed(formel),
+                          table::TextSource::Fixed(titel), options.shape, *format, output, keep);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage("--output", options.output, error.Code()));
+  }
   if (outcome == table::RequestOutcome::kWritten && options.report.Any()) {
     WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, titel,
                  to_standard_output);
@@ -80,8 +91,12 @@ table::RequestOutcome WriteTable(const Options& options, const std::u16string& f
     StandardOutput output;
     return Write(options, formel, output, true);
   }
-  table::TableFileOutput output(PathFromUtf8(options.output), table::DefaultFileSystem(),
-                                table::kCommandLineBufferSize);
+  const std::filesystem::path file = PathFromUtf8(options.output);
+  if (IsWrittenDirectly(file)) {
+    DirectFile output(file);
+    return Write(options, formel, output, false);
+  }
+  table::TableFileOutput output(file, table::DefaultFileSystem(), table::kCommandLineBufferSize);
   return Write(options, formel, output, false);
 }
 

@@ -26,23 +26,46 @@ Made VhdlPackage(const std::string& name) {
   return MakeVhdlFormat(name);
 }
 
+// xgettext's marker: the command line translates these texts where it shows them.
+#define N_(text) text
+
 constexpr std::string_view kCNameRule =
-    "cannot name a C array: letters, digits and _, no digit first, no keyword, no __";
+    N_("cannot name a C array: letters, digits and _, no digit first, no keyword, no __");
 constexpr std::string_view kVhdlNameRule =
-    "cannot name a VHDL constant: letters, digits and single _ between them, a letter first, "
-    "no reserved word";
+    N_("cannot name a VHDL constant: letters, digits and single _ between them, a letter first, "
+       "no reserved word");
 
 // The order is --help's.
 const FormatEntry kFormats[] = {
-    {"asm", Unnamed<table::MakeAsmFormat>, nullptr, "", "", table::kTableFileName},
-    {"c", CHeader, IsArrayName, kCNameRule, kDefaultArrayName, kHeaderFileName},
-    {"ihex", Unnamed<MakeIhexFormat>, nullptr, "", "", "DDS-Tabelle.hex"},
-    {"csv", Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv"},
-    {"bin", Unnamed<MakeBinFormat>, nullptr, "", "", "DDS-Tabelle.bin"},
-    {"verilog", Unnamed<MakeVerilogFormat>, nullptr, "", "", kVerilogFileName},
-    {"vhdl", VhdlPackage, IsVhdlName, kVhdlNameRule, kDefaultVhdlName, kVhdlFileName},
-    {"coe", Unnamed<MakeCoeFormat>, nullptr, "", "", kCoeFileName},
-    {"mif", Unnamed<MakeMifFormat>, nullptr, "", "", kMifFileName},
+    {"asm",
+     N_("a comment line, then lines of .db $XX (B <= 8) or .dw $XXXX (B > 8), 16 values a "
+        "line, CR LF line ends, for an AVR assembler; an odd number of bytes ends with a pad "
+        "byte $00"),
+     Unnamed<table::MakeAsmFormat>, nullptr, "", "", table::kTableFileName},
+    {"c",
+     N_("a C header with const uint8_t, int8_t, uint16_t or int16_t IDENT[N], IDENT_SAMPLES and "
+        "IDENT_BITS, in flash for avr-gcc (at a 256-byte boundary when N is 256 and B <= 8), LF "
+        "line ends"),
+     CHeader, IsArrayName, kCNameRule, kDefaultArrayName, kHeaderFileName},
+    {"ihex",
+     N_("Intel HEX records of the table's bytes from address 0, 16-bit values as little-endian "
+        "words, CR LF line ends"),
+     Unnamed<MakeIhexFormat>, nullptr, "", "", "DDS-Tabelle.hex"},
+    {"csv",
+     N_("a heading line index,x,f,\"TITLE\" (value for an empty title), then index,x,f,value "
+        "for each sample: X with all its decimal digits, F(X) as the shortest decimal that reads "
+        "back as the same long double, and the table value; CR LF line ends (RFC 4180)"),
+     Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv"},
+    {"bin", N_("the values alone: one byte each (B <= 8) or little-endian 16-bit words"),
+     Unnamed<MakeBinFormat>, nullptr, "", "", "DDS-Tabelle.bin"},
+    {"verilog", N_("a memory file for $readmemh, one word a line, LF line ends"),
+     Unnamed<MakeVerilogFormat>, nullptr, "", "", kVerilogFileName},
+    {"vhdl", N_("a VHDL-93 package IDENT_pkg with the table as the constant IDENT, LF line ends"),
+     VhdlPackage, IsVhdlName, kVhdlNameRule, kDefaultVhdlName, kVhdlFileName},
+    {"coe", N_("a Xilinx coefficient file for a block memory, LF line ends"),
+     Unnamed<MakeCoeFormat>, nullptr, "", "", kCoeFileName},
+    {"mif", N_("an Intel memory initialization file, LF line ends"), Unnamed<MakeMifFormat>,
+     nullptr, "", "", kMifFileName},
 };
 
 }  // namespace

@@ -21,6 +21,11 @@ namespace table {
 // Where the window writes the table, resolved against the current folder.
 inline constexpr const char* kTableFileName = "DDS-Tabelle.txt";
 
+// The window's boxes at start, and the command line's formula and title
+// when it is given none.
+inline constexpr const char* kPresetFormula = "128 + 127 * Sin (X)";
+inline constexpr const char* kPresetTitle = "Sinustabelle";
+
 // What the window says when the evaluator refuses the formula.
 inline constexpr const char* kFormulaRejected = "Fehler: Formelsyntax überprüfen!";
 
