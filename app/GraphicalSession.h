@@ -6,7 +6,6 @@
 // sentence on standard error and exit code 1; the other messages of the start
 // are held, and passed on once the start is over.
 
-
 inline constexpr int kNoGraphicalSessionExitCode = 1;
 inline constexpr char kNoGraphicalSession[] =
     "morvane: Das Fenster braucht eine grafische Sitzung (X11 oder Wayland), es fand keine.\n";

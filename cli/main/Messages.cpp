@@ -83,7 +83,16 @@ std::vector<std::string> UserInterfaceLanguage() {
 }
 #endif
 
+std::string& Loaded() {
+  static std::string language;
+  return language;
+}
+
 }  // namespace
+
+std::string LoadedLanguage() {
+  return Loaded();
+}
 
 std::string Translate(std::string_view msgid) {
   const auto& catalogue = Catalogue();
@@ -122,16 +131,18 @@ std::vector<std::string> LanguagesWanted(
 std::string LoadCatalogue(const std::filesystem::path& folder,
                           const std::vector<std::string>& wanted) {
   Catalogue().clear();
+  Loaded().clear();
   std::vector<std::string> languages = wanted;
   languages.emplace_back(kDefaultLanguage);
   for (const std::string& language : languages) {
-    const std::filesystem::path file = folder / language / "LC_MESSAGES" /
-                                       (std::string(kTextDomain) + ".mo");
+    const std::filesystem::path file =
+        folder / language / "LC_MESSAGES" / (std::string(kTextDomain) + ".mo");
     std::ifstream in(file, std::ios::binary);
     if (!in) continue;
     const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     if (auto entries = ParsedMo(bytes)) {
       Catalogue() = std::move(*entries);
+      Loaded() = language;
       return language;
     }
   }
@@ -153,7 +164,8 @@ std::filesystem::path CatalogueFolder() {
 #ifdef _WIN32
   std::wstring name(MAX_PATH, L'\0');
   for (;;) {
-    const DWORD length = ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+    const DWORD length =
+        ::GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
     if (length == 0) return {};
     if (length < name.size()) {
       name.resize(length);

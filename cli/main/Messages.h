@@ -42,6 +42,10 @@ std::vector<std::string> LanguagesOfThisRun();
 std::string LoadCatalogue(const std::filesystem::path& folder,
                           const std::vector<std::string>& wanted);
 
+// The language of the catalogue loaded ("de", "en"), or "" while the texts
+// are the code's own (English).
+std::string LoadedLanguage();
+
 // The catalogues' folder of an installed or built program: beside its
 // program folder, as share/locale is beside bin.
 std::filesystem::path CatalogueFolder();

@@ -55,7 +55,8 @@ double DecimalNumber(std::string_view option, std::string_view text) {
   const std::string_view whole = text.substr(0, point);
   const std::string_view fraction =
       point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
-  const bool valid = (whole.empty() || IsDigits(whole)) && (fraction.empty() || IsDigits(fraction)) &&
+  const bool valid = (whole.empty() || IsDigits(whole)) &&
+                     (fraction.empty() || IsDigits(fraction)) &&
                      !(whole.empty() && fraction.empty());
   double value = 0;
   // from_chars reads neither a leading nor a trailing point: it gets digits on both sides.
@@ -64,8 +65,8 @@ double DecimalNumber(std::string_view option, std::string_view text) {
   if (!valid ||
       std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{} ||
       !std::isfinite(value)) {
-    throw UsageError(Fill(_("%1 takes a decimal number like 1000, 12.5 or .5, not %2"),
-                          {option, Quoted(text)}));
+    throw UsageError(
+        Fill(_("%1 takes a decimal number like 1000, 12.5 or .5, not %2"), {option, Quoted(text)}));
   }
   return value;
 }
@@ -105,9 +106,10 @@ std::string FormulaHelp() {
 }
 
 std::string FormatHelp() {
-  return _("the table's format (default asm), one of those below with the file it writes "
-           "when --output is not given in brackets. Formats without a sign write a signed "
-           "value in two's complement of B bits.");
+  return _(
+      "the table's format (default asm), one of those below with the file it writes "
+      "when --output is not given in brackets. Formats without a sign write a signed "
+      "value in two's complement of B bits.");
 }
 
 std::string NameHelp() {
@@ -125,8 +127,7 @@ std::string NameHelp() {
 
 void TakeFormat(std::string_view value, Given& given) {
   if (FindFormat(value) == nullptr) {
-    throw UsageError(
-        Fill(_("--format is %1, not %2"), {Listed(FormatNames()), Quoted(value)}));
+    throw UsageError(Fill(_("--format is %1, not %2"), {Listed(FormatNames()), Quoted(value)}));
   }
   given.format = std::string(value);
 }
@@ -179,10 +180,10 @@ const OptionRow kRows[] = {
      }},
     {"--bits", "B", Section::kTable, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the bits of a value, %1 to %2 (default %3)"),
-                   {Number(std::uint64_t{table::kFewestBits}),
-                    Number(std::uint64_t{table::kMostBits}),
-                    Number(std::uint64_t(table::TableShape{}.bits))});
+       return Fill(
+           _("the bits of a value, %1 to %2 (default %3)"),
+           {Number(std::uint64_t{table::kFewestBits}), Number(std::uint64_t{table::kMostBits}),
+            Number(std::uint64_t(table::TableShape{}.bits))});
      },
      [](std::string_view value, Given& given) {
        given.options.shape.bits =
@@ -244,9 +245,7 @@ const OptionRow kRows[] = {
        given.options.report.wav = FileName("--wav", value);
      }},
     {"--tone", "HZ", Section::kWorth, Completion::kNothing, nullptr,
-     [] {
-       return Fill(_("the tone's frequency, above 0 and below %1"), {Number(kWavRate / 2)});
-     },
+     [] { return Fill(_("the tone's frequency, above 0 and below %1"), {Number(kWavRate / 2)}); },
      [](std::string_view value, Given& given) { given.tone = DecimalNumber("--tone", value); }},
     {"--seconds", "S", Section::kWorth, Completion::kNothing, nullptr,
      [] {

@@ -21,8 +21,9 @@ std::string Reason(int code) {
     case table::win::kTooManyOpenFiles:
       return _("too many files are open");
     case table::win::kAccessDenied:
-      return std::string(_("access denied: the file is read-only, or the folder may not be "
-                           "written"));
+      return std::string(
+          _("access denied: the file is read-only, or the folder may not be "
+            "written"));
     case table::win::kSharingViolation:
       return _("another program is writing the file");
     case table::win::kDiskFull:

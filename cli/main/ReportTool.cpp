@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 
+#include "Messages.h"
 #include "OutputFile.h"
 #include "StandardStreams.h"
 #include "cli/Utf8.h"
@@ -59,7 +60,10 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
   }
   const std::string report = options.report == ReportOptions::Report::kJson
                                  ? analysis::ReportJson(figures, dds)
-                                 : analysis::ReportText(figures, dds);
+                                 : analysis::ReportText(figures, dds,
+                                                        LoadedLanguage() == kDefaultLanguage
+                                                            ? analysis::ReportLanguage::kGerman
+                                                            : analysis::ReportLanguage::kEnglish);
   if (table_on_standard_output) {
     WriteStandardError(report);
     return;

@@ -48,7 +48,8 @@ std::string Options() {
   std::ostringstream page;
   std::optional<cli::Section> section;
   for (const cli::OptionRow& row : cli::OptionRows()) {
-    if (section && row.section != *section) page << ".PP\n" << TextLine(cli::SectionHeading(row.section));
+    if (section && row.section != *section)
+      page << ".PP\n" << TextLine(cli::SectionHeading(row.section));
     section = row.section;
     page << ".TP\n";
     if (row.value.empty()) {
@@ -78,7 +79,8 @@ std::string ExitStatuses() {
 
 std::string Joined(const std::vector<std::string_view>& words) {
   std::string joined;
-  for (const std::string_view word : words) joined += (joined.empty() ? "" : " ") + std::string(word);
+  for (const std::string_view word : words)
+    joined += (joined.empty() ? "" : " ") + std::string(word);
   return joined;
 }
 
