@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Options.h"
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <filesystem>
@@ -194,9 +195,13 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   options.output = given.output.value_or(std::string(options.format->default_file));
   if (AnyReportOption(given)) {
 #ifndef MORVANE_ANALYSIS
-    throw UsageError(
-        _("this build of morvane-table has no table analysis (kissfft and "
-          "libsndfile were missing)"));
+    const auto first =
+        std::find_if(OptionRows().begin(), OptionRows().end(), [&seen](const OptionRow& row) {
+          return row.section == Section::kWorth && seen.contains(&row);
+        });
+    throw UsageError(Fill(_("%1: this build of morvane-table has no table analysis (kissfft and "
+                            "libsndfile were missing)"),
+                          {first->name}));
 #else
     CheckReport(given);
 #endif
