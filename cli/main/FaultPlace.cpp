@@ -8,6 +8,7 @@
 
 #include "Compiler.h"
 #include "Messages.h"
+#include "TextWrap.h"
 #include "cli/Utf8.h"
 #include "table/Windows1252.h"
 
@@ -59,8 +60,7 @@ std::string RefusalPlace(std::u16string_view formel, std::string_view prefix) {
       at < shown.size() ? Fill(_("at character %1"), {std::to_string(at + 1)}) : _("at the end");
   head += ": \"";
   std::string line = head;
-  std::size_t caret_column = 0;
-  for (const char c : head) caret_column += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  std::size_t caret_column = Columns(head);
   if (begin > 0) {
     line += "\u2026";
     ++caret_column;

@@ -197,4 +197,17 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
   return filled;
 }
 
+std::string Quoted(std::string_view text) {
+  return "'" + std::string(text) + "'";
+}
+
+std::string Listed(const std::vector<std::string_view>& words) {
+  if (words.size() < 2) return words.empty() ? std::string() : std::string(words.back());
+  std::string text;
+  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
+    text += (i > 0 ? ", " : "") + std::string(words[i]);
+  }
+  return Fill(_("%1 or %2"), {text, words.back()});
+}
+
 }  // namespace cli

@@ -54,6 +54,12 @@ std::filesystem::path CatalogueFolder();
 // put them in another order.
 std::string Fill(std::string_view text, std::initializer_list<std::string_view> arguments);
 
+// A value as a message shows it: 'value'.
+std::string Quoted(std::string_view text);
+
+// "a, b or c" in the run's language.
+std::string Listed(const std::vector<std::string_view>& words);
+
 }  // namespace cli
 
 // gettext's markers: _() translates now, N_() only marks a text that is

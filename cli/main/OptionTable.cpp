@@ -15,10 +15,6 @@
 namespace cli {
 namespace {
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 std::string Number(std::uint64_t value) {
   return std::to_string(value);
 }
@@ -84,16 +80,6 @@ std::vector<std::string_view> FormatNames() {
 
 std::vector<std::string_view> ReportWords() {
   return {"text", "json"};
-}
-
-// "a, b or c" in the run's language.
-std::string Listed(const std::vector<std::string_view>& words) {
-  std::string text;
-  for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    text += (i > 0 ? ", " : "") + std::string(words[i]);
-  }
-  if (words.size() < 2) return words.empty() ? text : std::string(words.back());
-  return Fill(_("%1 or %2"), {text, words.back()});
 }
 
 std::string FormulaHelp() {

@@ -12,6 +12,7 @@
 #include "ExitStatus.h"
 #include "Messages.h"
 #include "OptionTable.h"
+#include "OutputFile.h"
 #include "TextWrap.h"
 #include "table/TableRequest.h"
 
@@ -20,10 +21,6 @@ namespace {
 
 constexpr std::size_t kTextColumn = 19;  // where an option's text starts
 constexpr std::size_t kWordColumn = 13;  // where a value word's text starts
-
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
 
 // The part before "=".
 std::string_view KeyOf(std::string_view arg) {
@@ -36,19 +33,15 @@ bool IsOption(std::string_view arg) {
   return arg.starts_with("--") && FindOption(KeyOf(arg)) != nullptr;
 }
 
-std::filesystem::path PathOf(std::string_view utf8) {
-  return std::u8string(utf8.begin(), utf8.end());
-}
-
 // The file a name ends in: links followed and "./" or ".." spelled out, as
 // far as it exists; two names of one existing file (a hard link) compare
 // equal too.
 bool SameFile(std::string_view a, std::string_view b) {
   std::error_code error;
-  if (std::filesystem::equivalent(PathOf(a), PathOf(b), error)) return true;
+  if (std::filesystem::equivalent(PathFromUtf8(a), PathFromUtf8(b), error)) return true;
   const auto resolved = [](std::string_view name) {
     std::error_code ignored;
-    const std::filesystem::path absolute = std::filesystem::absolute(PathOf(name), ignored);
+    const std::filesystem::path absolute = std::filesystem::absolute(PathFromUtf8(name), ignored);
     const std::filesystem::path path = std::filesystem::weakly_canonical(absolute, ignored);
     return (ignored ? absolute : path).lexically_normal();
   };
@@ -78,12 +71,7 @@ void CheckName(Given& given) {
     for (const FormatEntry& entry : Formats()) {
       if (entry.is_name != nullptr) naming.push_back(entry.name);
     }
-    std::string listed;
-    for (std::size_t i = 0; i + 1 < naming.size(); ++i)
-      listed += (i > 0 ? ", " : "") + std::string(naming[i]);
-    throw UsageError(Fill(_("--name needs --format %1"),
-                          {naming.size() < 2 ? std::string(naming.back())
-                                             : Fill(_("%1 or %2"), {listed, naming.back()})}));
+    throw UsageError(Fill(_("--name needs --format %1"), {Listed(naming)}));
   }
   if (options.format->is_name != nullptr) {
     options.name = given.name.value_or(std::string(options.format->default_name));

@@ -6,14 +6,13 @@ namespace {
 
 constexpr std::size_t kLineWidth = 79;
 
-// Columns, not bytes: the German texts hold two-byte UTF-8 letters.
+}  // namespace
+
 std::size_t Columns(std::string_view utf8) {
   std::size_t count = 0;
   for (const char c : utf8) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
   return count;
 }
-
-}  // namespace
 
 std::string Wrapped(std::string head, std::size_t column, std::string_view text) {
   std::string out;
