@@ -82,7 +82,7 @@ std::string SamplePlace(const table::FaultySample& sample) {
                     std::chars_format::general, 17);
   std::string x(digits, error == std::errc{} ? last : digits);
   // TRANSLATORS: the decimal separator of X in "at X = 3.14, sample 128".
-  const std::string_view separator = _(".");
+  const std::string separator = _(".");
   const std::size_t point = x.find('.');
   if (point != std::string::npos) x.replace(point, 1, separator);
   return Fill(_("at X = %1, sample %2"), {x, std::to_string(sample.index)});
