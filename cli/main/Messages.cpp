@@ -32,7 +32,7 @@ std::optional<std::map<std::string, std::string, std::less<>>> ParsedMo(const st
   const auto word = [&bytes](std::size_t at, bool swapped) -> std::optional<std::uint32_t> {
     if (at > bytes.size() || bytes.size() - at < 4) return std::nullopt;
     std::uint32_t value = 0;
-    for (int i = 0; i < 4; ++i) {
+    for (std::size_t i = 0; i < 4; ++i) {
       const auto byte = static_cast<std::uint8_t>(bytes[at + (swapped ? 3 - i : i)]);
       value |= std::uint32_t{byte} << (8 * i);
     }
