@@ -198,7 +198,12 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
 }
 
 std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
+  // Appended piece by piece: GCC 12 at -O2 warns (-Wrestrict) about "'" + string
+  // where the pieces cannot overlap.
+  std::string quoted = "'";
+  quoted += text;
+  quoted += '\'';
+  return quoted;
 }
 
 std::string Listed(const std::vector<std::string_view>& words) {

@@ -226,6 +226,21 @@ TEST_P(RefusedReportTest, EndsWithUsageAndWritesNothing) {
   EXPECT_EQ(run.out, "");
 }
 
+// The forms that a formula's numbers take: a point without digits on one side.
+TEST(TableReportTest, DecimalNumbersAsFormulasWriteThem) {
+  const auto wav = [](const char* seconds) {
+    SCOPED_TRACE(seconds);
+    const TempDir dir;
+    const ProgramRun run = MorvaneTable(
+        dir, {"--output", "t.txt", "--wav", "w.wav", "--tone", "440.", "--seconds", seconds});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    return ReadFile(dir.path() / "w.wav");
+  };
+  EXPECT_EQ(wav(".5"), wav("0.5"));
+  EXPECT_EQ(wav("5."), wav("5"));
+  EXPECT_LT(wav(".5").size(), wav("5.").size());
+}
+
 const std::vector<std::string> kDds = {"--report", "text", "--clock", "1000"};
 
 std::vector<std::string> With(std::vector<std::string> first,
@@ -267,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SecondsZero", {"--wav", "w.wav", "--tone", "440", "--seconds", "0"}},
         RefusedCase{"SecondsBeyond60", {"--wav", "w.wav", "--tone", "440", "--seconds", "60.001"}},
         RefusedCase{"SecondsWithoutWav", {"--seconds", "1", "--plot", "p.svg"}},
+        RefusedCase{"SecondsPointAlone", {"--wav", "w.wav", "--tone", "440", "--seconds", "."}},
+        RefusedCase{"SecondsTwoPoints", {"--wav", "w.wav", "--tone", "440", "--seconds", "1.2.3"}},
         RefusedCase{"WavToStandardOutput", {"--wav", "-", "--tone", "440"}},
         RefusedCase{"PlotEmpty", {"--plot="}}),
     [](const auto& row) { return std::string(row.param.name); });
