@@ -210,7 +210,8 @@ std::string Listed(const std::vector<std::string_view>& words) {
   if (words.size() < 2) return words.empty() ? std::string() : std::string(words.back());
   std::string text;
   for (std::size_t i = 0; i + 1 < words.size(); ++i) {
-    text += (i > 0 ? ", " : "") + std::string(words[i]);
+    if (i > 0) text += ", ";
+    text += words[i];
   }
   return Fill(_("%1 or %2"), {text, words.back()});
 }

@@ -32,7 +32,8 @@ std::string Wrapped(std::string head, std::size_t column, std::string_view text)
       line = std::string(column, ' ');
       first = true;
     }
-    line += (first ? "" : " ") + std::string(word);
+    if (!first) line += ' ';
+    line += word;
     first = false;
   }
   return out + line + "\n";

@@ -80,7 +80,8 @@ std::string ExitStatuses() {
 std::string Joined(const std::vector<std::string_view>& words) {
   std::string joined;
   for (const std::string_view word : words)
-    joined += (joined.empty() ? "" : " ") + std::string(word);
+    if (!joined.empty()) joined += ' ';
+  joined += word;
   return joined;
 }
 
@@ -107,7 +108,10 @@ std::string Completion() {
   }
   const auto alternatives = [](const std::vector<std::string_view>& list) {
     std::string text;
-    for (const std::string_view name : list) text += (text.empty() ? "" : "|") + std::string(name);
+    for (const std::string_view name : list) {
+      if (!text.empty()) text += '|';
+      text += name;
+    }
     return text;
   };
   return "# bash completion for morvane-table; made from its option table.\n"
