@@ -79,9 +79,10 @@ std::string ExitStatuses() {
 
 std::string Joined(const std::vector<std::string_view>& words) {
   std::string joined;
-  for (const std::string_view word : words)
+  for (const std::string_view word : words) {
     if (!joined.empty()) joined += ' ';
-  joined += word;
+    joined += word;
+  }
   return joined;
 }
 
