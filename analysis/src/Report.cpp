@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Join.h"
+#include "formats/Utf8.h"
 
 namespace analysis {
 namespace {
@@ -39,8 +40,7 @@ std::string Whole(std::uint64_t value) {
 
 // Labels padded to one column: counted in characters, not bytes.
 std::string Line(std::string_view label, const std::string& value) {
-  std::size_t characters = 0;
-  for (const char c : label) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  const std::size_t characters = formats::Utf8Columns(label);
   constexpr std::size_t kColumn = 38;
   return Join({"  ", label, ":", std::string(characters < kColumn ? kColumn - characters : 1, ' '),
                value, "\n"});
@@ -119,7 +119,7 @@ std::string ReportText(const TableFigures& table, const std::optional<DdsFigures
     return Number(value, decimals, language);
   };
   const auto decibels = [&](double value) { return number(value, 2) + " dB"; };
-  const Shape& shape = table.shape;
+  const formats::TableShape& shape = table.shape;
   std::string text = std::string(words("Tabellenanalyse", "Table analysis")) + "\n";
   text += Line(words("Stützstellen", "Samples"), Whole(shape.samples));
   text +=

@@ -2,8 +2,8 @@
 #include "FormulaInput.h"
 
 #include "Messages.h"
-#include "cli/Utf8.h"
-#include "table/Windows1252.h"
+#include "formats/Utf8.h"
+#include "formats/Windows1252.h"
 
 namespace cli {
 namespace {
@@ -21,26 +21,26 @@ std::string TooLongMessage(const std::string& how_many) {
               {how_many, std::to_string(kMaxFormulaCharacters)});
 }
 
-std::u16string Checked(std::u16string formel) {
-  const std::size_t length = FormulaCharacters(formel);
+std::u16string Checked(std::u16string formula) {
+  const std::size_t length = FormulaCharacters(formula);
   if (length > kMaxFormulaCharacters) throw FormulaTooLong(TooLongMessage(std::to_string(length)));
-  const std::size_t line_break = formel.find_first_of(u"\r\n");
+  const std::size_t line_break = formula.find_first_of(u"\r\n");
   if (line_break != std::u16string::npos) {
     throw FormulaOfLines(Fill(_("The formula has a line break after character %1; a formula is "
                                 "one line"),
-                              {std::to_string(FormulaCharacters(formel.substr(0, line_break)))}));
+                              {std::to_string(FormulaCharacters(formula.substr(0, line_break)))}));
   }
-  return formel;
+  return formula;
 }
 
 }  // namespace
 
-std::size_t FormulaCharacters(std::u16string_view formel) {
-  return table::ToWindows1252(formel).size();
+std::size_t FormulaCharacters(std::u16string_view formula) {
+  return formats::ToWindows1252(formula).size();
 }
 
 std::u16string FormulaOf(std::string_view argument, const InputReader& read_input) {
-  if (argument != "-") return Checked(Utf16FromUtf8(argument));
+  if (argument != "-") return Checked(formats::Utf16FromUtf8(argument));
   std::string input = read_input(kMaxFormulaInputBytes + 1);
   if (input.size() > kMaxFormulaInputBytes) {
     // The rest is never read: it may not end. Even without a line end, the
@@ -48,7 +48,7 @@ std::u16string FormulaOf(std::string_view argument, const InputReader& read_inpu
     throw FormulaTooLong(
         TooLongMessage(Fill(_("more than %1"), {std::to_string(kMaxFormulaCharacters + 1)})));
   }
-  return Checked(Utf16FromUtf8(WithoutEnd(std::move(input))));
+  return Checked(formats::Utf16FromUtf8(WithoutEnd(std::move(input))));
 }
 
 }  // namespace cli

@@ -10,7 +10,7 @@
 #include "FormulaInput.h"
 #include "Messages.h"
 #include "Options.h"
-#include "table/TableRequest.h"
+#include "table/WriteTable.h"
 
 namespace cli {
 namespace {
@@ -74,7 +74,7 @@ std::string FileName(std::string_view option, std::string_view text) {
 
 std::vector<std::string_view> FormatNames() {
   std::vector<std::string_view> names;
-  for (const FormatEntry& entry : Formats()) names.push_back(entry.name);
+  for (const formats::FormatEntry& entry : formats::Formats()) names.push_back(entry.name);
   return names;
 }
 
@@ -101,7 +101,7 @@ std::string FormatHelp() {
 std::string NameHelp() {
   std::vector<std::string_view> naming;
   std::string_view default_name;
-  for (const FormatEntry& entry : Formats()) {
+  for (const formats::FormatEntry& entry : formats::Formats()) {
     if (entry.is_name == nullptr) continue;
     naming.push_back(entry.name);
     default_name = entry.default_name;
@@ -112,7 +112,7 @@ std::string NameHelp() {
 }
 
 void TakeFormat(std::string_view value, Given& given) {
-  if (FindFormat(value) == nullptr) {
+  if (formats::FindFormat(value) == nullptr) {
     throw UsageError(Fill(_("--format is %1, not %2"), {Listed(FormatNames()), Quoted(value)}));
   }
   given.format = std::string(value);
@@ -156,24 +156,24 @@ const OptionRow kRows[] = {
     {"--samples", "N", Section::kTable, Completion::kNothing, nullptr,
      [] {
        return Fill(_("the number of samples, %1 to %2 (default %3)"),
-                   {Number(std::uint64_t{table::kFewestSamples}),
-                    Number(std::uint64_t{table::kMostSamples}),
-                    Number(std::uint64_t{table::TableShape{}.samples})});
+                   {Number(std::uint64_t{formats::kFewestSamples}),
+                    Number(std::uint64_t{formats::kMostSamples}),
+                    Number(std::uint64_t{formats::TableShape{}.samples})});
      },
      [](std::string_view value, Given& given) {
        given.options.shape.samples = static_cast<std::size_t>(
-           WholeNumber("--samples", value, table::kFewestSamples, table::kMostSamples));
+           WholeNumber("--samples", value, formats::kFewestSamples, formats::kMostSamples));
      }},
     {"--bits", "B", Section::kTable, Completion::kNothing, nullptr,
      [] {
        return Fill(
            _("the bits of a value, %1 to %2 (default %3)"),
-           {Number(std::uint64_t{table::kFewestBits}), Number(std::uint64_t{table::kMostBits}),
-            Number(std::uint64_t(table::TableShape{}.bits))});
+           {Number(std::uint64_t{formats::kFewestBits}), Number(std::uint64_t{formats::kMostBits}),
+            Number(std::uint64_t(formats::TableShape{}.bits))});
      },
      [](std::string_view value, Given& given) {
        given.options.shape.bits =
-           static_cast<int>(WholeNumber("--bits", value, table::kFewestBits, table::kMostBits));
+           static_cast<int>(WholeNumber("--bits", value, formats::kFewestBits, formats::kMostBits));
      }},
     {"--signed", "", Section::kTable, Completion::kNothing, nullptr,
      [] { return _("signed values"); },

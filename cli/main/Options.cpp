@@ -14,7 +14,7 @@
 #include "OptionTable.h"
 #include "OutputFile.h"
 #include "TextWrap.h"
-#include "table/TableRequest.h"
+#include "table/WriteTable.h"
 
 namespace cli {
 namespace {
@@ -68,7 +68,7 @@ void CheckName(Given& given) {
   Options& options = given.options;
   if (given.name && options.format->is_name == nullptr) {
     std::vector<std::string_view> naming;
-    for (const FormatEntry& entry : Formats()) {
+    for (const formats::FormatEntry& entry : formats::Formats()) {
       if (entry.is_name != nullptr) naming.push_back(entry.name);
     }
     throw UsageError(Fill(_("--name needs --format %1"), {Listed(naming)}));
@@ -178,7 +178,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   Options& options = given.options;
   if (!seen.contains(FindOption("--formula"))) options.formula = table::kPresetFormula;
   if (!seen.contains(FindOption("--title"))) options.title = table::kPresetTitle;
-  options.format = FindFormat(given.format.value_or("asm"));
+  options.format = formats::FindFormat(given.format.value_or("asm"));
   CheckName(given);
   options.output = given.output.value_or(std::string(options.format->default_file));
   if (AnyReportOption(given)) {
@@ -219,7 +219,7 @@ std::string HelpText() {
     if (!row.value.empty()) tag += " " + std::string(row.value);
     text += Wrapped(tag, kTextColumn, row.help());
     if (row.name == "--format") {
-      for (const FormatEntry& entry : Formats()) {
+      for (const formats::FormatEntry& entry : formats::Formats()) {
         text += Wrapped("    " + std::string(entry.name), kWordColumn,
                         std::string(_(entry.help)) + " [" + std::string(entry.default_file) + "]");
       }

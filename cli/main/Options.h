@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "ReportOptions.h"
-#include "cli/FormatRegistry.h"
-#include "table/TableFormat.h"
+#include "formats/Registry.h"
+#include "formats/TableFormat.h"
 
 namespace cli {
 
@@ -22,9 +22,9 @@ struct Options {
   std::string formula;  // "-": read from standard input
   std::string title;
   std::string output;  // "-": standard output
-  const FormatEntry* format = nullptr;
+  const formats::FormatEntry* format = nullptr;
   std::string name;  // the array's name; empty for a format without one
-  table::TableShape shape;
+  formats::TableShape shape;
   ReportOptions report;
 };
 

@@ -105,8 +105,4 @@ void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
   }
 }
 
-std::filesystem::path PathFromUtf8(std::string_view utf8) {
-  return std::u8string(utf8.begin(), utf8.end());
-}
-
 }  // namespace cli

@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "Utf8Path.h"
+
 namespace cli {
 
 // A failed output or standard stream; what() names it and says why, in the
@@ -40,9 +42,5 @@ void WriteDirectly(const std::filesystem::path& file, std::string_view bytes);
 // `bytes` as the whole new content of `file`: replaced safely, or written
 // directly when IsWrittenDirectly. Throws table::IoFailure.
 void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes);
-
-// The command line's file name is UTF-8 on every host; made from plain chars,
-// a path on Windows would read it in the ANSI code page.
-std::filesystem::path PathFromUtf8(std::string_view utf8);
 
 }  // namespace cli

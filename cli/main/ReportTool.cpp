@@ -7,13 +7,13 @@
 #include "Messages.h"
 #include "OutputFile.h"
 #include "StandardStreams.h"
-#include "cli/Utf8.h"
+#include "formats/Utf8.h"
 #include "table/IoErrors.h"
 
 #ifdef MORVANE_ANALYSIS
+#include "analysis/Chart.h"
 #include "analysis/Dds.h"
 #include "analysis/Figures.h"
-#include "analysis/Plot.h"
 #include "analysis/Report.h"
 #include "analysis/Wav.h"
 #endif
@@ -41,12 +41,12 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
                   [[maybe_unused]] std::u16string_view title,
                   [[maybe_unused]] bool table_on_standard_output) {
 #ifdef MORVANE_ANALYSIS
-  const analysis::Shape shape{values.size(), bits, is_signed};
+  const formats::TableShape shape{values.size(), bits, is_signed};
   const analysis::TableFigures figures = analysis::AnalyseTable(shape, values, formula);
   if (!options.plot.empty()) {
-    WriteOutput(
-        "--plot", options.plot,
-        analysis::PlotSvg(Utf8FromUtf16(std::u16string(title)), shape, values, formula, figures));
+    WriteOutput("--plot", options.plot,
+                analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values,
+                                   formula, figures));
   }
   if (!options.wav.empty()) {
     WriteOutput("--wav", options.wav,

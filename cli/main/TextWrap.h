@@ -8,9 +8,6 @@
 
 namespace cli {
 
-// The columns that a UTF-8 text takes: its characters, not its bytes.
-std::size_t Columns(std::string_view utf8);
-
 // `text` as lines of at most 79 columns, counted in characters: the first
 // line starts with `head` and goes on at `column` (on a line of its own when
 // `head` reaches that far), the others are indented to `column`.

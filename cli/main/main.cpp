@@ -15,10 +15,10 @@
 #include "OutputFile.h"
 #include "StandardStreams.h"
 #include "TableTool.h"
-#include "cli/Utf8.h"
+#include "formats/Utf8.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
-#include "table/TableRequest.h"
+#include "table/WriteTable.h"
 
 namespace {
 
@@ -72,16 +72,16 @@ int Run(const std::vector<std::string_view>& args) {
   cli::CheckOutputPlace("--output", options.output);
   if (!options.report.plot.empty()) cli::CheckOutputPlace("--plot", options.report.plot);
   if (!options.report.wav.empty()) cli::CheckOutputPlace("--wav", options.report.wav);
-  std::u16string formel;
+  std::u16string formula;
   try {
-    formel = cli::FormulaOf(options.formula, cli::ReadStandardInput);
+    formula = cli::FormulaOf(options.formula, cli::ReadStandardInput);
   } catch (const table::IoFailure& error) {
     return Fail(cli::StandardInputFailureMessage(error.Code()), ExitStatus::kFileFailure);
   }
   try {
-    if (cli::WriteTable(options, formel) == table::RequestOutcome::kFormulaRefused) {
+    if (cli::WriteTable(options, formula) == table::RequestOutcome::kFormulaRefused) {
       Fail(_("Error: check the formula's syntax!"), ExitStatus::kFormulaRejected);
-      cli::WriteStandardError(cli::RefusalPlace(formel, kPrefix));
+      cli::WriteStandardError(cli::RefusalPlace(formula, kPrefix));
       return Code(ExitStatus::kFormulaRejected);
     }
   } catch (const table::FloatError& error) {

@@ -16,7 +16,7 @@
 
 #include "ExitStatus.h"
 #include "OptionTable.h"
-#include "cli/FormatRegistry.h"
+#include "formats/Registry.h"
 
 namespace {
 
@@ -60,7 +60,7 @@ std::string Options() {
     page << TextLine(row.help());
     if (row.name != "--format") continue;
     page << ".RS\n";
-    for (const cli::FormatEntry& entry : cli::Formats()) {
+    for (const formats::FormatEntry& entry : formats::Formats()) {
       page << ".TP\n.B " << entry.name << "\n"
            << TextLine(entry.help) << ".RI [ " << Troff(entry.default_file) << " ]\n";
     }

@@ -2,10 +2,10 @@
 # SPDX-License-Identifier: MIT
 """Checks the command line's compiled catalogues against its sources.
 
-Usage: check_catalogues.py SOURCE_DIR CATALOGUE_DIR LANGUAGE...
+Usage: check_catalogues.py SOURCE_DIR[:SOURCE_DIR...] CATALOGUE_DIR LANGUAGE...
 
-Collects every text marked with _() or N_() in the C++ files below
-SOURCE_DIR (its tests aside), as the build's template does, and fails when a catalogue lacks a
+Collects every text marked with _() or N_() in the C++ files below each
+SOURCE_DIR (their tests aside), as the build's template does, and fails when a catalogue lacks a
 text or its translation, holds a text that the sources no longer have, or
 translates a text with other placeholders (%1 ... %9) than it has.
 """
@@ -22,10 +22,11 @@ def catalogue(mo_path):
         return {k: v for k, v in gettext.GNUTranslations(mo)._catalog.items() if k != ""}
 
 
-def texts_in_sources(source_dir, work):
-    root = pathlib.Path(source_dir)
-    sources = sorted(str(p) for p in root.rglob("*")
-                     if p.suffix in (".cpp", ".h") and p.relative_to(root).parts[0] != "tests")
+def texts_in_sources(source_dirs, work):
+    sources = []
+    for root in map(pathlib.Path, source_dirs.split(":")):
+        sources += sorted(str(p) for p in root.rglob("*")
+                          if p.suffix in (".cpp", ".h") and p.relative_to(root).parts[0] != "tests")
     pot, mo = work / "all.pot", work / "all.mo"
     subprocess.run(["xgettext", "--language=C++", "--from-code=UTF-8", "--keyword=_",
                     "--keyword=N_", "--output=" + str(pot)] + sources, check=True)

@@ -182,7 +182,8 @@ TEST_F(ManualPageTest, SameOptionsAndValueForms) {
     AddForms(table,
              std::string(row.name) + (row.value.empty() ? "" : " ") + std::string(row.value));
   }
-  for (const FormatEntry& entry : Formats()) table["--format"].insert(std::string(entry.name));
+  for (const formats::FormatEntry& entry : formats::Formats())
+    table["--format"].insert(std::string(entry.name));
   table["--format"].insert("FORMAT");
   EXPECT_EQ(help, table);
 }
