@@ -43,14 +43,43 @@ std::vector<std::string> ShownCharacters(std::u16string_view formula) {
   return shown;
 }
 
+// What is wrong, in the run's language; `shown` holds what stands there.
+std::string WhatIsWrong(mathfunc::SyntaxFault fault, const std::string& shown) {
+  switch (fault) {
+    case mathfunc::SyntaxFault::kEmpty:
+      return _("the formula is empty");
+    case mathfunc::SyntaxFault::kUnknownName:
+      return Fill(_("unknown name %1"), {Quoted(shown)});
+    case mathfunc::SyntaxFault::kStrayCharacter:
+      return Fill(_("a character that no formula holds: %1"), {Quoted(shown)});
+    case mathfunc::SyntaxFault::kMalformedNumber:
+      return _("a number that breaks off");
+    case mathfunc::SyntaxFault::kMissingOperand:
+      return _("an operator without its operand: a value is missing here");
+    case mathfunc::SyntaxFault::kMissingOperator:
+      return _("an operator is missing before this");
+    case mathfunc::SyntaxFault::kMissingClose:
+      return _("a \")\" is missing");
+    case mathfunc::SyntaxFault::kUnopenedClose:
+      return _("a \")\" without its \"(\"");
+    case mathfunc::SyntaxFault::kMissingArgument:
+      return _("a function needs its argument in brackets");
+    case mathfunc::SyntaxFault::kTooDeep:
+      break;
+  }
+  return _("nested too deeply");
+}
+
 }  // namespace
 
 std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
-  const std::optional<std::size_t> offset =
-      mathfunc::SyntaxErrorOffset(formats::ToWindows1252(formula));
-  if (!offset) return "";
+  const std::optional<mathfunc::SyntaxError> error =
+      mathfunc::FindSyntaxError(formats::ToWindows1252(formula));
+  if (!error) return "";
   const std::vector<std::string> shown = ShownCharacters(formula);
-  const std::size_t at = *offset;
+  const std::size_t at = error->offset;
+  std::string what;
+  for (std::size_t i = at; i < std::min(shown.size(), at + error->length); ++i) what += shown[i];
   const std::size_t begin = at > kContext ? at - kContext : 0;
   const std::size_t end = std::min(shown.size(), at + kContext + 1);
 
@@ -70,7 +99,8 @@ std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
   }
   if (end < shown.size()) line += "\u2026";
   line += "\"\n";
-  return line + std::string(caret_column, ' ') + "^\n";
+  return std::string(prefix) + WhatIsWrong(error->fault, what) + "\n" + line +
+         std::string(caret_column, ' ') + "^\n";
 }
 
 std::string SamplePlace(const table::FaultySample& sample) {

@@ -94,8 +94,9 @@ std::string FormulaHelp() {
 std::string FormatHelp() {
   return _(
       "the table's format (default asm), one of those below with the file it writes "
-      "when --output is not given in brackets. Formats without a sign write a signed "
-      "value in two's complement of B bits.");
+      "when --output is not given in brackets. asm, gas, ihex and bin write a signed value "
+      "sign-extended to its byte or 16-bit word (-3 of 12 bits is FFFD); the FPGA formats "
+      "write it in two's complement of B bits.");
 }
 
 std::string NameHelp() {

@@ -245,6 +245,38 @@ TEST(MorvaneTableTest, FormulaLongerThanTheEvaluatorTakesIsRefused) {
 
 // The lines after the window's message: where the compiler stopped, or the
 // sample whose X the fault met.
+// What is wrong with a refused formula, as a new user writes it.
+TEST(MorvaneTableTest, WhatIsWrongWithARefusedFormula) {
+  struct Row {
+    const char* name;
+    std::string formula;
+    std::string what;  // the line after the window's message
+  };
+  const Row rows[] = {
+      {"a function the language lacks", "Sinus(X)", "unbekannter Name 'Sinus'"},
+      {"a function of two arguments", "Min(X,1)", "unbekannter Name 'Min'"},
+      {"a bracket not closed", "128 + 127 * Sin (X", "es fehlt eine \")\""},
+      {"a bracket not opened", "128 + 127) * X", "eine \")\" ohne ihre \"(\""},
+      {"an operator without its operand", "128 + * X",
+       "ein Operator ohne seinen Operanden: hier fehlt ein Wert"},
+      {"a character beyond the language", "128 \u00B7 X",
+       "ein Zeichen, das keine Formel enth\u00E4lt: '\u00B7'"},
+      {"a function without brackets", "Sin X", "eine Funktion braucht ihr Argument in Klammern"},
+      {"a number that breaks off", "1.2.3", "eine Zahl, die abbricht"},
+      {"nothing but blanks", "   ", "die Formel ist leer"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const ProgramRun run = MorvaneTable(dir.path(), {"--formula", row.formula});
+    EXPECT_EQ(run.exit_code, kRefused);
+    const std::size_t second = run.err.find('\n') + 1;
+    EXPECT_EQ(run.err.substr(second, run.err.find('\n', second) - second),
+              "morvane-table: " + row.what);
+    EXPECT_TRUE(NamesIn(dir.path()).empty());
+  }
+}
+
 TEST(MorvaneTableTest, WhereTheFormulaWentWrong) {
   struct Row {
     const char* name;
@@ -259,16 +291,20 @@ TEST(MorvaneTableTest, WhereTheFormulaWentWrong) {
       "15 + 16 + 17 + 18 + 19 + 20";
   const Row rows[] = {
       {"decimal comma", "1,5 * X", "", kRefused,
-       refused + "morvane-table: bei Zeichen 2: \"1,5 * X\"\n"
+       refused + "morvane-table: ein Zeichen, das keine Formel enth\u00E4lt: ','\n"
+                 "morvane-table: bei Zeichen 2: \"1,5 * X\"\n"
                  "                                ^\n"},
       {"word that is no name", "X mod Pi", "", kRefused,
-       refused + "morvane-table: bei Zeichen 3: \"X mod Pi\"\n"
+       refused + "morvane-table: unbekannter Name 'mod'\n"
+                 "morvane-table: bei Zeichen 3: \"X mod Pi\"\n"
                  "                                 ^\n"},
       {"number before a name", "2Pi*X", "", kRefused,
-       refused + "morvane-table: bei Zeichen 2: \"2Pi*X\"\n"
+       refused + "morvane-table: vor diesem fehlt ein Operator\n"
+                 "morvane-table: bei Zeichen 2: \"2Pi*X\"\n"
                  "                                ^\n"},
       {"text ends too early", "(1 + 2", "", kRefused,
-       refused + "morvane-table: am Ende: \"(1 + 2\"\n"
+       refused + "morvane-table: es fehlt eine \")\"\n"
+                 "morvane-table: am Ende: \"(1 + 2\"\n"
                  "                               ^\n"},
       {"two lines from a file", "-", "128\n+ X\n", kRefused,
        "morvane-table: Die Formel hat einen Zeilenumbruch nach Zeichen 3; eine Formel ist eine "
@@ -277,7 +313,7 @@ TEST(MorvaneTableTest, WhereTheFormulaWentWrong) {
        "morvane-table: Die Formel hat einen Zeilenumbruch nach Zeichen 3; eine Formel ist eine "
        "Zeile\n"},
       {"long text around the place", long_sum, "", kRefused,
-       refused +
+       refused + "morvane-table: ein Operator ohne seinen Operanden: hier fehlt ein Wert\n" +
            "morvane-table: bei Zeichen 42: \"\u2026 4 + 5 + 6 + 7 + 8 + 9 + 10 + * 11 + 12 + 13 "
            "+ 14 + 15 + 16 +\u2026\"\n"
            "                                                               ^\n"},
@@ -398,9 +434,9 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
       {"given twice", {"--formula", "X", "--title", "a", "--title=b"}, "--title zweimal angegeben"},
       {"unknown format",
        {"--format", "hex"},
-       "--format ist asm, c, ihex, csv, bin, verilog, vhdl, coe oder mif, nicht 'hex'"},
+       "--format ist asm, gas, c, ihex, csv, bin, verilog, vhdl, coe oder mif, nicht 'hex'"},
       {"unknown report", {"--report", "xml"}, "--report ist text oder json, nicht 'xml'"},
-      {"name without C", {"--name", "w"}, "--name braucht --format c oder vhdl"},
+      {"name without C", {"--name", "w"}, "--name braucht --format gas, c oder vhdl"},
       {"keyword as name",
        {"--format", "c", "--name", "int"},
        "--name 'int' kann kein C-Feld benennen: Buchstaben, Ziffern und _, keine Ziffer zuerst, "
@@ -408,7 +444,7 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
       {"empty output", {"--output="}, "--output braucht einen Dateinamen"},
       {"name with a format without names",
        {"--format", "csv", "--name", "w"},
-       "--name braucht --format c oder vhdl"},
+       "--name braucht --format gas, c oder vhdl"},
       {"samples with an exponent",
        {"--samples", "1e3"},
        "--samples ist eine ganze Zahl von 2 bis 65536, nicht '1e3'"},
@@ -681,6 +717,7 @@ TEST(MorvaneTableTest, EnglishWhenAskedFor) {
        {"--formula", "(1 + 2", "--output", "-"},
        kRefused,
        "morvane-table: Error: check the formula's syntax!\n"
+       "morvane-table: a \")\" is missing\n"
        "morvane-table: at the end: \"(1 + 2\"\n"
        "                                  ^\n"},
       {"fault at some X",

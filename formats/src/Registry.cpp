@@ -36,6 +36,11 @@ const FormatEntry kFormats[] = {
         "line, CR LF line ends, for an AVR assembler; an odd number of bytes ends with a pad "
         "byte $00"),
      Unnamed<MakeAsmFormat>, nullptr, "", "", kTableFileName},
+    {"gas",
+     N_("the GNU assembler's .byte (B <= 8) or .2byte (B > 8) lines of 16 values after a "
+        "global label IDENT (a C name, so that C code can declare it), for avr-as and the ARM "
+        "and RISC-V assemblers, LF line ends"),
+     Named<MakeGasFormat>, IsArrayName, kCNameRule, kDefaultArrayName, "DDS-Tabelle.s"},
     {"c",
      N_("a C header with const uint8_t, int8_t, uint16_t or int16_t IDENT[N], IDENT_SAMPLES and "
         "IDENT_BITS, in flash for avr-gcc (at a 256-byte boundary when N is 256 and B <= 8), LF "
@@ -50,16 +55,21 @@ const FormatEntry kFormats[] = {
         "for each sample: X with all its decimal digits, F(X) as the shortest decimal that reads "
         "back as the same long double, and the table value; CR LF line ends (RFC 4180)"),
      Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv"},
-    {"bin", N_("the values alone: one byte each (B <= 8) or little-endian 16-bit words"),
+    {"bin",
+     N_("the values alone: one byte each (B <= 8) or little-endian 16-bit words"),
      Unnamed<MakeBinFormat>, nullptr, "", "", "DDS-Tabelle.bin"},
-    {"verilog", N_("a memory file for $readmemh, one word a line, LF line ends"),
+    {"verilog",
+     N_("a memory file for $readmemh, one word a line, LF line ends"),
      Unnamed<MakeVerilogFormat>, nullptr, "", "", "DDS-Tabelle.mem"},
-    {"vhdl", N_("a VHDL-93 package IDENT_pkg with the table as the constant IDENT, LF line ends"),
+    {"vhdl",
+     N_("a VHDL-93 package IDENT_pkg with the table as the constant IDENT, LF line ends"),
      Named<MakeVhdlFormat>, IsVhdlName, kVhdlNameRule, kDefaultVhdlName, "DDS-Tabelle.vhd"},
-    {"coe", N_("a Xilinx coefficient file for a block memory, LF line ends"),
+    {"coe",
+     N_("a Xilinx coefficient file for a block memory, LF line ends"),
      Unnamed<MakeCoeFormat>, nullptr, "", "", "DDS-Tabelle.coe"},
-    {"mif", N_("an Intel memory initialization file, LF line ends"), Unnamed<MakeMifFormat>,
-     nullptr, "", "", "DDS-Tabelle.mif"},
+    {"mif",
+     N_("an Intel memory initialization file, LF line ends"),
+     Unnamed<MakeMifFormat>, nullptr, "", "", "DDS-Tabelle.mif"},
 };
 
 }  // namespace

@@ -31,10 +31,10 @@ expect() {
 
 expect "--fo" "--format --formula"
 expect "--s" "--samples --seconds --signed --step"
-expect "--format " "asm bin c coe csv ihex mif verilog vhdl"
+expect "--format " "asm bin c coe csv gas ihex mif verilog vhdl"
 expect "--format v" "verilog vhdl"
 expect "--format=v" "verilog vhdl"
-expect "--format=" "asm bin c coe csv ihex mif verilog vhdl"
+expect "--format=" "asm bin c coe csv gas ihex mif verilog vhdl"
 expect "--report j" "json"
 expect "--output sin" "sinus.h sinus.svg"
 expect "--plot=s" "sinus.h sinus.svg sub"
