@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "HexDigits.h"
-#include "TableBytes.h"
 #include "LineEnd.h"
+#include "TableBytes.h"
 #include "formats/Formats.h"
 #include "formats/Windows1252.h"
 

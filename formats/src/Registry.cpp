@@ -55,21 +55,16 @@ const FormatEntry kFormats[] = {
         "for each sample: X with all its decimal digits, F(X) as the shortest decimal that reads "
         "back as the same long double, and the table value; CR LF line ends (RFC 4180)"),
      Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv"},
-    {"bin",
-     N_("the values alone: one byte each (B <= 8) or little-endian 16-bit words"),
+    {"bin", N_("the values alone: one byte each (B <= 8) or little-endian 16-bit words"),
      Unnamed<MakeBinFormat>, nullptr, "", "", "DDS-Tabelle.bin"},
-    {"verilog",
-     N_("a memory file for $readmemh, one word a line, LF line ends"),
+    {"verilog", N_("a memory file for $readmemh, one word a line, LF line ends"),
      Unnamed<MakeVerilogFormat>, nullptr, "", "", "DDS-Tabelle.mem"},
-    {"vhdl",
-     N_("a VHDL-93 package IDENT_pkg with the table as the constant IDENT, LF line ends"),
+    {"vhdl", N_("a VHDL-93 package IDENT_pkg with the table as the constant IDENT, LF line ends"),
      Named<MakeVhdlFormat>, IsVhdlName, kVhdlNameRule, kDefaultVhdlName, "DDS-Tabelle.vhd"},
-    {"coe",
-     N_("a Xilinx coefficient file for a block memory, LF line ends"),
+    {"coe", N_("a Xilinx coefficient file for a block memory, LF line ends"),
      Unnamed<MakeCoeFormat>, nullptr, "", "", "DDS-Tabelle.coe"},
-    {"mif",
-     N_("an Intel memory initialization file, LF line ends"),
-     Unnamed<MakeMifFormat>, nullptr, "", "", "DDS-Tabelle.mif"},
+    {"mif", N_("an Intel memory initialization file, LF line ends"), Unnamed<MakeMifFormat>,
+     nullptr, "", "", "DDS-Tabelle.mif"},
 };
 
 }  // namespace
