@@ -48,7 +48,8 @@ DdsDesign DesignTable(double target_sfdr_db, int accumulator_bits, const TableMa
   // The work of a candidate grows with N: weigh progress by samples.
   const double all_work = 2.0 * static_cast<double>(limits.largest_samples) * limits.largest_bits;
   double work = 0;
-  for (std::size_t samples = 2; samples <= limits.largest_samples; samples *= 2) {
+  for (std::size_t samples = limits.smallest_samples; samples <= limits.largest_samples;
+       samples *= 2) {
     for (int bits = 1; bits <= limits.largest_bits; ++bits) {
       const DesignCandidate candidate =
           Weigh(samples, bits, accumulator_bits, make, target_sfdr_db);

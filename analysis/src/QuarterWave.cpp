@@ -38,12 +38,17 @@ std::variant<QuarterWave, QuarterWaveRefusal> QuarterOf(std::span<const std::int
     const Source source = SourceOf(k, n);
     const std::int32_t expected = Played(wave, source);
     if (values[k] == expected) continue;
-    QuarterWaveRefusal refusal{Reason::kAsymmetric, k, values[k], expected, {}};
+    QuarterWaveRefusal refusal{Reason::kAsymmetric,
+                               k,
+                               values[k],
+                               expected,
+                               source.sample,
+                               source.turned && source.sample != 0,
+                               {}};
     refusal.message = "the table has no quarter-wave symmetry: sample " + std::to_string(k) +
                       " is " + std::to_string(values[k]) + ", where the symmetry puts " +
                       std::to_string(expected) + " (" +
-                      (source.turned && source.sample != 0 ? "twice sample 0 less sample "
-                                                           : "the value of sample ") +
+                      (refusal.turned ? "twice sample 0 less sample " : "the value of sample ") +
                       std::to_string(source.sample) + ")";
     return refusal;
   }

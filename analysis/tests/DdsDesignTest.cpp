@@ -15,7 +15,7 @@
 namespace analysis {
 namespace {
 
-constexpr DesignLimits kLimits{1024, 12};
+constexpr DesignLimits kLimits{.largest_samples = 1024, .largest_bits = 12};
 constexpr int kAccumulator = 32;
 
 // A full-scale signed sine of B bits; with B = 1 the amplitude is 0.
@@ -33,9 +33,9 @@ struct Exhaustive {
   std::optional<std::size_t> chosen, best;
 };
 
-Exhaustive Search(double target) {
+Exhaustive Search(double target, std::size_t smallest_samples) {
   Exhaustive search;
-  for (std::size_t samples = 2; samples <= kLimits.largest_samples; samples *= 2) {
+  for (std::size_t samples = smallest_samples; samples <= kLimits.largest_samples; samples *= 2) {
     for (int bits = 1; bits <= kLimits.largest_bits; ++bits) {
       const DdsWorstCase worst =
           *AnalyseDds({1e6, kAccumulator, 1}, Sine(samples, bits)).worst_case;
@@ -54,14 +54,21 @@ Exhaustive Search(double target) {
   return search;
 }
 
-class DdsDesignTest : public ::testing::TestWithParam<double> {};
+struct DesignCase {
+  double target;
+  std::size_t smallest_samples;
+};
+
+class DdsDesignTest : public ::testing::TestWithParam<DesignCase> {};
 
 TEST_P(DdsDesignTest, ChoosesWhatAnExhaustiveSearchChooses) {
-  const double target = GetParam();
-  const Exhaustive search = Search(target);
+  const double target = GetParam().target;
+  const Exhaustive search = Search(target, GetParam().smallest_samples);
+  DesignLimits limits = kLimits;
+  limits.smallest_samples = GetParam().smallest_samples;
   std::vector<double> progress;
   const DdsDesign design = DesignTable(
-      target, kAccumulator, Sine, [&](double done) { progress.push_back(done); }, kLimits);
+      target, kAccumulator, Sine, [&](double done) { progress.push_back(done); }, limits);
 
   // Weighed: every candidate up to the chosen one, in the search's order.
   const std::size_t weighed = search.chosen ? *search.chosen + 1 : search.all.size();
@@ -98,8 +105,14 @@ TEST_P(DdsDesignTest, ChoosesWhatAnExhaustiveSearchChooses) {
 }
 
 // Truncation first (the smallest N), then rounding (B), then neither: no
-// table of up to 1024 x 12 reaches 200 dB.
-INSTANTIATE_TEST_SUITE_P(Targets, DdsDesignTest, ::testing::Values(10.0, 30.0, 45.0, 55.0, 200.0));
+// table of up to 1024 x 12 reaches 200 dB. From 8 samples on, as a
+// quarter-wave table of two words at least needs, a target that 2 samples
+// met takes 8.
+INSTANTIATE_TEST_SUITE_P(Targets, DdsDesignTest,
+                         ::testing::Values(DesignCase{10.0, 2}, DesignCase{30.0, 2},
+                                           DesignCase{45.0, 2}, DesignCase{55.0, 2},
+                                           DesignCase{200.0, 2}, DesignCase{10.0, 8},
+                                           DesignCase{55.0, 8}));
 
 TEST(DdsDesignRefusalTest, NeedsATargetAndAnAccumulator) {
   const auto never = [](std::size_t, int) -> std::vector<std::int32_t> {

@@ -52,6 +52,8 @@ struct BrokenRow {
   std::vector<std::int32_t> values;
   std::size_t sample;
   std::int32_t value, expected;
+  std::size_t mirrored;
+  bool turned;
   const char* says;
 };
 
@@ -66,6 +68,8 @@ TEST_P(QuarterWaveBreakTest, NamesTheFirstSampleThatBreaksIt) {
   EXPECT_EQ(refusal.sample, row.sample);
   EXPECT_EQ(refusal.value, row.value);
   EXPECT_EQ(refusal.expected, row.expected);
+  EXPECT_EQ(refusal.mirrored, row.mirrored);
+  EXPECT_EQ(refusal.turned, row.turned);
   EXPECT_NE(refusal.message.find(row.says), std::string::npos) << refusal.message;
 }
 
@@ -77,19 +81,30 @@ INSTANTIATE_TEST_SUITE_P(
                   3,
                   217,
                   218,
+                  1,
+                  false,
                   "sample 3 is 217, where the symmetry puts 218 (the value of sample 1)"},
         BrokenRow{"SecondHalf",
                   {128, 218, 255, 218, 128, 38, 2, 38},
                   6,
                   2,
                   1,
+                  2,
+                  true,
                   "sample 6 is 2, where the symmetry puts 1 (twice sample 0 less sample 2)"},
-        BrokenRow{
-            "Middle", {128, 218, 255, 218, 127, 38, 1, 38}, 4, 127, 128, "(the value of sample 0)"},
+        BrokenRow{"Middle",
+                  {128, 218, 255, 218, 127, 38, 1, 38},
+                  4,
+                  127,
+                  128,
+                  0,
+                  false,
+                  "(the value of sample 0)"},
         // 127.5 + 127.5 sin rounded: halves of the range meet at no whole number.
-        BrokenRow{"UnevenMidpoint", {128, 218, 255, 218, 128, 37, 0, 37}, 5, 37, 38, "sample 5"},
+        BrokenRow{
+            "UnevenMidpoint", {128, 218, 255, 218, 128, 37, 0, 37}, 5, 37, 38, 1, true, "sample 5"},
         // A cosine is even about sample 0, not turned over.
-        BrokenRow{"Cosine", {255, 128, 1, 128}, 2, 1, 255, "sample 2 is 1"}),
+        BrokenRow{"Cosine", {255, 128, 1, 128}, 2, 1, 255, 0, false, "sample 2 is 1"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(QuarterWaveSamplesTest, NeedsAMultipleOfFour) {

@@ -24,7 +24,8 @@ struct DesignCandidate {
 };
 
 struct DdsDesign {
-  // In the order weighed: N = 2, 4, ..., and for each N, B = 1, 2, ...,
+  // In the order weighed: N = 2, 4, ... (from the limits' smallest), and
+  // for each N, B = 1, 2, ...,
   // until the first that meets the target.
   std::vector<DesignCandidate> weighed;
   std::optional<std::size_t> chosen;  // into `weighed`
@@ -36,6 +37,7 @@ struct DdsDesign {
 };
 
 struct DesignLimits {
+  std::size_t smallest_samples = 2;     // a power of two
   std::size_t largest_samples = 65536;  // a power of two
   int largest_bits = 16;
 };

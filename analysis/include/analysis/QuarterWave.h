@@ -39,9 +39,12 @@ struct QuarterWaveRefusal {
   enum class Reason { kSamples, kAsymmetric };
   Reason reason = Reason::kSamples;
   // kAsymmetric: the first sample that the quarter does not give back, what
-  // the table holds there and what the symmetry puts there.
+  // the table holds there and what the symmetry puts there: the value of
+  // sample `mirrored` (0 .. N/4), or, when `turned`, twice sample 0 less it.
   std::size_t sample = 0;
   std::int32_t value = 0, expected = 0;
+  std::size_t mirrored = 0;
+  bool turned = false;
   std::string message;  // a sentence that a command line can print
 };
 
