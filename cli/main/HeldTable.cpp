@@ -124,14 +124,14 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   Progress progress(_("designing the table"));
   analysis::DesignLimits limits;
   if (options.quarter) limits.smallest_samples = kFewestQuarterSamples;
-  report.design = analysis::DesignTable(*dds.sfdr_target_db, dds.accumulator_bits, make,
-                                        [&progress](double done) { progress(done); }, limits);
+  report.design = analysis::DesignTable(
+      *dds.sfdr_target_db, dds.accumulator_bits, make, [&progress](double done) { progress(done); },
+      limits);
   report.target_sfdr_db = *dds.sfdr_target_db;
   report.accumulator_bits = dds.accumulator_bits;
   report.formula_bits = formula_bits;
   if (!report.design.chosen) {
-    throw TableRefused(
-        NoDesignMessage(report.design, *dds.sfdr_target_db, dds.accumulator_bits));
+    throw TableRefused(NoDesignMessage(report.design, *dds.sfdr_target_db, dds.accumulator_bits));
   }
   const analysis::DesignCandidate& chosen = report.design.weighed[*report.design.chosen];
   shape = {chosen.samples, chosen.bits, options.shape.is_signed};

@@ -48,12 +48,11 @@ std::uint64_t StepForFrequency(double clock_hz, int accumulator_bits, double fre
       throw UsageError(std::get<analysis::StepRefusal>(result).message);
   }
   const std::uint64_t last = (std::uint64_t{1} << (accumulator_bits - 1)) - 1;
-  throw UsageError(Fill(_("%1 %2 Hz lies nearer to half the clock than to the highest tone "
-                          "below it, %3 Hz (step %4)"),
-                        {"--frequency", f,
-                         Decimal(clock_hz * std::ldexp(static_cast<double>(last),
-                                                       -accumulator_bits)),
-                         Whole(last)}));
+  throw UsageError(Fill(
+      _("%1 %2 Hz lies nearer to half the clock than to the highest tone "
+        "below it, %3 Hz (step %4)"),
+      {"--frequency", f,
+       Decimal(clock_hz * std::ldexp(static_cast<double>(last), -accumulator_bits)), Whole(last)}));
 }
 
 // Which options must come together, in the order a user reads them.
@@ -119,8 +118,8 @@ void CheckSynthesizer(Given& given) {
   // A designed table has a power-of-two length, analysed at any width.
   const std::size_t samples = given.options.shape.samples;
   if (dds.step != 0 && !dds.sfdr_target_db) {
-    const std::optional<analysis::DdsRefusal> refusal = analysis::DdsRefusalFor(
-        {dds.clock_hz, dds.accumulator_bits, dds.step}, samples);
+    const std::optional<analysis::DdsRefusal> refusal =
+        analysis::DdsRefusalFor({dds.clock_hz, dds.accumulator_bits, dds.step}, samples);
     // The other refusals are those of the values checked above.
     if (refusal && refusal->reason == analysis::DdsRefusal::Reason::kPeriodTooLong) {
       throw UsageError(Fill(
@@ -128,8 +127,8 @@ void CheckSynthesizer(Given& given) {
             "of %5 samples, no power of two, is analysed over one whole period of at most 2^%6 "
             "clocks, while a table of a power-of-two length is analysed exactly at any width"),
           {StepOption(given), Whole(dds.step), std::to_string(dds.accumulator_bits),
-           std::to_string(analysis::DdsPeriodBits(dds.accumulator_bits, dds.step)),
-           Whole(samples), std::to_string(kLongestPeriodBits)}));
+           std::to_string(analysis::DdsPeriodBits(dds.accumulator_bits, dds.step)), Whole(samples),
+           std::to_string(kLongestPeriodBits)}));
     }
     if (refusal) throw UsageError(refusal->message);
   }
@@ -137,8 +136,17 @@ void CheckSynthesizer(Given& given) {
 }
 
 void CheckQuarter(const Given& given) {
+  if (!given.options.quarter) return;
+  // The quarter's words sit at addresses 0 .. N/4 - 1 of a memory, while a
+  // CSV line numbers its sample: word 0 would read as sample 0, which the
+  // quarter does not hold.
+  if (given.options.format->name == "csv") {
+    throw UsageError(Fill(_("%1 writes a memory's words, samples 1 to N/4 at addresses 0 to "
+                            "N/4-1, which the %2 format would number as samples 0 to N/4-1"),
+                          {"--quarter", "csv"}));
+  }
   // A designed table's length is chosen from 8 up.
-  if (!given.options.quarter || given.sfdr) return;
+  if (given.sfdr) return;
   const std::size_t samples = given.options.shape.samples;
   if (samples % 4 != 0 || samples < 8) {
     throw UsageError(Fill(_("%1 needs %2 to be a multiple of 4 from 8 up, so that the quarter "
