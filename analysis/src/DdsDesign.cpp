@@ -4,6 +4,7 @@
 #include <bit>
 #include <charconv>
 #include <cmath>
+#include <limits>
 
 #include "DdsWorstCase.h"
 #include "analysis/Dft.h"
@@ -20,12 +21,17 @@ std::string Decibels(double value) {
 DesignCandidate Weigh(std::size_t samples, int bits, int accumulator_bits, const TableMaker& make,
                       double target) {
   const std::vector<std::int32_t> values = make(samples, bits);
+  const std::uint64_t rom_bits = samples * static_cast<std::uint64_t>(bits);
+  if (values.empty()) {
+    constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
+    return {samples, bits, rom_bits, kUndefined, 0, kUndefined, false};
+  }
   const std::vector<double> table(values.begin(), values.end());
   const DdsWorstCase worst =
       WorstCase(HalfSpectrum(table), std::countr_zero(samples), accumulator_bits);
   return {samples,
           bits,
-          samples * static_cast<std::uint64_t>(bits),
+          rom_bits,
           worst.sfdr_db,
           worst.sfdr_step,
           worst.snr_db,

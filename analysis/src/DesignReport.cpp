@@ -17,8 +17,7 @@ void AddDesignJson(JsonObject& report, const DesignReport& design) {
   object.Add("accumulator_bits", Whole(static_cast<std::uint64_t>(design.accumulator_bits)));
   object.Add("formula_bits", Whole(static_cast<std::uint64_t>(design.formula_bits)));
   const std::vector<DesignCandidate>& weighed = design.design.weighed;
-  const DesignCandidate* chosen =
-      design.design.chosen ? &weighed[*design.design.chosen] : nullptr;
+  const DesignCandidate* chosen = design.design.chosen ? &weighed[*design.design.chosen] : nullptr;
   object.Add("samples", chosen ? Whole(std::uint64_t{chosen->samples}) : "null");
   object.Add("bits", chosen ? Whole(static_cast<std::uint64_t>(chosen->bits)) : "null");
   JsonList candidates;
@@ -51,11 +50,11 @@ std::string DesignText(const DesignReport& design, const Words& words) {
   const std::vector<DesignCandidate>& weighed = design.design.weighed;
   if (design.design.chosen) {
     const DesignCandidate& chosen = weighed[*design.design.chosen];
-    text += Line(words("Gewählt", "Chosen"),
-                 Join({Whole(std::uint64_t{chosen.samples}),
-                       words(" Stützstellen zu ", " samples of "),
-                       Whole(static_cast<std::uint64_t>(chosen.bits)), words(" Bit (", " bits ("),
-                       Whole(chosen.rom_bits), words(" ROM-Bits)", " ROM bits)")}));
+    text +=
+        Line(words("Gewählt", "Chosen"),
+             Join({Whole(std::uint64_t{chosen.samples}), words(" Stützstellen zu ", " samples of "),
+                   Whole(static_cast<std::uint64_t>(chosen.bits)), words(" Bit (", " bits ("),
+                   Whole(chosen.rom_bits), words(" ROM-Bits)", " ROM bits)")}));
   }
   text += Join({"  ",
                 words("Abgewogen (SFDR und SNR des jeweils schlechtesten Schritts):",

@@ -40,7 +40,8 @@ std::string_view SourceKey(SpurSource source) {
 std::string SourceText(const DdsSpur& spur, const Words& words) {
   const std::uint64_t h = static_cast<std::uint64_t>(std::llabs(spur.harmonic));
   if (spur.source == SpurSource::kTableHarmonic) {
-    return Join({words("Oberschwingung ", "harmonic "), Whole(h), words(" der Tabelle", " of the table")});
+    return Join(
+        {words("Oberschwingung ", "harmonic "), Whole(h), words(" der Tabelle", " of the table")});
   }
   std::string of;
   if (h == 0) {
@@ -86,7 +87,8 @@ void AddSynthesizerJson(JsonObject& report, const SynthesizerReport& synthesizer
   object.Add("worst_spur_hz", dds.worst_spur_hz ? JsonNumber(*dds.worst_spur_hz) : "null");
   object.Add("snr_db", dds.snr_db);
   object.Add("clock_hz", synthesizer.settings.clock_hz);
-  object.Add("accumulator_bits", Whole(static_cast<std::uint64_t>(synthesizer.settings.accumulator_bits)));
+  object.Add("accumulator_bits",
+             Whole(static_cast<std::uint64_t>(synthesizer.settings.accumulator_bits)));
   object.Add("step", Whole(synthesizer.settings.step));
   const std::optional<AskedFrequency>& asked = synthesizer.asked;
   object.Add("frequency_asked_hz", asked ? JsonNumber(asked->frequency_hz) : "null");
@@ -115,9 +117,9 @@ std::string SynthesizerText(const SynthesizerReport& synthesizer, const Words& w
   const DdsFigures& dds = synthesizer.figures;
   std::string text = "Synthesizer\n";
   text += Line(words("Takt", "Clock"), Given(settings.clock_hz, words) + " Hz");
-  text += Line(words("Akkumulator", "Accumulator"),
-               Join({Whole(static_cast<std::uint64_t>(settings.accumulator_bits)),
-                     words(" Bit", " bits")}));
+  text += Line(
+      words("Akkumulator", "Accumulator"),
+      Join({Whole(static_cast<std::uint64_t>(settings.accumulator_bits)), words(" Bit", " bits")}));
   text += Line(words("Schritt", "Step"), Whole(settings.step));
   if (synthesizer.asked) {
     const AskedFrequency& asked = *synthesizer.asked;
@@ -127,7 +129,8 @@ std::string SynthesizerText(const SynthesizerReport& synthesizer, const Words& w
                  Join({words.Number(asked.difference_hz, 9), " Hz (",
                        words.Number(asked.difference_ppm, 6), " ppm)"}));
   }
-  text += Line(words("Ausgangsfrequenz", "Output frequency"), words.Number(dds.f_out_hz, 6) + " Hz");
+  text +=
+      Line(words("Ausgangsfrequenz", "Output frequency"), words.Number(dds.f_out_hz, 6) + " Hz");
   text += Line(words("Periode", "Period"),
                Join({DdsPeriodText(dds.period_bits), " ", words("Takte", "clocks")}));
   text += Line(words("Störfreier Dynamikbereich (SFDR)", "Spurious-free dynamic range (SFDR)"),
@@ -143,8 +146,7 @@ std::string SynthesizerText(const SynthesizerReport& synthesizer, const Words& w
     text += Line(words("Schlechtester SNR aller Schritte", "Worst SNR of all steps"),
                  words.Decibels(worst->snr_db));
   } else {
-    const std::string_view only =
-        words("– (nur für 2^k Stützstellen)", "– (only for 2^k samples)");
+    const std::string_view only = words("– (nur für 2^k Stützstellen)", "– (only for 2^k samples)");
     text += Line(words("Schlechtester SFDR aller Schritte", "Worst SFDR of all steps"), only);
     text += Line(words("Schlechtester SNR aller Schritte", "Worst SNR of all steps"), only);
   }

@@ -114,6 +114,35 @@ INSTANTIATE_TEST_SUITE_P(Targets, DdsDesignTest,
                                            DesignCase{200.0, 2}, DesignCase{10.0, 8},
                                            DesignCase{55.0, 8}));
 
+// A table that cannot be had in a shape is passed over: with the sines of
+// an odd number of bits withheld, 45 dB takes the first even B that meets
+// it, where the exhaustive search's choice has an odd one.
+TEST(DdsDesignTest, PassesOverTablesThatCannotBeHad) {
+  const Exhaustive search = Search(45.0, 2);
+  ASSERT_TRUE(search.chosen.has_value());
+  const DesignCandidate& unhindered = search.all[*search.chosen];
+  ASSERT_EQ(unhindered.bits % 2, 1) << "the case needs an odd B";
+  const auto even = [](std::size_t samples, int bits) {
+    return bits % 2 == 0 ? Sine(samples, bits) : std::vector<std::int32_t>{};
+  };
+  const DdsDesign design = DesignTable(45.0, kAccumulator, even, {}, kLimits);
+  ASSERT_TRUE(design.chosen.has_value());
+  const DesignCandidate& chosen = design.weighed[*design.chosen];
+  EXPECT_EQ(chosen.bits % 2, 0);
+  for (const DesignCandidate& candidate : design.weighed) {
+    if (candidate.bits % 2 == 0) continue;
+    EXPECT_TRUE(std::isnan(candidate.worst_sfdr_db));
+    EXPECT_FALSE(candidate.meets);
+  }
+  // The first even-B candidate of the exhaustive search that meets 45 dB.
+  for (const DesignCandidate& candidate : search.all) {
+    if (candidate.bits % 2 != 0 || !candidate.meets) continue;
+    EXPECT_EQ(chosen.samples, candidate.samples);
+    EXPECT_EQ(chosen.bits, candidate.bits);
+    break;
+  }
+}
+
 TEST(DdsDesignRefusalTest, NeedsATargetAndAnAccumulator) {
   const auto never = [](std::size_t, int) -> std::vector<std::int32_t> {
     ADD_FAILURE() << "no table is made";

@@ -110,6 +110,7 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
                                       analysis::DesignReport& report, formats::TableShape& shape) {
   const DdsOptions& dds = *options.report.dds;
   const int formula_bits = options.shape.bits;
+  std::optional<analysis::QuarterWaveRefusal> asymmetric;
   // The formula was accepted at the smallest length, so at every length.
   const analysis::TableMaker make = [&](std::size_t samples, int bits) {
     const std::vector<formats::Sample>* sampled = formula.At(samples);
@@ -118,6 +119,15 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
     values.reserve(samples);
     for (const formats::Sample& sample : *sampled) {
       values.push_back(Scaled(sample.f, formula_bits, scaled));
+    }
+    // A quarter-wave table must keep its symmetry in B bits, which the
+    // rounding and the signed range's one more negative value may break.
+    if (options.quarter) {
+      auto quarter = analysis::QuarterOf(values);
+      if (auto* refusal = std::get_if<analysis::QuarterWaveRefusal>(&quarter)) {
+        if (!asymmetric) asymmetric = std::move(*refusal);
+        return std::vector<std::int32_t>{};
+      }
     }
     return values;
   };
@@ -131,6 +141,8 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   report.accumulator_bits = dds.accumulator_bits;
   report.formula_bits = formula_bits;
   if (!report.design.chosen) {
+    // No candidate had the symmetry: the first to break it says why.
+    if (!report.design.best && asymmetric) throw TableRefused(AsymmetricMessage(*asymmetric));
     throw TableRefused(NoDesignMessage(report.design, *dds.sfdr_target_db, dds.accumulator_bits));
   }
   const analysis::DesignCandidate& chosen = report.design.weighed[*report.design.chosen];

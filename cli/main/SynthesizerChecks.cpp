@@ -62,10 +62,15 @@ void CheckPartners(const Given& given) {
     throw UsageError(Fill(_("%1 and %2 do not go together"), {"--step", "--frequency"}));
   }
   if (!given.clock || !given.accumulator) {
-    std::string_view asking = given.clock ? "--clock" : "--accumulator";
+    std::string_view asking;
     if (given.spurs) asking = "--spurs";
     if (given.sfdr) asking = "--sfdr";
     if (given.step || given.frequency) asking = StepOption(given);
+    if (asking.empty()) {
+      // One of the two alone.
+      throw UsageError(given.clock ? Fill(_("%1 needs %2"), {"--clock", "--accumulator"})
+                                   : Fill(_("%1 needs %2"), {"--accumulator", "--clock"}));
+    }
     throw UsageError(Fill(_("%1 needs %2 and %3"), {asking, "--clock", "--accumulator"}));
   }
   const bool plays = given.step || given.frequency;

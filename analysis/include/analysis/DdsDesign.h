@@ -44,7 +44,9 @@ struct DesignLimits {
 
 // The table of `samples` values of `bits` bits, as the caller makes it (for
 // the command line: its formula sampled and rounded in that shape). An
-// exception from it leaves DesignTable as it is.
+// exception from it leaves DesignTable as it is. An empty table is one that
+// cannot be had in that shape (a quarter-wave table whose rounding broke
+// the symmetry): weighed with undefined figures, never chosen.
 using TableMaker = std::function<std::vector<std::int32_t>(std::size_t samples, int bits)>;
 
 // `progress`, when given, hears the fraction of the largest search done
