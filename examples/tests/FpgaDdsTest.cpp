@@ -6,9 +6,8 @@
 // at the phase (c - 2) * step.
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <cstdint>
-#include <numbers>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -16,6 +15,7 @@
 #include "Listing.h"
 #include "formats/Formats.h"
 #include "testsupport/Files.h"
+#include "testsupport/Subprocess.h"
 #include "testsupport/TableValues.h"
 
 namespace examples {
@@ -67,26 +67,42 @@ std::vector<std::int64_t> Expected(const DdsRow& row, const std::vector<std::int
   return words;
 }
 
-// A sine with quarter-wave symmetry to the last sample: round(MID + (2^(B-1)
-// - 1) sin) over the first quarter, the rest mirrored and turned over, MID
-// 0 or 2^(B-1).
-std::vector<std::int32_t> SymmetricSineValues(const formats::TableShape& shape) {
-  const std::size_t n = shape.samples;
-  const std::int32_t middle = shape.is_signed ? 0 : std::int32_t{1} << (shape.bits - 1);
-  const double amplitude = std::ldexp(1.0, shape.bits - 1) - 1;
-  std::vector<std::int32_t> values(n);
-  for (std::size_t k = 0; k <= n / 4; ++k) {
-    const double angle = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
-    values[k] = values[n / 2 - k] =
-        middle + static_cast<std::int32_t>(std::lround(amplitude * std::sin(angle)));
-  }
-  for (std::size_t k = 1; k < n / 2; ++k) values[n / 2 + k] = 2 * middle - values[k];
-  return values;
+// morvane-table's sine MID + (2^(B-1) - 1) sin(X), MID 0 or 2^(B-1), whose
+// table has quarter-wave symmetry in every row's shape.
+std::vector<std::string> ToolSine(const DdsRow& row) {
+  const std::int32_t amplitude = (std::int32_t{1} << (row.bits - 1)) - 1;
+  const std::string formula = row.is_signed ? std::to_string(amplitude) + " * Sin (X)"
+                                            : std::to_string(amplitude + 1) + " + " +
+                                                  std::to_string(amplitude) + " * Sin (X)";
+  std::vector<std::string> args = {"--formula", formula,
+                                   "--title",   "Sinus",
+                                   "--samples", std::to_string(std::size_t{1} << row.table_bits),
+                                   "--bits",    std::to_string(row.bits)};
+  if (row.is_signed) args.push_back("--signed");
+  return args;
 }
 
-// What a quarter-wave table keeps: samples 1 .. N/4.
-std::vector<std::int32_t> QuarterOf(const std::vector<std::int32_t>& values) {
-  return {values.begin() + 1, values.begin() + 1 + static_cast<std::ptrdiff_t>(values.size() / 4)};
+// The values of the tool's table, read back from its bin file: a byte, or
+// a little-endian word, a value, in two's complement when signed.
+std::vector<std::int32_t> ToolValues(const DdsRow& row, const std::vector<std::string>& options) {
+  TempDir dir;
+  std::vector<std::string> args = {MORVANE_TABLE};
+  args.insert(args.end(), options.begin(), options.end());
+  args.insert(args.end(), {"--format", "bin", "--output", "t.bin"});
+  const testsupport::ProgramRun run = testsupport::RunProgram(args, dir.path());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  const std::string bytes = testsupport::ReadFile(dir.path() / "t.bin");
+  const std::size_t width = row.bits <= 8 ? 1 : 2;
+  std::vector<std::int32_t> values;
+  for (std::size_t at = 0; at + width <= bytes.size(); at += width) {
+    std::int32_t raw = static_cast<std::uint8_t>(bytes[at]);
+    if (width == 2) raw |= static_cast<std::int32_t>(static_cast<std::uint8_t>(bytes[at + 1])) << 8;
+    raw &= (std::int32_t{1} << row.bits) - 1;
+    if (row.is_signed && raw >= (std::int32_t{1} << (row.bits - 1)))
+      raw -= std::int32_t{1} << row.bits;
+    values.push_back(raw);
+  }
+  return values;
 }
 
 formats::TableShape QuarterShapeOf(const DdsRow& row) {
@@ -133,30 +149,49 @@ std::string VerilogBench(const DdsRow& row, const std::string& module, const std
 
 // What one of the examples plays from which file: the full table's
 // values, which come out `latency` clocks after their phase, and the words
-// of the table file.
+// of the table file; or, where `tool` is given, morvane-table's options that
+// write the table file.
 struct Example {
   std::vector<std::int32_t> values;
   formats::TableShape file_shape;
   std::vector<std::int32_t> words;
   std::uint64_t latency;
+  std::vector<std::string> tool;
 };
+
+// The table file `file` in `format` (the tool's name for it), as `example` says.
+void WriteExampleTable(const std::filesystem::path& file, const formats::TableFormat& format,
+                       const char* format_name, const Example& example) {
+  if (example.tool.empty()) {
+    WriteTableFile(file, format, u"Sinus", example.file_shape, example.words);
+    return;
+  }
+  std::vector<std::string> args = {MORVANE_TABLE};
+  args.insert(args.end(), example.tool.begin(), example.tool.end());
+  args.insert(args.end(), {"--format", format_name, "--output", file.filename().string()});
+  const testsupport::ProgramRun run = testsupport::RunProgram(args, file.parent_path());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+}
 
 Example FullTable(const DdsRow& row) {
   const std::vector<std::int32_t> values = SineValues(ShapeOf(row));
-  return {values, ShapeOf(row), values, 1};
+  return {values, ShapeOf(row), values, 1, {}};
 }
 
+// The tool's sine written by --quarter: samples 1 to N/4.
 Example QuarterTable(const DdsRow& row) {
-  const std::vector<std::int32_t> values = SymmetricSineValues(ShapeOf(row));
-  return {values, QuarterShapeOf(row), QuarterOf(values), 2};
+  std::vector<std::string> quarter = ToolSine(row);
+  const std::vector<std::int32_t> values = ToolValues(row, quarter);
+  quarter.push_back("--quarter");
+  return {values, QuarterShapeOf(row), {}, 2, quarter};
 }
 
 // `module` from examples/fpga/verilog/`module`.v with the `more` parameters.
 void ExpectVerilogPlays(const DdsRow& row, const Example& example, const std::string& module,
                         const std::string& more) {
   TempDir dir;
-  WriteTableFile(dir.path() / "DDS-Tabelle.mem", *formats::MakeVerilogFormat(), u"Sinus",
-                 example.file_shape, example.words);
+  WriteExampleTable(dir.path() / "DDS-Tabelle.mem", *formats::MakeVerilogFormat(), "verilog",
+                    example);
   WriteFile(dir.path() / "tb.v", VerilogBench(row, module, more));
   const Simulation simulation = SimulateVerilog(
       dir.path(), {MORVANE_SOURCE_DIR "/examples/fpga/verilog/" + module + ".v", "tb.v"});
@@ -172,6 +207,9 @@ TEST(FpgaDdsTest, VerilogDdsPlaysTheTable) {
 }
 
 TEST(FpgaDdsTest, VerilogQuarterWaveDdsPlaysTheFullTable) {
+#ifndef MORVANE_ANALYSIS
+  GTEST_SKIP() << "this build's morvane-table has no --quarter";
+#endif
   for (const DdsRow& row : kRows) {
     SCOPED_TRACE(row.name);
     const Example example = QuarterTable(row);
@@ -235,9 +273,9 @@ void ExpectVhdlPlays(const DdsRow& row, const Example& example, const std::strin
   for (const char* standard : kVhdlStandards) {
     SCOPED_TRACE(standard);
     TempDir dir;
-    WriteTableFile(dir.path() / "DDS-Tabelle.vhd",
-                   *formats::MakeVhdlFormat(std::string(formats::kDefaultVhdlName)), u"Sinus",
-                   example.file_shape, example.words);
+    WriteExampleTable(dir.path() / "DDS-Tabelle.vhd",
+                      *formats::MakeVhdlFormat(std::string(formats::kDefaultVhdlName)), "vhdl",
+                      example);
     WriteFile(dir.path() / "tb.vhd", VhdlBench(row, entity, more));
     const Simulation simulation = SimulateVhdl(
         dir.path(), standard,
@@ -255,6 +293,9 @@ TEST(FpgaDdsTest, VhdlDdsPlaysTheTable) {
 }
 
 TEST(FpgaDdsTest, VhdlQuarterWaveDdsPlaysTheFullTable) {
+#ifndef MORVANE_ANALYSIS
+  GTEST_SKIP() << "this build's morvane-table has no --quarter";
+#endif
   for (const DdsRow& row : kRows) {
     SCOPED_TRACE(row.name);
     const Example example = QuarterTable(row);
