@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: MIT
 // The progress line: silent for the first second and where it is not shown,
 // at most ten lines a second after that, and cleared at the end.
-#include "Progress.h"
-
 #include <gtest/gtest.h>
 
 #include <chrono>
 #include <string>
 #include <vector>
+
+#include "Progress.h"
 
 namespace cli {
 namespace {

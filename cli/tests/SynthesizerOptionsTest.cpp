@@ -50,9 +50,8 @@ class FrequencyStepTest : public ::testing::TestWithParam<StepRow> {};
 // halfway points next to 0 and to half the clock take the step that plays.
 TEST_P(FrequencyStepTest, TakesTheNearestStep) {
   const TempDir dir;
-  const ProgramRun run =
-      Table(dir, {"--output", "t.txt", "--report", "json", "--clock", "1000", "--accumulator", "8",
-                "--frequency", GetParam().frequency});
+  const ProgramRun run = Table(dir, {"--output", "t.txt", "--report", "json", "--clock", "1000",
+                                     "--accumulator", "8", "--frequency", GetParam().frequency});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(Whole(run.out, "step"), GetParam().step);
   EXPECT_EQ(Whole(run.out, "frequency_asked_hz"), GetParam().frequency);
@@ -74,8 +73,8 @@ INSTANTIATE_TEST_SUITE_P(Steps, FrequencyStepTest,
 TEST(SynthesizerOptionsTest, FrequencyReportsTheStepAndItsDifference) {
   const TempDir dir;
   const ProgramRun run = Table(dir, {"--formula", "128 + 127 * Sin (X)", "--samples", "1024",
-                                   "--output", "t.txt", "--report", "json", "--clock", "50000000",
-                                   "--accumulator", "32", "--frequency", "1000000"});
+                                     "--output", "t.txt", "--report", "json", "--clock", "50000000",
+                                     "--accumulator", "32", "--frequency", "1000000"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(Whole(run.out, "step"), "85899346");
   EXPECT_EQ(Whole(run.out, "f_out_hz"), "1000000.0009313226");
@@ -90,16 +89,15 @@ TEST(SynthesizerOptionsTest, SixtyFourBitsAreExact) {
   const TempDir dir;
   const ProgramRun run =
       Table(dir, {"--samples", "1024", "--output", "t.txt", "--report", "json", "--clock", "1000",
-                "--accumulator", "64", "--step", "18446744073709551615"});
+                  "--accumulator", "64", "--step", "18446744073709551615"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(Whole(run.out, "step"), "18446744073709551615");
   EXPECT_EQ(Whole(run.out, "period_samples"), "18446744073709551616");
   EXPECT_EQ(Whole(run.out, "frequency_asked_hz"), "null");
   EXPECT_NE(Whole(run.out, "worst_sfdr_db"), "null");
   // A length that is no power of two has none.
-  const ProgramRun other =
-      Table(dir, {"--samples", "1000", "--output", "t.txt", "--report", "json", "--clock", "1000",
-                "--accumulator", "12", "--step", "5"});
+  const ProgramRun other = Table(dir, {"--samples", "1000", "--output", "t.txt", "--report", "json",
+                                       "--clock", "1000", "--accumulator", "12", "--step", "5"});
   ASSERT_EQ(other.exit_code, 0) << other.err;
   EXPECT_EQ(Whole(other.out, "worst_sfdr_db"), "null");
 }
@@ -108,10 +106,9 @@ TEST(SynthesizerOptionsTest, SixtyFourBitsAreExact) {
 // SFDR; the spurs of a truncating accumulator come from both sources.
 TEST(SynthesizerOptionsTest, SpursAreListedStrongestFirst) {
   const TempDir dir;
-  const ProgramRun run =
-      Table(dir, {"--formula", "128 + 127 * Sin (X)", "--samples", "1024", "--output", "t.txt",
-                "--report", "json", "--clock", "50000000", "--accumulator", "32", "--step",
-                "85899346", "--spurs", "12"});
+  const ProgramRun run = Table(dir, {"--formula", "128 + 127 * Sin (X)", "--samples", "1024",
+                                     "--output", "t.txt", "--report", "json", "--clock", "50000000",
+                                     "--accumulator", "32", "--step", "85899346", "--spurs", "12"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::size_t list = run.out.find("\"spurs\": [");
   ASSERT_NE(list, std::string::npos) << run.out;
@@ -143,8 +140,8 @@ TEST(SynthesizerOptionsTest, SpursAreListedStrongestFirst) {
 TEST(SynthesizerOptionsTest, SfdrDesignWritesTheChosenTable) {
   const TempDir dir;
   const ProgramRun run =
-      Table(dir, {"--formula", kSine, "--signed", "--format", "bin", "--output", "d.bin", "--report",
-                "json", "--clock", "1000000", "--accumulator", "32", "--sfdr", "40"});
+      Table(dir, {"--formula", kSine, "--signed", "--format", "bin", "--output", "d.bin",
+                  "--report", "json", "--clock", "1000000", "--accumulator", "32", "--sfdr", "40"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::string design = run.out.substr(run.out.find("\"design\": "));
   EXPECT_EQ(Whole(design, "samples"), "256");
@@ -153,8 +150,9 @@ TEST(SynthesizerOptionsTest, SfdrDesignWritesTheChosenTable) {
   // Every candidate but the last one falls short.
   EXPECT_EQ(design.find("\"meets\": true"), design.rfind("\"meets\": "));
   EXPECT_NE(run.out.find("{\"samples\": 256, \"bits\": 7, "), std::string::npos);
-  const ProgramRun scaled = Table(dir, {"--formula", "63.5 * Sin (X)", "--signed", "--samples", "256",
-                                      "--bits", "7", "--format", "bin", "--output", "s.bin"});
+  const ProgramRun scaled =
+      Table(dir, {"--formula", "63.5 * Sin (X)", "--signed", "--samples", "256", "--bits", "7",
+                  "--format", "bin", "--output", "s.bin"});
   ASSERT_EQ(scaled.exit_code, 0) << scaled.err;
   EXPECT_EQ(ReadFile(dir.path() / "d.bin"), ReadFile(dir.path() / "s.bin"));
 }
@@ -165,8 +163,9 @@ TEST(SynthesizerOptionsTest, SfdrDesignWritesTheChosenTable) {
 // which the range clamps on the positive side only.
 TEST(SynthesizerOptionsTest, SfdrDesignIsToldWithoutReport) {
   const TempDir dir;
-  const ProgramRun run = Table(dir, {"--formula", kSine, "--signed", "--output", "t.txt", "--clock",
-                                   "1000000", "--accumulator", "32", "--sfdr", "10", "--quarter"});
+  const ProgramRun run =
+      Table(dir, {"--formula", kSine, "--signed", "--output", "t.txt", "--clock", "1000000",
+                  "--accumulator", "32", "--sfdr", "10", "--quarter"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("Entwurf\n")) << run.out;
   EXPECT_NE(run.out.find("  Gewählt:                               8 Stützstellen zu 8 Bit "
@@ -185,10 +184,11 @@ TEST(SynthesizerOptionsTest, UnreachableTargetIsRefusedWithTheBest) {
   const TempDir dir;
   const ProgramRun run =
       Table(dir, {"--formula", kSine, "--signed", "--output", "t.txt", "--report", "json",
-                "--clock", "1000", "--accumulator", "16", "--sfdr", "200"});
+                  "--clock", "1000", "--accumulator", "16", "--sfdr", "200"});
   EXPECT_EQ(run.exit_code, kTableRefused);
-  EXPECT_TRUE(run.err.starts_with("morvane-table: --sfdr: keine Tabelle von bis zu 65536 "
-                                  "Stützstellen zu 16 Bit"))
+  EXPECT_TRUE(
+      run.err.starts_with("morvane-table: --sfdr: keine Tabelle von bis zu 65536 "
+                          "Stützstellen zu 16 Bit"))
       << run.err;
   EXPECT_NE(run.err.find("die beste erreichte "), std::string::npos) << run.err;
   EXPECT_EQ(run.out, "");
@@ -199,8 +199,8 @@ TEST(SynthesizerOptionsTest, UnreachableTargetIsRefusedWithTheBest) {
 // bytes 1 to N/4 of the full table's file.
 TEST(SynthesizerOptionsTest, QuarterHoldsSamplesOneToAQuarter) {
   const TempDir dir;
-  const std::vector<std::string> table = {"--formula", kSine,  "--signed", "--samples",
-                                          "64",        "--bits", "8",      "--format", "bin"};
+  const std::vector<std::string> table = {"--formula", kSine, "--signed", "--samples", "64",
+                                          "--bits",    "8",   "--format", "bin"};
   std::vector<std::string> full = table, quarter = table;
   full.insert(full.end(), {"--output", "full.bin"});
   quarter.insert(quarter.end(), {"--output", "quarter.bin", "--quarter"});
@@ -217,8 +217,9 @@ TEST(SynthesizerOptionsTest, QuarterHoldsSamplesOneToAQuarter) {
   const ProgramRun json = Table(dir, quarter);
   ASSERT_EQ(json.exit_code, 0) << json.err;
   EXPECT_TRUE(json.out.starts_with("{\"samples\": 64, ")) << json.out;
-  EXPECT_TRUE(json.out.ends_with("\"quarter\": {\"samples\": 64, \"first_sample\": 1, "
-                                 "\"last_sample\": 16, \"midpoint\": 0}}\n"))
+  EXPECT_TRUE(
+      json.out.ends_with("\"quarter\": {\"samples\": 64, \"first_sample\": 1, "
+                         "\"last_sample\": 16, \"midpoint\": 0}}\n"))
       << json.out;
 }
 
@@ -227,7 +228,7 @@ TEST(SynthesizerOptionsTest, QuarterHoldsSamplesOneToAQuarter) {
 TEST(SynthesizerOptionsTest, QuarterNamesTheFirstSampleThatBreaksTheSymmetry) {
   const TempDir dir;
   const ProgramRun run = Table(dir, {"--formula", "127 * Cos (X)", "--signed", "--samples", "8",
-                                   "--output", "t.txt", "--quarter", "--report", "text"});
+                                     "--output", "t.txt", "--quarter", "--report", "text"});
   EXPECT_EQ(run.exit_code, kTableRefused);
   EXPECT_EQ(run.err,
             "morvane-table: --quarter: die Tabelle hat keine Viertelwellen-Symmetrie: Stützstelle "
@@ -241,8 +242,9 @@ TEST(SynthesizerOptionsTest, QuarterNamesTheFirstSampleThatBreaksTheSymmetry) {
       Table(dir, {"--formula", "127 * Cos (X)", "--signed", "--output", "t.txt", "--quarter",
                   "--clock", "1000", "--accumulator", "16", "--sfdr", "20"});
   EXPECT_EQ(design.exit_code, kTableRefused);
-  EXPECT_TRUE(design.err.starts_with("morvane-table: --quarter: die Tabelle hat keine "
-                                     "Viertelwellen-Symmetrie: Stützstelle 3 ist "))
+  EXPECT_TRUE(
+      design.err.starts_with("morvane-table: --quarter: die Tabelle hat keine "
+                             "Viertelwellen-Symmetrie: Stützstelle 3 ist "))
       << design.err;
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
 }
@@ -252,7 +254,7 @@ TEST(SynthesizerOptionsTest, PlotDrawsWhatTheSynthesizerPlays) {
   const char* kPanel = "Spektrum des Synthesizers";
   ASSERT_EQ(Table(dir, {"--output", "t.txt", "--plot", "plain.svg"}).exit_code, 0);
   const ProgramRun run = Table(dir, {"--output", "t.txt", "--plot", "dds.svg", "--clock", "1000000",
-                                   "--accumulator", "24", "--frequency", "1234"});
+                                     "--accumulator", "24", "--frequency", "1234"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_EQ(run.out, "");
   EXPECT_EQ(ReadFile(dir.path() / "plain.svg").find(kPanel), std::string::npos);
@@ -265,9 +267,10 @@ TEST(SynthesizerOptionsTest, PlotDrawsWhatTheSynthesizerPlays) {
 TEST(SynthesizerOptionsTest, ManualPageNamesEveryKey) {
   if (!std::filesystem::exists(MORVANE_TABLE_MANUAL)) GTEST_SKIP() << "no manual page built";
   const TempDir dir;
-  const ProgramRun run = Table(dir, {"--formula", kSine, "--signed", "--output", "t.txt", "--report",
-                                   "json", "--clock", "1000000", "--accumulator", "32", "--sfdr",
-                                   "10", "--quarter", "--frequency", "1000", "--spurs", "2"});
+  const ProgramRun run =
+      Table(dir, {"--formula", kSine, "--signed", "--output", "t.txt", "--report", "json",
+                  "--clock", "1000000", "--accumulator", "32", "--sfdr", "10", "--quarter",
+                  "--frequency", "1000", "--spurs", "2"});
   ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::string manual = ReadFile(MORVANE_TABLE_MANUAL);
   const std::vector<std::string> keys = KeysOf(run.out);
