@@ -102,8 +102,8 @@ std::string Whole(std::uint64_t value) {
 }
 
 std::string Whole(std::int64_t value) {
-  return value < 0 ? "-" + Whole(std::uint64_t{0} - static_cast<std::uint64_t>(value))
-                   : Whole(static_cast<std::uint64_t>(value));
+  char digits[24];
+  return std::string(digits, std::to_chars(digits, digits + sizeof digits, value).ptr);
 }
 
 void JsonObject::Add(std::string_view key, std::string_view value) {
