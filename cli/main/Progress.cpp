@@ -32,7 +32,9 @@ Progress::Progress(std::string what, bool shown, Clock clock, Writer write)
 Progress::~Progress() {
   if (written_ == 0) return;
   try {
-    write_("\r" + std::string(written_, ' ') + "\r");
+    std::string blank(written_ + 2, ' ');
+    blank.front() = blank.back() = '\r';
+    write_(blank);
   } catch (...) {
     // Progress is a courtesy: a failing terminal has nothing to tell.
   }
@@ -44,11 +46,12 @@ void Progress::operator()(double done) {
   if (now - start_ < kQuietTime || (written_ != 0 && now - last_ < kInterval)) return;
   last_ = now;
   const long percent = std::lround(std::clamp(done, 0.0, 1.0) * 100);
-  const std::string line =
-      "morvane-table: " + Fill(_("%1: %2 %"), {what_, std::to_string(percent)});
-  const std::size_t columns = formats::Utf8Columns(line);
+  std::string line = "\rmorvane-table: ";
+  line += Fill(_("%1: %2 %"), {what_, std::to_string(percent)});
+  const std::size_t columns = formats::Utf8Columns(std::string_view(line).substr(1));
   // Blanks over what a longer line before left behind.
-  write_("\r" + line + std::string(written_ > columns ? written_ - columns : 0, ' '));
+  line.append(written_ > columns ? written_ - columns : 0, ' ');
+  write_(line);
   written_ = std::max(written_, columns);
 }
 
