@@ -83,7 +83,9 @@ void CheckName(Given& given) {
   }
 }
 
-[[maybe_unused]] void CheckReport(Given& given) {
+#ifdef MORVANE_ANALYSIS
+// The options that ask what the table is worth, once every option is known.
+void CheckReport(Given& given) {
   CheckSynthesizer(given);
   CheckQuarter(given);
   ReportOptions& report = given.options.report;
@@ -114,6 +116,7 @@ void CheckName(Given& given) {
     }
   }
 }
+#endif
 
 // The options that only a build with the table analysis has.
 bool NeedsAnalysis(const OptionRow& row) {
