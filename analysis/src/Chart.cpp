@@ -2,116 +2,22 @@
 #include "analysis/Chart.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <vector>
 
+#include "DdsSpectrumChart.h"
 #include "Join.h"
+#include "SvgElements.h"
 #include "analysis/Dft.h"
 #include "analysis/Report.h"
 
 namespace analysis {
 namespace {
 
-constexpr double kWidth = 1000;
-constexpr double kLeft = 90;
-constexpr double kRight = 970;
-constexpr double kPanelWidth = kRight - kLeft;
 // Above this many points per pixel a series is drawn as its extent in each
 // pixel column: a 65536-sample table as 65536 steps would be megabytes that
 // nobody can see.
 constexpr double kPointsPerPixel = 0.5;
-
-std::string Number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  return std::string(text, end);
-}
-
-// Text as XML character data; characters XML 1.0 forbids become "?".
-std::string Escaped(std::string_view text) {
-  std::string escaped;
-  for (const char c : text) {
-    switch (c) {
-      case '&':
-        escaped += "&amp;";
-        break;
-      case '<':
-        escaped += "&lt;";
-        break;
-      case '>':
-        escaped += "&gt;";
-        break;
-      case '"':
-        escaped += "&quot;";
-        break;
-      default:
-        escaped += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
-    }
-  }
-  return escaped;
-}
-
-struct Panel {
-  double top, height;
-  double x_min, x_max, y_min, y_max;
-
-  double X(double x) const { return kLeft + (x - x_min) / (x_max - x_min) * kPanelWidth; }
-  double Y(double y) const {
-    const double clamped = std::clamp(y, y_min, y_max);
-    return top + height - (clamped - y_min) / (y_max - y_min) * height;
-  }
-  double Bottom() const { return top + height; }
-};
-
-class Svg {
- public:
-  explicit Svg(double height) {
-    text_ =
-        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-        "width=\"" +
-        Number(kWidth) + "\" height=\"" + Number(height) + "\" viewBox=\"0 0 " + Number(kWidth) +
-        " " + Number(height) +
-        "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n"
-        "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
-  }
-  void Raw(const std::string& element) { text_ += element + "\n"; }
-  void Text(double x, double y, std::string_view text, const std::string& attributes = {}) {
-    text_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\"" +
-             (attributes.empty() ? "" : " " + attributes) + ">" + Escaped(text) + "</text>\n";
-  }
-  void Line(double x1, double y1, double x2, double y2, const std::string& stroke) {
-    text_ += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
-             "\" y2=\"" + Number(y2) + "\" stroke=\"" + stroke + "\"/>\n";
-  }
-  std::string Close() { return text_ + "</svg>\n"; }
-
- private:
-  std::string text_;
-};
-
-// Frame, grid lines at the ticks and their labels.
-void DrawAxes(Svg& svg, const Panel& panel, std::string_view heading, const std::vector<double>& xs,
-              const std::vector<double>& ys, int y_decimals) {
-  svg.Text(kLeft, panel.top - 8, heading, "font-weight=\"bold\"");
-  for (const double x : xs) {
-    svg.Line(panel.X(x), panel.top, panel.X(x), panel.Bottom(), "#e0e0e0");
-    svg.Text(panel.X(x), panel.Bottom() + 14, GermanNumber(x, 0), "text-anchor=\"middle\"");
-  }
-  for (const double y : ys) {
-    svg.Line(kLeft, panel.Y(y), kRight, panel.Y(y), "#e0e0e0");
-    svg.Text(kLeft - 6, panel.Y(y) + 4, GermanNumber(y, y_decimals), "text-anchor=\"end\"");
-  }
-  svg.Raw("<rect x=\"" + Number(kLeft) + "\" y=\"" + Number(panel.top) + "\" width=\"" +
-          Number(kPanelWidth) + "\" height=\"" + Number(panel.height) +
-          "\" fill=\"none\" stroke=\"black\"/>");
-}
-
-std::vector<double> Quarters(double low, double high) {
-  std::vector<double> ticks;
-  for (int i = 0; i <= 4; ++i) ticks.push_back(std::round(low + (high - low) * i / 4));
-  return ticks;
-}
 
 // Entry k held from x = k to k + 1: exact steps, or each pixel column's extent.
 std::string StepsPath(const Panel& panel, std::span<const double> series,
@@ -268,7 +174,7 @@ void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values) {
 
 // The report's lines under the picture, in two columns.
 void DrawFigures(Svg& svg, const TableFigures& figures, double top) {
-  const std::string report = ReportText(figures, std::nullopt);
+  const std::string report = ReportText(Report{figures, {}, {}, {}});
   std::vector<std::string> lines;
   for (std::size_t start = report.find('\n') + 1, end;
        (end = report.find('\n', start)) != std::string::npos; start = end + 1) {
@@ -288,8 +194,8 @@ void DrawFigures(Svg& svg, const TableFigures& figures, double top) {
 
 std::string ChartSvg(std::string_view title, const formats::TableShape& shape,
                      std::span<const std::int32_t> values, std::span<const long double> formula,
-                     const TableFigures& figures) {
-  Svg svg(1010);
+                     const TableFigures& figures, const SynthesizerChart* synthesizer) {
+  Svg svg(synthesizer ? 1010 + kSynthesizerHeight : 1010);
   svg.Text(kLeft, 30,
            std::string(title.empty() ? "Tabelle" : title) + " — " + std::to_string(shape.samples) +
                " Stützstellen, " + std::to_string(shape.bits) + " Bit" +
@@ -299,6 +205,7 @@ std::string ChartSvg(std::string_view title, const formats::TableShape& shape,
   DrawError(svg, shape, values, formula, figures);
   DrawSpectrum(svg, values);
   DrawFigures(svg, figures, 905);
+  if (synthesizer) DrawSynthesizer(svg, 1010, *synthesizer);
   return svg.Close();
 }
 

@@ -4,62 +4,152 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <vector>
+#include <stdexcept>
 
+#include "DdsWorstCase.h"
+#include "FullPeriodDds.h"
+#include "TruncatedSpectrum.h"
 #include "analysis/Dft.h"
 #include "analysis/Figures.h"
 
 namespace analysis {
 namespace {
 
-// s_n for one period, the accumulator stepped rather than multiplied.
-std::vector<double> Played(const DdsSettings& dds, std::span<const std::int32_t> values,
-                           std::uint64_t period) {
-  const std::uint64_t mask = (std::uint64_t{1} << dds.accumulator_bits) - 1;
-  const std::uint64_t samples = values.size();
-  std::vector<double> played(static_cast<std::size_t>(period));
-  std::uint64_t phase = 0;
-  for (double& s : played) {
-    s = values[static_cast<std::size_t>((phase * samples) >> dds.accumulator_bits)];
-    phase = (phase + dds.step) & mask;
+std::string PowerOfTwo(int bits) {
+  return "2^" + std::to_string(bits) + " (" + DdsPeriodText(bits) + ")";
+}
+
+DdsSpur SpurOf(const SpectrumLine& line, double fundamental, const DdsSettings& dds,
+               int period_bits, std::uint64_t reached) {
+  DdsSpur spur;
+  spur.bin = line.bin;
+  // The bin is exact; its frequency is the nearest double to clock bin / P
+  // but for the rounding of bins above 2^53 to a double.
+  spur.frequency_hz = dds.clock_hz * std::ldexp(static_cast<double>(line.bin), -period_bits);
+  spur.level_dbc = Decibels(line.power, fundamental);
+  spur.source =
+      line.image <= reached / 2 ? SpurSource::kTableHarmonic : SpurSource::kPhaseTruncation;
+  spur.harmonic = line.table_bin <= reached / 2 ? static_cast<std::int64_t>(line.table_bin)
+                                                : static_cast<std::int64_t>(line.table_bin) -
+                                                      static_cast<std::int64_t>(reached);
+  return spur;
+}
+
+// What both ways of measuring give: the fundamental's and the noise's
+// powers and the strongest spurs, at least one when there is one.
+struct Measured {
+  double fundamental = 0, noise = 0;
+  std::vector<SpectrumLine> strongest;
+};
+
+Measured Exactly(const DdsSettings& dds, std::span<const std::int32_t> values, int period_bits,
+                 std::uint64_t odd_step, std::size_t count,
+                 std::optional<DdsWorstCase>& worst_case) {
+  const std::vector<double> table(values.begin(), values.end());
+  const std::vector<std::complex<double>> spectrum = HalfSpectrum(table);
+  const int table_bits = std::countr_zero(values.size());
+  worst_case = WorstCase(spectrum, table_bits, dds.accumulator_bits);
+  // Fewer clocks than entries: the accumulator reaches every 2^(k - A')-th.
+  const int reached_bits = std::min(table_bits, period_bits);
+  std::vector<std::complex<double>> halved;
+  if (reached_bits < table_bits) {
+    halved = spectrum;
+    for (int bits = table_bits; bits > reached_bits; --bits) HalveReached(halved);
   }
-  return played;
+  const TruncatedSpectrum played(halved.empty() ? spectrum : halved, reached_bits, period_bits,
+                                 odd_step);
+  return {played.FundamentalPower(), played.NoisePower(), played.Strongest(count)};
 }
 
 }  // namespace
 
-std::uint64_t DdsPeriod(int accumulator_bits, std::uint32_t step) {
+int DdsPeriodBits(int accumulator_bits, std::uint64_t step) {
   // gcd(W, 2^A) is the lowest set bit of W (W < 2^A).
-  return (std::uint64_t{1} << accumulator_bits) >> std::countr_zero(step);
+  return accumulator_bits - std::countr_zero(step);
+}
+
+std::string DdsPeriodText(int period_bits) {
+  return period_bits < 64 ? std::to_string(std::uint64_t{1} << period_bits)
+                          : "18446744073709551616";
+}
+
+std::optional<DdsRefusal> DdsRefusalFor(const DdsSettings& dds, std::size_t samples) {
+  using Reason = DdsRefusal::Reason;
+  if (!(dds.clock_hz > 0) || !std::isfinite(dds.clock_hz)) {
+    return DdsRefusal{Reason::kClock, "the clock must be a frequency above 0 Hz"};
+  }
+  if (dds.accumulator_bits < 1 || dds.accumulator_bits > 64) {
+    return DdsRefusal{Reason::kAccumulator, "the accumulator has 1 to 64 bits"};
+  }
+  const std::uint64_t largest_step = dds.accumulator_bits == 64
+                                         ? ~std::uint64_t{0}
+                                         : (std::uint64_t{1} << dds.accumulator_bits) - 1;
+  if (dds.step < 1 || dds.step > largest_step) {
+    return DdsRefusal{Reason::kStep, "the step of a " + std::to_string(dds.accumulator_bits) +
+                                         "-bit accumulator lies from 1 to " +
+                                         std::to_string(largest_step)};
+  }
+  if (samples < 2) return DdsRefusal{Reason::kSamples, "the table needs at least 2 samples"};
+  const int period_bits = DdsPeriodBits(dds.accumulator_bits, dds.step);
+  if (!std::has_single_bit(samples) &&
+      (std::uint64_t{1} << std::min(period_bits, 63)) > kLongestDdsPeriod) {
+    return DdsRefusal{
+        Reason::kPeriodTooLong,
+        "a table of " + std::to_string(samples) +
+            " samples, no power of two, is analysed over one whole period of the accumulator, "
+            "at most " +
+            PowerOfTwo(std::countr_zero(kLongestDdsPeriod)) +
+            " clocks, and this step repeats after " + PowerOfTwo(period_bits) +
+            "; a table of a power-of-two length is analysed exactly at any accumulator width"};
+  }
+  return std::nullopt;
+}
+
+DdsResult AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values,
+                     const DdsOptions& options) {
+  if (std::optional<DdsRefusal> refusal = DdsRefusalFor(dds, values.size())) return *refusal;
+  const int period_bits = DdsPeriodBits(dds.accumulator_bits, dds.step);
+  const std::uint64_t odd_step = dds.step >> std::countr_zero(dds.step);
+  // The strongest spur gives the SFDR even when no list is asked for.
+  const std::size_t count = std::max<std::size_t>(options.spurs, 1);
+
+  DdsFigures figures;
+  figures.f_out_hz =
+      dds.clock_hz * std::ldexp(static_cast<double>(dds.step), -dds.accumulator_bits);
+  figures.period_bits = period_bits;
+  Measured measured;
+  if (std::has_single_bit(values.size())) {
+    measured = Exactly(dds, values, period_bits, odd_step, count, figures.worst_case);
+  } else {
+    PlayedSpectrum played =
+        FullPeriodSpectrum(values, period_bits, odd_step, count, options.progress);
+    measured = {played.fundamental, played.noise, std::move(played.strongest)};
+  }
+
+  const std::uint64_t reached =
+      period_bits >= 63 ? values.size()
+                        : std::min<std::uint64_t>(values.size(), std::uint64_t{1} << period_bits);
+  const double strongest = measured.strongest.empty() ? 0 : measured.strongest.front().power;
+  figures.sfdr_db = Decibels(measured.fundamental, strongest);
+  if (strongest > 0) {
+    figures.worst_spur_hz =
+        SpurOf(measured.strongest.front(), measured.fundamental, dds, period_bits, reached)
+            .frequency_hz;
+  }
+  figures.snr_db = Decibels(measured.fundamental, measured.noise);
+  for (std::size_t i = 0; i < std::min(options.spurs, measured.strongest.size()); ++i) {
+    figures.spurs.push_back(
+        SpurOf(measured.strongest[i], measured.fundamental, dds, period_bits, reached));
+  }
+  return figures;
 }
 
 DdsFigures AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values) {
-  const std::uint64_t period = DdsPeriod(dds.accumulator_bits, dds.step);
-  DdsFigures figures;
-  figures.period_samples = period;
-  figures.f_out_hz =
-      dds.clock_hz * std::ldexp(static_cast<double>(dds.step), -dds.accumulator_bits);
-
-  const std::vector<double> power = HalfPowerSpectrum(Played(dds, values, period));
-
-  // W / gcd(W, 2^A) cycles in one period; odd, so never P/2 unless P = 2.
-  // Bins are indexed by size_t: the period, held in memory, fits one (on
-  // 32-bit Windows too).
-  const std::uint64_t cycles = dds.step >> std::countr_zero(dds.step);
-  const auto fundamental = static_cast<std::size_t>(std::min(cycles, period - cycles));
-  double largest = 0;
-  std::size_t worst = 0;
-  for (std::size_t m = 1; m < power.size(); ++m) {
-    if (m != fundamental && (worst == 0 || power[m] > largest)) {
-      largest = power[m];
-      worst = m;
-    }
+  DdsResult result = AnalyseDds(dds, values, DdsOptions{});
+  if (const DdsRefusal* refusal = std::get_if<DdsRefusal>(&result)) {
+    throw std::invalid_argument(refusal->message);
   }
-  figures.sfdr_db = Decibels(power[fundamental], largest);
-  if (worst != 0) {
-    figures.worst_spur_hz = dds.clock_hz * static_cast<double>(worst) / static_cast<double>(period);
-  }
-  return figures;
+  return std::get<DdsFigures>(std::move(result));
 }
 
 }  // namespace analysis

@@ -70,23 +70,35 @@ std::vector<Complex> ComplexTransform(std::span<const Complex> x) {
                                                               : ChirpTransform(x);
 }
 
-}  // namespace
-
-std::vector<double> HalfPowerSpectrum(std::span<const double> x) {
+// out(m, X_m) for m = 0 .. N/2, straight from the transform's own output.
+template <typename Out>
+void ForHalfSpectrum(std::span<const double> x, Out out) {
   const std::size_t n = x.size();
-  std::vector<double> power(n / 2 + 1);
   if (n % 2 == 0 && LargestPrimeFactor(n / 2) <= kLargestDirectFactor) {
     // kissfft's real transform: N/2 complex points, with X_0 packed into the
     // first bin's real component and X_(N/2) into its imaginary one.
     std::vector<Complex> packed(n / 2);
     kissfft<double>(n / 2, false).transform_real(x.data(), packed.data());
-    power[0] = packed[0].real() * packed[0].real();
-    power[n / 2] = packed[0].imag() * packed[0].imag();
-    for (std::size_t m = 1; m < n / 2; ++m) power[m] = std::norm(packed[m]);
-    return power;
+    out(0, packed[0].real());
+    out(n / 2, packed[0].imag());
+    for (std::size_t m = 1; m < n / 2; ++m) out(m, packed[m]);
+    return;
   }
   const std::vector<Complex> full = ComplexTransform(std::vector<Complex>(x.begin(), x.end()));
-  for (std::size_t m = 0; m < power.size(); ++m) power[m] = std::norm(full[m]);
+  for (std::size_t m = 0; m <= n / 2; ++m) out(m, full[m]);
+}
+
+}  // namespace
+
+std::vector<Complex> HalfSpectrum(std::span<const double> x) {
+  std::vector<Complex> half(x.size() / 2 + 1);
+  ForHalfSpectrum(x, [&](std::size_t m, Complex value) { half[m] = value; });
+  return half;
+}
+
+std::vector<double> HalfPowerSpectrum(std::span<const double> x) {
+  std::vector<double> power(x.size() / 2 + 1);
+  ForHalfSpectrum(x, [&](std::size_t m, Complex value) { power[m] = std::norm(value); });
   return power;
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -40,6 +41,20 @@ long double Sine(double phase) {
   return std::sin(2 * std::numbers::pi * phase);
 }
 
+// rsvg-convert draws it without a word.
+void ExpectRenders(const std::string& svg) {
+#ifndef _WIN32
+  const testsupport::TempDir dir;
+  testsupport::WriteFile(dir.path() / "chart.svg", svg);
+  const testsupport::ProgramRun run =
+      testsupport::RunProgram({RSVG_CONVERT, "chart.svg", "-o", "chart.png"}, dir.path());
+  EXPECT_EQ(run.exit_code, 0) << run.err;
+  EXPECT_TRUE(testsupport::ReadFile(dir.path() / "chart.png").starts_with("\x89PNG"));
+#else
+  static_cast<void>(svg);
+#endif
+}
+
 class ChartTest : public ::testing::TestWithParam<ChartCase> {};
 
 TEST_P(ChartTest, RendersWithItsLabels) {
@@ -52,14 +67,7 @@ TEST_P(ChartTest, RendersWithItsLabels) {
   // A picture, not a list of every sample.
   EXPECT_LT(svg.size(), 200'000u);
 
-#ifndef _WIN32
-  const testsupport::TempDir dir;
-  testsupport::WriteFile(dir.path() / "chart.svg", svg);
-  const testsupport::ProgramRun run =
-      testsupport::RunProgram({RSVG_CONVERT, "chart.svg", "-o", "chart.png"}, dir.path());
-  EXPECT_EQ(run.exit_code, 0) << run.err;
-  EXPECT_TRUE(testsupport::ReadFile(dir.path() / "chart.png").starts_with("\x89PNG"));
-#endif
+  ExpectRenders(svg);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -81,6 +89,70 @@ INSTANTIATE_TEST_SUITE_P(
                                 {65536, 16, true},
                                 [](double p) { return 1.1L * 32767 * Sine(p); },
                                 {"65536 Stützstellen, 16 Bit", "Begrenzte Werte:"}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct SynthesizerCase {
+  const char* name;
+  double clock_hz;
+  int accumulator_bits;
+  std::uint64_t step;
+  double tone_x;  // where the fundamental's line stands: 90 + 880 f / (clock / 2)
+  std::vector<std::string> labels;
+};
+
+class SynthesizerChartTest : public ::testing::TestWithParam<SynthesizerCase> {};
+
+// The synthesizer's spectrum under the table's picture: the fundamental at
+// its frequency (its alias above half the clock), the spurs in the colours
+// of their sources, the axis in the clock's unit.
+TEST_P(SynthesizerChartTest, DrawsTheSpectrumBelowTheTable) {
+  const SynthesizerCase& c = GetParam();
+  const ChartCase table{"Sine", {256, 8, false}, [](double p) { return 128 + 127 * Sine(p); }, {}};
+  std::vector<std::int32_t> values;
+  std::vector<long double> formula;
+  for (std::size_t k = 0; k < 256; ++k) {
+    formula.push_back(table.formula(static_cast<double>(k) / 256));
+    values.push_back(static_cast<std::int32_t>(std::nearbyint(formula.back())));
+  }
+  DdsOptions options;
+  options.spurs = kChartedSpurs;
+  const SynthesizerChart synthesizer{
+      c.clock_hz,
+      std::get<DdsFigures>(AnalyseDds({c.clock_hz, c.accumulator_bits, c.step}, values, options))};
+  const std::string svg = ChartSvg("Sinus", table.shape, values, formula,
+                                   AnalyseTable(table.shape, values, formula), &synthesizer);
+  EXPECT_NE(svg.find("height=\"1360.00\""), std::string::npos);
+  char tone[64];
+  std::snprintf(tone, sizeof tone, "class=\"fundamental\" x1=\"%.2f\"", c.tone_x);
+  EXPECT_NE(svg.find(tone), std::string::npos) << tone;
+  for (const std::string& label : c.labels) EXPECT_NE(svg.find(label), std::string::npos) << label;
+  EXPECT_LT(svg.size(), 300'000u);
+  ExpectRenders(svg);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Synthesizers, SynthesizerChartTest,
+    ::testing::Values(
+        // 50 MHz, 32 bits, 1 MHz: at 880 / 25 to the right of 90.
+        SynthesizerCase{
+            "FpgaExample",
+            50e6,
+            32,
+            85899346,
+            125.20,
+            {"Spektrum des Synthesizers", "Frequenz in MHz", "Grundschwingung 1,000000 MHz",
+             "größte Nebenlinie: ", "■ durch Phasenabschneidung",
+             "die 2000 stärksten Nebenlinien bis ", "schlechtester Schritt: SFDR "}},
+        // 3/4 of the clock: the alias at 1/4, the middle of the axis.
+        SynthesizerCase{"AboveHalfTheClock",
+                        48000,
+                        12,
+                        3072,
+                        530.00,
+                        {"Frequenz in kHz", "Grundschwingung 12,000000 kHz", "keine Nebenlinie"}},
+        // No truncation: the table's harmonics alone.
+        SynthesizerCase{
+            "Untruncated", 1000, 8, 2, 103.75, {"Frequenz in Hz", "■ Oberschwingung der Tabelle"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

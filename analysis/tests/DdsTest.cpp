@@ -31,13 +31,16 @@ std::vector<std::int32_t> SineTable(std::size_t n) {
   return values;
 }
 
-// The fundamental's bin and, among the others of 1 .. P/2, the strongest.
+// The fundamental's bin and, among the others of 1 .. P/2, the strongest,
+// in one-sided powers: the bin at P/2 has no mirror, so it counts once where
+// the others count twice.
 struct Spectrum {
   long double fundamental = 0, spur = 0;
   std::size_t spur_bin = 0;
 };
 
-Spectrum Strongest(const std::vector<long double>& power, std::size_t fundamental_bin) {
+Spectrum Strongest(std::vector<long double> power, std::size_t fundamental_bin) {
+  for (std::size_t m = 1; m + 1 < power.size(); ++m) power[m] *= 2;
   Spectrum spectrum{power[fundamental_bin], -1, 0};
   for (std::size_t m = 1; m < power.size(); ++m) {
     if (m != fundamental_bin && power[m] > spectrum.spur) {
@@ -75,7 +78,7 @@ TEST_P(DdsDirectTest, SpursAreThoseOfTheDirectDft) {
   } while (phase != 0);
 
   const DdsFigures figures = AnalyseDds(dds, table);
-  EXPECT_EQ(figures.period_samples, played.size());
+  EXPECT_EQ(std::uint64_t{1} << figures.period_bits, played.size());
   EXPECT_EQ(figures.f_out_hz, 1e6 * c.step / static_cast<double>(period));
   const Spectrum direct = Strongest(DirectPower(played), c.fundamental_bin);
   EXPECT_NEAR(figures.sfdr_db, DirectDecibels(direct.fundamental / direct.spur), kDecibelBound);
@@ -102,7 +105,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(DdsClosedFormTest, PhaseTruncationSpursOfA16N256W3) {
   const std::vector<std::int32_t> table = SineTable(256);
   const DdsFigures figures = AnalyseDds({48000, 16, 3}, table);
-  EXPECT_EQ(figures.period_samples, 65536u);
+  EXPECT_EQ(figures.period_bits, 16);
   EXPECT_EQ(figures.f_out_hz, 48000.0 * 3 / 65536);
 
   const std::vector<long double> t(table.begin(), table.end());
@@ -124,10 +127,13 @@ TEST(DdsClosedFormTest, PhaseTruncationSpursOfA16N256W3) {
 }
 
 TEST(DdsPeriodTest, IsTheAccumulatorsCycle) {
-  EXPECT_EQ(DdsPeriod(32, 1), std::uint64_t{1} << 32);
-  EXPECT_EQ(DdsPeriod(32, 0x80000000u), 2u);
-  EXPECT_EQ(DdsPeriod(1, 1), 2u);
-  EXPECT_EQ(DdsPeriod(24, 3 << 4), std::uint64_t{1} << 20);
+  EXPECT_EQ(DdsPeriodBits(32, 1), 32);
+  EXPECT_EQ(DdsPeriodBits(32, 0x80000000u), 1);
+  EXPECT_EQ(DdsPeriodBits(1, 1), 1);
+  EXPECT_EQ(DdsPeriodBits(24, 3 << 4), 20);
+  EXPECT_EQ(DdsPeriodBits(64, 0xFFFFFFFFFFFFFFFFu), 64);
+  EXPECT_EQ(DdsPeriodText(64), "18446744073709551616");
+  EXPECT_EQ(DdsPeriodText(20), "1048576");
 }
 
 // P = 2: the only bin is the fundamental; no spur to name.
@@ -135,7 +141,7 @@ TEST(DdsPeriodTest, TwoClocksHaveNoSpur) {
   std::vector<std::int32_t> ramp(256);
   for (std::size_t k = 0; k < ramp.size(); ++k) ramp[k] = static_cast<std::int32_t>(k);
   const DdsFigures figures = AnalyseDds({1000, 8, 128}, ramp);
-  EXPECT_EQ(figures.period_samples, 2u);
+  EXPECT_EQ(figures.period_bits, 1);
   EXPECT_FALSE(figures.worst_spur_hz.has_value());
   EXPECT_EQ(figures.sfdr_db, std::numeric_limits<double>::infinity());
 }

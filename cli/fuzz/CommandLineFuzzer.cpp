@@ -61,6 +61,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } catch (const cli::UsageError&) {
   } catch (const cli::FormulaTooLong&) {
   } catch (const cli::FormulaOfLines&) {
+  } catch (const cli::TableRefused&) {
+    // A table that lacks the symmetry that --quarter asks for.
   }
   return 0;
 }

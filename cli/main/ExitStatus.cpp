@@ -28,11 +28,16 @@ std::string Meaning(ExitStatus status) {
           _("An overflow at some X, or a value of about 1.7E38 or more in magnitude, too large "
             "for the table's number format"));
     case ExitStatus::kFileFailure:
+      return std::string(
+          _("A file or a standard stream failed: a missing folder, a folder where a file "
+            "should be, a read-only file, a file that another run is writing, a full disk and "
+            "the like"));
+    case ExitStatus::kTableRefused:
       break;
   }
   return std::string(
-      _("A file or a standard stream failed: a missing folder, a folder where a file should "
-        "be, a read-only file, a file that another run is writing, a full disk and the like"));
+      _("No table can be what was asked: none reaches the --sfdr target, or the formula's "
+        "table lacks the quarter-wave symmetry that --quarter needs; nothing was written"));
 }
 
 std::string ExitStatusHelp() {

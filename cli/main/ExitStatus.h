@@ -17,12 +17,13 @@ enum class ExitStatus : int {
   kInvalidOperation = 5,
   kOverflow = 6,
   kFileFailure = 7,
+  kTableRefused = 8,
 };
 
 inline constexpr ExitStatus kExitStatuses[] = {
     ExitStatus::kWritten,         ExitStatus::kOtherFailure, ExitStatus::kUsage,
     ExitStatus::kFormulaRejected, ExitStatus::kDivideByZero, ExitStatus::kInvalidOperation,
-    ExitStatus::kOverflow,        ExitStatus::kFileFailure,
+    ExitStatus::kOverflow,        ExitStatus::kFileFailure,  ExitStatus::kTableRefused,
 };
 
 constexpr int Code(ExitStatus status) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "Messages.h"
 
+#include <charconv>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
@@ -204,6 +205,17 @@ std::string Quoted(std::string_view text) {
   quoted += text;
   quoted += '\'';
   return quoted;
+}
+
+std::string Decimal(double value) {
+  char digits[400];
+  const auto end =
+      std::to_chars(digits, digits + sizeof digits, value, std::chars_format::fixed).ptr;
+  std::string text(digits, end);
+  const std::size_t point = text.find('.');
+  // TRANSLATORS: the decimal separator of X in "at X = 3.14, sample 128".
+  if (point != std::string::npos) text.replace(point, 1, _("."));
+  return text;
 }
 
 std::string Listed(const std::vector<std::string_view>& words) {

@@ -57,6 +57,10 @@ std::string Fill(std::string_view text, std::initializer_list<std::string_view> 
 // A value as a message shows it: 'value'.
 std::string Quoted(std::string_view text);
 
+// A number as a message shows it: the shortest decimal that reads back as
+// the same double, without exponent, with the language's decimal separator.
+std::string Decimal(double value);
+
 // "a, b or c" in the run's language.
 std::string Listed(const std::vector<std::string_view>& words);
 

@@ -179,6 +179,19 @@ const OptionRow kRows[] = {
     {"--signed", "", Section::kTable, Completion::kNothing, nullptr,
      [] { return _("signed values"); },
      [](std::string_view, Given& given) { given.options.shape.is_signed = true; }},
+    {"--quarter", "", Section::kTable, Completion::kNothing, nullptr,
+     [] {
+       return std::string(
+           _("write only samples 1 to N/4, from just after the start of the period up to the "
+             "peak, of a table with quarter-wave symmetry (sample N/2-i equal to sample i, "
+             "sample N/2+i equal to twice sample 0 less sample i, as a sine's), N a multiple of "
+             "4 from 8 up: a memory of a quarter of the size, from which a synthesizer "
+             "rebuilds the period. What is printed says which samples were written and the "
+             "midpoint, sample 0, that the synthesizer holds as a constant; a table that "
+             "breaks the symmetry is refused, naming the first sample that does, and nothing "
+             "is written"));
+     },
+     [](std::string_view, Given& given) { given.options.quarter = true; }},
     {"--report", "text|json", Section::kWorth, Completion::kWords, ReportWords,
      [] {
        return std::string(
@@ -187,38 +200,12 @@ const OptionRow kRows[] = {
              "object)"));
      },
      TakeReport},
-    {"--clock", "HZ", Section::kWorth, Completion::kNothing, nullptr,
+    {"--plot", "FILE.svg", Section::kWorth, Completion::kFile, nullptr,
      [] {
        return std::string(
-           _("with --report and the next two: what a synthesizer plays with an A-bit phase "
-             "accumulator advanced by W at HZ clocks per second: output frequency, period, "
-             "SFDR, strongest spur"));
+           _("the table over the formula, its error and its spectrum; with a synthesizer's "
+             "step, the spectrum of what it plays below them, from 0 to half the clock"));
      },
-     [](std::string_view value, Given& given) {
-       given.clock = DecimalNumber("--clock", value);
-       if (*given.clock <= 0) throw UsageError(_("--clock must be above 0 Hz"));
-     }},
-    {"--accumulator", "A", Section::kWorth, Completion::kNothing, nullptr,
-     [] {
-       return Fill(_("the accumulator's bits, 1 to %1"),
-                   {Number(std::uint64_t{kMostAccumulatorBits})});
-     },
-     [](std::string_view value, Given& given) {
-       given.accumulator =
-           static_cast<int>(WholeNumber("--accumulator", value, 1, kMostAccumulatorBits));
-     }},
-    {"--step", "W", Section::kWorth, Completion::kNothing, nullptr,
-     [] {
-       return Fill(_("the accumulator's step, 1 to 2^A-1; the period 2^A/gcd(W,2^A) may be at "
-                     "most 2^%1 clocks"),
-                   {Number(std::uint64_t{kLongestPeriodBits})});
-     },
-     [](std::string_view value, Given& given) {
-       // Its upper limit follows from --accumulator, checked once both are known.
-       given.step = WholeNumber("--step", value, 1, UINT64_MAX);
-     }},
-    {"--plot", "FILE.svg", Section::kWorth, Completion::kFile, nullptr,
-     [] { return _("the table over the formula, its error and its spectrum"); },
      [](std::string_view value, Given& given) {
        given.options.report.plot = FileName("--plot", value);
      }},
@@ -242,6 +229,75 @@ const OptionRow kRows[] = {
      [](std::string_view value, Given& given) {
        given.seconds = DecimalNumber("--seconds", value);
      }},
+    {"--clock", "HZ", Section::kSynthesizer, Completion::kNothing, nullptr,
+     [] {
+       return std::string(
+           _("the synthesizer's clock, above 0, with the next option and --step, --frequency "
+             "or --sfdr. With --report: what the synthesizer plays from the table, measured "
+             "over one whole period: output frequency, period, SFDR, strongest spur, SNR, and "
+             "the worst SFDR and SNR of all steps of the accumulator; with --plot: the "
+             "spectrum of what it plays"));
+     },
+     [](std::string_view value, Given& given) {
+       given.clock = DecimalNumber("--clock", value);
+       if (*given.clock <= 0) throw UsageError(_("--clock must be above 0 Hz"));
+     }},
+    {"--accumulator", "A", Section::kSynthesizer, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("the phase accumulator's bits, 1 to %1: the table's entry played is the "
+                     "accumulator times N shifted right by A bits"),
+                   {Number(std::uint64_t{kMostAccumulatorBits})});
+     },
+     [](std::string_view value, Given& given) {
+       given.accumulator =
+           static_cast<int>(WholeNumber("--accumulator", value, 1, kMostAccumulatorBits));
+     }},
+    {"--step", "W", Section::kSynthesizer, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("the accumulator's step, 1 to 2^A-1. A table of a power-of-two length is "
+                     "analysed exactly at any A; one of another length over one whole period, "
+                     "2^A/gcd(W,2^A) clocks, of at most 2^%1"),
+                   {Number(std::uint64_t{kLongestPeriodBits})});
+     },
+     [](std::string_view value, Given& given) {
+       // Its upper limit follows from --accumulator, checked once both are known.
+       given.step = WholeNumber("--step", value, 1, UINT64_MAX);
+     }},
+    {"--frequency", "HZ", Section::kSynthesizer, Completion::kNothing, nullptr,
+     [] {
+       return std::string(
+           _("instead of --step: the step nearest to HZ*2^A/clock (halfway between two: the "
+             "even one), which the figures show with the frequency it gives and its "
+             "difference from HZ in Hz and ppm; HZ above 0 and below half the clock"));
+     },
+     [](std::string_view value, Given& given) {
+       given.frequency = DecimalNumber("--frequency", value);
+     }},
+    {"--spurs", "K", Section::kSynthesizer, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("with --report: the K strongest spurs, 1 to %1, with frequency, level in "
+                     "dBc and source: a harmonic of the table itself, or an image of one that "
+                     "phase truncation adds"),
+                   {Number(std::uint64_t{kMostSpurs})});
+     },
+     [](std::string_view value, Given& given) {
+       given.spurs = static_cast<std::size_t>(WholeNumber("--spurs", value, 1, kMostSpurs));
+     }},
+    {"--sfdr", "DB", Section::kSynthesizer, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("design the table: the smallest power-of-two N, and for it the smallest "
+                     "B, whose table keeps the SFDR of every step of the accumulator at DB or "
+                     "more (with --quarter: N from 8 up). The formula's values are taken as "
+                     "written for --bits (default %1) and times 2^(B-bits) for B bits, which "
+                     "keeps a wave's place in the range. The candidates weighed are printed "
+                     "and the chosen table is written; a target that no table of up to %2 "
+                     "samples of %3 bits reaches is refused with the best figure reached, and "
+                     "nothing is written. Not with --samples"),
+                   {Number(std::uint64_t(formats::TableShape{}.bits)),
+                    Number(std::uint64_t{formats::kMostSamples}),
+                    Number(std::uint64_t(formats::kMostBits))});
+     },
+     [](std::string_view value, Given& given) { given.sfdr = DecimalNumber("--sfdr", value); }},
     {"--help", "", Section::kProgram, Completion::kNothing, nullptr,
      [] { return _("print this text and exit"); },
      [](std::string_view, Given& given) { given.options.action = Options::Action::kHelp; }},
@@ -271,6 +327,10 @@ std::string SectionHeading(Section section) {
       return std::string(
           _("What the table is worth (after the table is written; the figures go to standard "
             "output, to standard error when the table goes there):"));
+    case Section::kSynthesizer:
+      return std::string(
+          _("The synthesizer: a phase accumulator of A bits, advanced by W at every clock, "
+            "whose top bits pick the table's entry:"));
     case Section::kProgram:
       break;
   }

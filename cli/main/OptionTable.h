@@ -18,7 +18,7 @@ struct Given;  // what the options given so far hold (Options.cpp)
 enum class Completion { kNothing, kFile, kWords };
 
 // --help's sections, in this order.
-enum class Section { kTable, kWorth, kProgram };
+enum class Section { kTable, kWorth, kSynthesizer, kProgram };
 
 struct OptionRow {
   std::string_view name;   // "--samples"

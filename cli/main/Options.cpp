@@ -2,7 +2,6 @@
 #include "Options.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <filesystem>
 #include <set>
@@ -13,6 +12,9 @@
 #include "Messages.h"
 #include "OptionTable.h"
 #include "OutputFile.h"
+#ifdef MORVANE_ANALYSIS
+#include "SynthesizerChecks.h"
+#endif
 #include "TextWrap.h"
 #include "table/WriteTable.h"
 
@@ -81,38 +83,12 @@ void CheckName(Given& given) {
   }
 }
 
-[[maybe_unused]] void CheckReport(Given& given) {
+#ifdef MORVANE_ANALYSIS
+// The options that ask what the table is worth, once every option is known.
+void CheckReport(Given& given) {
+  CheckSynthesizer(given);
+  CheckQuarter(given);
   ReportOptions& report = given.options.report;
-  const int dds_given =
-      given.clock.has_value() + given.accumulator.has_value() + given.step.has_value();
-  if (dds_given != 0) {
-    if (dds_given != 3) {
-      throw UsageError(
-          Fill(_("%1, %2 and %3 go together"), {"--clock", "--accumulator", "--step"}));
-    }
-    if (report.report == ReportOptions::Report::kNone) {
-      throw UsageError(
-          Fill(_("%1, %2 and %3 need %4"), {"--clock", "--accumulator", "--step", "--report"}));
-    }
-    const int bits = *given.accumulator;
-    const std::uint64_t highest = (std::uint64_t{1} << bits) - 1;
-    if (*given.step > highest) {
-      throw UsageError(
-          Fill(_("%1 is a whole number from %2 to %3, not %4"),
-               {"--step", "1", std::to_string(highest), Quoted(std::to_string(*given.step))}));
-    }
-    const auto step = static_cast<std::uint32_t>(*given.step);
-    // The period is 2^A / gcd(W, 2^A), and gcd(W, 2^A) is W's lowest set bit.
-    const std::uint64_t period = (std::uint64_t{1} << bits) >> std::countr_zero(step);
-    if (period > (std::uint64_t{1} << kLongestPeriodBits)) {
-      throw UsageError(Fill(_("--accumulator %1 with --step %2 repeats only after %3 clocks; at "
-                              "most 2^%4 (%5) can be analysed"),
-                            {std::to_string(bits), std::to_string(step), std::to_string(period),
-                             std::to_string(kLongestPeriodBits),
-                             std::to_string(std::uint64_t{1} << kLongestPeriodBits)}));
-    }
-    report.dds = DdsOptions{*given.clock, bits, step};
-  }
   if (report.wav.empty() != !given.tone.has_value()) {
     throw UsageError(Fill(_("%1 and %2 go together"), {"--wav", "--tone"}));
   }
@@ -140,10 +116,12 @@ void CheckName(Given& given) {
     }
   }
 }
+#endif
 
-bool AnyReportOption(const Given& given) {
-  return given.options.report.Any() || given.clock || given.accumulator || given.step ||
-         given.tone || given.seconds;
+// The options that only a build with the table analysis has.
+bool NeedsAnalysis(const OptionRow& row) {
+  return row.section == Section::kWorth || row.section == Section::kSynthesizer ||
+         row.name == "--quarter";
 }
 
 }  // namespace
@@ -176,17 +154,17 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   }
 
   Options& options = given.options;
+  given.samples_given = seen.contains(FindOption("--samples"));
   if (!seen.contains(FindOption("--formula"))) options.formula = table::kPresetFormula;
   if (!seen.contains(FindOption("--title"))) options.title = table::kPresetTitle;
   options.format = formats::FindFormat(given.format.value_or("asm"));
   CheckName(given);
   options.output = given.output.value_or(std::string(options.format->default_file));
-  if (AnyReportOption(given)) {
+  const auto first = std::find_if(
+      OptionRows().begin(), OptionRows().end(),
+      [&seen](const OptionRow& row) { return NeedsAnalysis(row) && seen.contains(&row); });
+  if (first != OptionRows().end()) {
 #ifndef MORVANE_ANALYSIS
-    const auto first =
-        std::find_if(OptionRows().begin(), OptionRows().end(), [&seen](const OptionRow& row) {
-          return row.section == Section::kWorth && seen.contains(&row);
-        });
     throw UsageError(Fill(_("%1: this build of morvane-table has no table analysis (kissfft and "
                             "libsndfile were missing)"),
                           {first->name}));
@@ -228,8 +206,8 @@ std::string HelpText() {
   text += "\n";
   text += Wrapped("", 0,
                   _("Each option with a value can also be written as --option=value. Numbers "
-                    "are written in decimal digits; --clock, --tone and --seconds may have a "
-                    "point: 1000, 12.5, .5."));
+                    "are written in decimal digits; --clock, --frequency, --sfdr, --tone and "
+                    "--seconds may have a point: 1000, 12.5, .5."));
   text += "\n";
   text += Wrapped("", 0,
                   _("Formula and title are read as UTF-8. The asm table holds the title in "
@@ -238,7 +216,9 @@ std::string HelpText() {
                     "character."));
   text += "\n";
   text += Wrapped("", 0,
-                  _("On success nothing is printed. Errors are reported on standard error; a "
+                  _("On success nothing is printed but what --report, --sfdr and --quarter ask "
+                    "for. Work that takes more than a second shows its progress on standard "
+                    "error while that is a terminal. Errors are reported on standard error; a "
                     "refused formula is followed by what is wrong and where, a fault at some X "
                     "by that X and its sample. Messages are German unless LANGUAGE, LC_ALL, "
                     "LC_MESSAGES or LANG ask for English."));

@@ -25,6 +25,9 @@ struct Options {
   const formats::FormatEntry* format = nullptr;
   std::string name;  // the array's name; empty for a format without one
   formats::TableShape shape;
+  // --quarter: only samples 1 to N/4 are written; the table must have
+  // quarter-wave symmetry.
+  bool quarter = false;
   ReportOptions report;
 };
 
@@ -40,9 +43,13 @@ class UsageError : public std::runtime_error {
 struct Given {
   Options options;
   std::optional<std::string> format, name, output;
+  bool samples_given = false;  // set once every option is read
   std::optional<double> clock;
   std::optional<int> accumulator;
   std::optional<std::uint64_t> step;
+  std::optional<double> frequency;
+  std::optional<std::size_t> spurs;
+  std::optional<double> sfdr;
   std::optional<double> tone, seconds;
 };
 

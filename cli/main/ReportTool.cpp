@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <optional>
+#include <variant>
 
 #include "Messages.h"
 #include "OutputFile.h"
@@ -11,8 +12,10 @@
 #include "table/IoErrors.h"
 
 #ifdef MORVANE_ANALYSIS
+#include "Progress.h"
 #include "analysis/Chart.h"
 #include "analysis/Dds.h"
+#include "analysis/DdsStep.h"
 #include "analysis/Figures.h"
 #include "analysis/Report.h"
 #include "analysis/Wav.h"
@@ -31,6 +34,30 @@ namespace {
   }
 }
 
+#ifdef MORVANE_ANALYSIS
+// What the synthesizer plays from `values`. The options were checked
+// against the table's length (DdsRefusalFor) before anything was written.
+analysis::SynthesizerReport Played(const DdsOptions& dds, std::span<const std::int32_t> values,
+                                   std::size_t spurs) {
+  analysis::SynthesizerReport synthesizer;
+  synthesizer.settings = {dds.clock_hz, dds.accumulator_bits, dds.step};
+  Progress progress(_("analysing the synthesizer"));
+  analysis::DdsResult result = analysis::AnalyseDds(
+      synthesizer.settings, values, {spurs, [&progress](double done) { progress(done); }});
+  if (const auto* refusal = std::get_if<analysis::DdsRefusal>(&result)) {
+    throw std::logic_error(refusal->message);
+  }
+  synthesizer.figures = std::move(std::get<analysis::DdsFigures>(result));
+  if (dds.frequency_hz) {
+    const auto choice = std::get<analysis::StepChoice>(
+        analysis::StepForFrequency(dds.clock_hz, dds.accumulator_bits, *dds.frequency_hz));
+    synthesizer.asked =
+        analysis::AskedFrequency{*dds.frequency_hz, choice.difference_hz, choice.difference_ppm};
+  }
+  return synthesizer;
+}
+#endif
+
 }  // namespace
 
 // Without the analysis, ParseOptions refuses every option that leads here.
@@ -39,37 +66,53 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
                   [[maybe_unused]] std::span<const std::int32_t> values,
                   [[maybe_unused]] std::span<const long double> formula,
                   [[maybe_unused]] std::u16string_view title,
-                  [[maybe_unused]] bool table_on_standard_output) {
+                  [[maybe_unused]] bool table_on_standard_output,
+                  [[maybe_unused]] const analysis::Report* preface) {
 #ifdef MORVANE_ANALYSIS
   const formats::TableShape shape{values.size(), bits, is_signed};
-  const analysis::TableFigures figures = analysis::AnalyseTable(shape, values, formula);
+  analysis::Report report = preface ? *preface : analysis::Report{};
+  report.table = analysis::AnalyseTable(shape, values, formula);
+  const bool reported = options.report != ReportOptions::Report::kNone;
+  // The plot draws as many spurs as it has columns for; the report lists
+  // those asked for, the strongest first, which are the plot's first ones.
+  std::optional<analysis::SynthesizerReport> synthesizer;
+  if (options.Plays()) {
+    synthesizer = Played(*options.dds, values,
+                         options.plot.empty() ? options.dds->spurs : analysis::kChartedSpurs);
+  }
   if (!options.plot.empty()) {
+    const analysis::SynthesizerChart chart{
+        synthesizer ? synthesizer->settings.clock_hz : 0,
+        synthesizer ? synthesizer->figures : analysis::DdsFigures{}};
     WriteOutput("--plot", options.plot,
                 analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values,
-                                   formula, figures));
+                                   formula, *report.table, synthesizer ? &chart : nullptr));
   }
   if (!options.wav.empty()) {
     WriteOutput("--wav", options.wav,
                 analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
-  if (options.report == ReportOptions::Report::kNone) return;
-  std::optional<analysis::DdsFigures> dds;
-  if (options.dds) {
-    dds = analysis::AnalyseDds(
-        {options.dds->clock_hz, options.dds->accumulator_bits, options.dds->step}, values);
+  if (!reported) {
+    // A design and a quarter say what they did all the same.
+    if (!preface) return;
+    report.table.reset();
+  } else if (synthesizer) {
+    synthesizer->figures.spurs.resize(
+        std::min(synthesizer->figures.spurs.size(), options.dds->spurs));
+    report.synthesizer = std::move(synthesizer);
   }
-  const std::string report = options.report == ReportOptions::Report::kJson
-                                 ? analysis::ReportJson(figures, dds)
-                                 : analysis::ReportText(figures, dds,
-                                                        LoadedLanguage() == kDefaultLanguage
-                                                            ? analysis::ReportLanguage::kGerman
-                                                            : analysis::ReportLanguage::kEnglish);
+  const std::string text =
+      options.report == ReportOptions::Report::kJson
+          ? analysis::ReportJson(report)
+          : analysis::ReportText(report, LoadedLanguage() == kDefaultLanguage
+                                             ? analysis::ReportLanguage::kGerman
+                                             : analysis::ReportLanguage::kEnglish);
   if (table_on_standard_output) {
-    WriteStandardError(report);
+    WriteStandardError(text);
     return;
   }
   try {
-    WriteStandardOutputText(report);
+    WriteStandardOutputText(text);
   } catch (const table::IoFailure& error) {
     throw OutputFailure(FailureMessage("--report", "-", error.Code()));
   }

@@ -10,6 +10,8 @@
 #include <windows.h>
 
 #include "formats/Utf8.h"
+#else
+#include <unistd.h>
 #endif
 
 #include "table/IoErrors.h"
@@ -85,6 +87,16 @@ void WriteStandardError(std::string_view text) noexcept {
     WriteText(stderr, text);
   } catch (...) {
   }
+}
+
+bool StandardErrorIsTerminal() {
+#ifdef _WIN32
+  const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stderr)));
+  DWORD mode = 0;
+  return console != INVALID_HANDLE_VALUE && ::GetConsoleMode(console, &mode);
+#else
+  return ::isatty(STDERR_FILENO) == 1;
+#endif
 }
 
 }  // namespace cli

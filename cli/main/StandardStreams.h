@@ -23,4 +23,8 @@ void WriteStandardOutput(std::string_view bytes);
 void WriteStandardOutputText(std::string_view text);
 void WriteStandardError(std::string_view text) noexcept;
 
+// Whether standard error is a terminal (a console on Windows), where a line
+// that is overwritten shows progress; in a file or a pipe it would be noise.
+bool StandardErrorIsTerminal();
+
 }  // namespace cli

@@ -9,6 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#ifdef MORVANE_ANALYSIS
+#include "HeldTable.h"
+#endif
 #include "OutputFile.h"
 #include "ReportTool.h"
 #include "StandardStreams.h"
@@ -51,14 +54,18 @@ class DirectFile final : public TextInMemory {
 
 // The table, and what the report options ask of it once it is written: the
 // samples are kept only then, so that a large table is otherwise never held.
+// Without `reports` nothing but the table is written.
 table::RequestOutcome Write(const Options& options, const std::u16string& formula,
-                            table::TableOutput& output, bool to_standard_output) {
+                            table::TableOutput& output, bool to_standard_output, bool reports) {
+#ifdef MORVANE_ANALYSIS
+  if (IsHeld(options)) return WriteHeldTable(options, formula, output, to_standard_output, reports);
+#endif
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
   std::vector<std::int32_t> values;
   std::vector<long double> exact;
   std::function<void(const formats::Sample&, std::size_t)> keep;
-  if (options.report.Any()) {
+  if (reports && options.report.Any()) {
     values.reserve(options.shape.samples);
     exact.reserve(options.shape.samples);
     keep = [&](const formats::Sample& sample, std::size_t) {
@@ -77,7 +84,7 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
   } catch (const table::IoFailure& error) {
     throw OutputFailure(FailureMessage("--output", options.output, error.Code()));
   }
-  if (outcome == table::RequestOutcome::kWritten && options.report.Any()) {
+  if (outcome == table::RequestOutcome::kWritten && reports && options.report.Any()) {
     WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, title,
                  to_standard_output);
   }
@@ -89,22 +96,22 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula) {
   if (options.output == "-") {
     StandardOutput output;
-    return Write(options, formula, output, true);
+    return Write(options, formula, output, true, true);
   }
   const std::filesystem::path file = PathFromUtf8(options.output);
   if (IsWrittenDirectly(file)) {
     DirectFile output(file);
-    return Write(options, formula, output, false);
+    return Write(options, formula, output, false, true);
   }
   table::TableFileOutput output(file, table::DefaultFileSystem(), table::kCommandLineBufferSize);
-  return Write(options, formula, output, false);
+  return Write(options, formula, output, false, true);
 }
 
 std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula) {
   TextInMemory output;
   Options in_memory = options;
   in_memory.report = {};
-  if (Write(in_memory, formula, output, false) == table::RequestOutcome::kFormulaRefused) {
+  if (Write(in_memory, formula, output, false, false) == table::RequestOutcome::kFormulaRefused) {
     return std::nullopt;
   }
   return output.Text();

@@ -3,6 +3,7 @@
 // One table, made as the options say.
 
 #include <optional>
+#include <stdexcept>
 #include <string>
 
 #include "Options.h"
@@ -10,14 +11,25 @@
 
 namespace cli {
 
+// A table that cannot be what the options ask: no table reaches the --sfdr
+// target, or the table lacks the symmetry that --quarter needs. Nothing is
+// written; what() says why, in the run's language.
+class TableRefused : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
 // Makes the table of `formula` as `options` say and writes it through the one
-// pipeline (table::WriteTable). When the evaluator refuses the formula nothing
-// is written. A fault of the formula throws table::FloatError, a failing file
-// or stream OutputFailure.
+// pipeline (table::WriteTable); a table designed or written as a quarter is
+// held whole first. When the evaluator refuses the formula nothing is
+// written. A fault of the formula throws table::FloatError, a failing file or
+// stream OutputFailure, a table that cannot be what is asked TableRefused.
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula);
 
-// The bytes that WriteTable writes, made in memory through the same pipeline;
-// empty when the evaluator refuses the formula. Throws table::FloatError.
+// The bytes that WriteTable writes, made in memory through the same pipeline,
+// without the reports and the design (whose search samples the formula at
+// every size); empty when the evaluator refuses the formula. Throws
+// table::FloatError and TableRefused.
 std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula);
 
 }  // namespace cli

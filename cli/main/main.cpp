@@ -107,6 +107,8 @@ int Main(const std::vector<std::string_view>& args) {
     return Fail(error.what(), ExitStatus::kFormulaRejected);
   } catch (const cli::OutputFailure& error) {
     return Fail(error.what(), ExitStatus::kFileFailure);
+  } catch (const cli::TableRefused& error) {
+    return Fail(error.what(), ExitStatus::kTableRefused);
   } catch (const std::exception& error) {
     return Fail(error.what(), ExitStatus::kOtherFailure);
   }

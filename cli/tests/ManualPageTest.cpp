@@ -214,6 +214,7 @@ TEST_F(ManualPageTest, BothStateTheRules) {
       "CR LF line ends",
       "--option=value",
       "--output /dev/null writes no table",
+      "shows its progress on standard error while that is a terminal",
   };
   const std::string help = Collapsed(HelpText());
   const std::string manual = Collapsed(rendered_);

@@ -5,10 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <regex>
 #include <string>
 #include <vector>
 
+#include "JsonKeys.h"
 #include "testsupport/Files.h"
 #include "testsupport/Subprocess.h"
 
@@ -27,17 +27,6 @@ ProgramRun MorvaneTable(const TempDir& dir, std::vector<std::string> args) {
   args.insert(args.begin(), kSine.begin(), kSine.end());
   args.insert(args.begin(), MORVANE_TABLE);
   return testsupport::RunProgram(args, dir.path());
-}
-
-// The keys of a JSON text in the order they appear, nested ones included.
-std::vector<std::string> KeysOf(const std::string& json) {
-  std::vector<std::string> keys;
-  const std::regex key("\"([a-z_]+)\": ");
-  for (auto it = std::sregex_iterator(json.begin(), json.end(), key); it != std::sregex_iterator();
-       ++it) {
-    keys.push_back((*it)[1]);
-  }
-  return keys;
 }
 
 const std::vector<std::string> kTableKeys = {"samples",
@@ -96,7 +85,10 @@ TEST(TableReportTest, GoesToStandardErrorWhenTheTableTakesStandardOutput) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("; Sinus\r\n.db $80,"));
   std::vector<std::string> keys = kTableKeys;
-  for (const char* key : {"dds", "f_out_hz", "period_samples", "sfdr_db", "worst_spur_hz"}) {
+  for (const char* key :
+       {"dds", "f_out_hz", "period_samples", "sfdr_db", "worst_spur_hz", "snr_db", "clock_hz",
+        "accumulator_bits", "step", "frequency_asked_hz", "difference_hz", "difference_ppm",
+        "worst_sfdr_db", "worst_sfdr_step", "worst_snr_db", "spurs"}) {
     keys.push_back(key);
   }
   EXPECT_EQ(KeysOf(run.err), keys);
@@ -211,6 +203,9 @@ TEST(TableReportTest, PlotIsAnSvgPicture) {
 struct RefusedCase {
   const char* name;
   std::vector<std::string> args;
+  // The start of the message, naming the option at fault; nullptr for any
+  // option.
+  const char* says = nullptr;
 };
 
 class RefusedReportTest : public ::testing::TestWithParam<RefusedCase> {};
@@ -222,6 +217,9 @@ TEST_P(RefusedReportTest, EndsWithUsageAndWritesNothing) {
   const ProgramRun run = MorvaneTable(dir, args);
   EXPECT_EQ(run.exit_code, kUsage) << run.err;
   EXPECT_TRUE(run.err.starts_with("morvane-table: --")) << run.err;
+  if (GetParam().says != nullptr) {
+    EXPECT_TRUE(run.err.starts_with(std::string("morvane-table: ") + GetParam().says)) << run.err;
+  }
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
   EXPECT_EQ(run.out, "");
 }
@@ -267,11 +265,12 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--report", "text", "--clock", std::string(400, '9'), "--accumulator", "8",
                      "--step", "1"}},
         RefusedCase{"AccumulatorZero", With(kDds, {"--accumulator", "0", "--step", "1"})},
-        RefusedCase{"Accumulator33", With(kDds, {"--accumulator", "33", "--step", "1"})},
+        RefusedCase{"Accumulator65", With(kDds, {"--accumulator", "65", "--step", "1"})},
         RefusedCase{"StepZero", With(kDds, {"--accumulator", "8", "--step", "0"})},
         RefusedCase{"StepFullTurn", With(kDds, {"--accumulator", "8", "--step", "256"})},
         RefusedCase{"StepSigned", With(kDds, {"--accumulator", "8", "--step", "+3"})},
-        RefusedCase{"PeriodBeyond2To24", With(kDds, {"--accumulator", "25", "--step", "1"})},
+        RefusedCase{"PeriodBeyond2To24",
+                    With(kDds, {"--samples", "1000", "--accumulator", "25", "--step", "1"})},
         RefusedCase{"DdsWithoutReport", {"--clock", "1000", "--accumulator", "8", "--step", "1"}},
         RefusedCase{"DdsIncomplete", With(kDds, {"--accumulator", "8"})},
         RefusedCase{"WavWithoutTone", {"--wav", "w.wav"}},
@@ -285,7 +284,70 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SecondsPointAlone", {"--wav", "w.wav", "--tone", "440", "--seconds", "."}},
         RefusedCase{"SecondsTwoPoints", {"--wav", "w.wav", "--tone", "440", "--seconds", "1.2.3"}},
         RefusedCase{"WavToStandardOutput", {"--wav", "-", "--tone", "440"}},
-        RefusedCase{"PlotEmpty", {"--plot="}}),
+        RefusedCase{"PlotEmpty", {"--plot="}},
+        // The synthesizer's options: each names itself, or the one it lacks.
+        RefusedCase{"Step2To64",
+                    With(kDds, {"--accumulator", "64", "--step", "18446744073709551616"}),
+                    "--step"},
+        RefusedCase{"StepBeyondAccumulator",
+                    With(kDds, {"--accumulator", "40", "--step", "1099511627776"}),
+                    "--step ist eine ganze Zahl von 1 bis 1099511627775, nicht '1099511627776'"},
+        RefusedCase{"AccumulatorTwice",
+                    With(kDds, {"--accumulator", "8", "--accumulator", "9", "--step", "1"}),
+                    "--accumulator"},
+        RefusedCase{"StepAndFrequency",
+                    With(kDds, {"--accumulator", "8", "--step", "1", "--frequency", "10"}),
+                    "--step und --frequency"},
+        RefusedCase{"FrequencyZero", With(kDds, {"--accumulator", "8", "--frequency", "0"}),
+                    "--frequency muss über 0 Hz liegen"},
+        RefusedCase{"FrequencyAtHalfTheClock",
+                    With(kDds, {"--accumulator", "8", "--frequency", "500"}),
+                    "--frequency 500 Hz liegt nicht unter dem halben Takt, 500 Hz"},
+        RefusedCase{"FrequencyNearerZero", With(kDds, {"--accumulator", "8", "--frequency", "1.9"}),
+                    "--frequency 1,9 Hz liegt näher an 0 Hz als am tiefsten Ton eines "
+                    "8-Bit-Akkumulators bei diesem Takt, 3,90625 Hz"},
+        RefusedCase{"FrequencyNearerHalfTheClock",
+                    With(kDds, {"--accumulator", "8", "--frequency", "498.1"}),
+                    "--frequency 498,1 Hz liegt näher am halben Takt als am höchsten Ton "
+                    "darunter, 496,09375 Hz (Schrittweite 127)"},
+        RefusedCase{"FrequencyTwice",
+                    With(kDds, {"--accumulator", "8", "--frequency", "10", "--frequency", "20"}),
+                    "--frequency"},
+        RefusedCase{"FrequencyWithoutClock",
+                    {"--report", "text", "--accumulator", "8", "--frequency", "10"},
+                    "--frequency braucht --clock und --accumulator"},
+        RefusedCase{"ClockAlone", kDds, "--clock braucht --accumulator"},
+        RefusedCase{"AccumulatorAlone",
+                    {"--report", "text", "--accumulator", "8"},
+                    "--accumulator braucht --clock"},
+        RefusedCase{"StepWithoutReportOrPlot",
+                    {"--clock", "1000", "--accumulator", "8", "--frequency", "10"},
+                    "--frequency braucht --report oder --plot"},
+        RefusedCase{"SpursZero", With(kDds, {"--accumulator", "8", "--step", "1", "--spurs", "0"}),
+                    "--spurs"},
+        RefusedCase{"Spurs1001",
+                    With(kDds, {"--accumulator", "8", "--step", "1", "--spurs", "1001"}),
+                    "--spurs"},
+        RefusedCase{"SpursWithoutReport",
+                    {"--plot", "p.svg", "--clock", "1000", "--accumulator", "8", "--step", "1",
+                     "--spurs", "5"},
+                    "--spurs braucht --report"},
+        RefusedCase{"SpursWithoutStep",
+                    With(kDds, {"--accumulator", "8", "--sfdr", "40", "--spurs", "5"}),
+                    "--spurs braucht --step oder --frequency"},
+        RefusedCase{"SfdrZero", With(kDds, {"--accumulator", "8", "--sfdr", "0"}),
+                    "--sfdr muss über 0 dB liegen"},
+        RefusedCase{"SfdrWithoutAccumulator", With(kDds, {"--sfdr", "40"}),
+                    "--sfdr braucht --clock und --accumulator"},
+        RefusedCase{"SfdrWithSamples",
+                    With(kDds, {"--accumulator", "8", "--sfdr", "40", "--samples", "1024"}),
+                    "--sfdr"},
+        RefusedCase{"SfdrTwice", With(kDds, {"--accumulator", "8", "--sfdr", "40", "--sfdr", "50"}),
+                    "--sfdr"},
+        RefusedCase{"QuarterSix", {"--quarter", "--samples", "6"}, "--quarter"},
+        RefusedCase{"QuarterNoMultipleOfFour", {"--quarter", "--samples", "258"}, "--quarter"},
+        RefusedCase{"QuarterCsv", {"--quarter", "--format", "csv"}, "--quarter"},
+        RefusedCase{"QuarterTwice", {"--quarter", "--quarter"}, "--quarter"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

@@ -30,7 +30,9 @@ expect() {
 }
 
 expect "--fo" "--format --formula"
-expect "--s" "--samples --seconds --signed --step"
+expect "--s" "--samples --seconds --sfdr --signed --spurs --step"
+expect "--q" "--quarter"
+expect "--fr" "--frequency"
 expect "--format " "asm bin c coe csv gas ihex mif verilog vhdl"
 expect "--format v" "verilog vhdl"
 expect "--format=v" "verilog vhdl"

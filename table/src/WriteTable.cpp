@@ -41,4 +41,17 @@ RequestOutcome WriteTable(
   return RequestOutcome::kWritten;
 }
 
+std::optional<std::vector<formats::Sample>> SampledTable(Evaluator& evaluator,
+                                                         const TextSource& formula,
+                                                         const formats::TableShape& shape) {
+  if (!AcceptsFormula(evaluator, formula())) return std::nullopt;
+  std::vector<formats::Sample> samples;
+  samples.reserve(shape.samples);
+  SampleTable(evaluator, formula, shape,
+              [&samples](std::span<const formats::Sample> run, std::size_t) {
+                samples.insert(samples.end(), run.begin(), run.end());
+              });
+  return samples;
+}
+
 }  // namespace table

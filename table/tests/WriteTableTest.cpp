@@ -199,6 +199,50 @@ TEST(WriteTableTest, AFaultSaysWhereAndLeavesTheOutputOpen) {
   EXPECT_THAT(output.steps, ElementsAreArray({"Create", "head;", "0:0,1,2,;"}));
 }
 
+// The samples held in memory are those that the pipeline writes: their X,
+// the formula's value and the table value, for a text sampled in blocks.
+TEST(WriteTableTest, SampledTableHoldsWhatTheTableWrites) {
+  const auto result = [](int k) { return 100.5L - 0.75L * k; };
+  FakeEvaluator written_evaluator, held_evaluator;
+  written_evaluator.result = held_evaluator.result = result;
+  const TableShape shape{600, 7, true};
+  std::vector<Sample> written;
+  const RecordingFormat format;
+  RecordingOutput output;
+  WriteTable(
+      written_evaluator, TextSource::Fixed(u"F"), [] { return std::u16string(u"T"); }, shape,
+      format, output, [&written](const Sample& sample, std::size_t) { written.push_back(sample); });
+  const std::optional<std::vector<Sample>> held =
+      SampledTable(held_evaluator, TextSource::Fixed(u"F"), shape);
+  ASSERT_TRUE(held.has_value());
+  ASSERT_EQ(held->size(), 600u);
+  for (std::size_t k = 0; k < written.size(); ++k) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ((*held)[k].x, written[k].x);
+    EXPECT_EQ((*held)[k].f, written[k].f);
+    EXPECT_EQ((*held)[k].value, written[k].value);
+  }
+  EXPECT_EQ(held->front().value, 63);  // 100.5 clamped to 2^6 - 1
+  EXPECT_EQ((*held)[150].value, -12);  // -12 exactly
+  EXPECT_EQ(held->back().value, -64);
+
+  FakeEvaluator refusing;
+  refusing.reject = true;
+  EXPECT_FALSE(SampledTable(refusing, TextSource::Fixed(u"F"), shape).has_value());
+  EXPECT_TRUE(refusing.xs.empty());
+  FakeEvaluator failing;
+  failing.result = [](int k) {
+    return k == 300 ? std::numeric_limits<long double>::infinity() : static_cast<long double>(k);
+  };
+  try {
+    SampledTable(failing, TextSource::Fixed(u"F"), shape);
+    ADD_FAILURE() << "no FloatError";
+  } catch (const FloatError& error) {
+    ASSERT_TRUE(error.Sample().has_value());
+    EXPECT_EQ(error.Sample()->index, 300u);
+  }
+}
+
 // Measured by fork and wait4, which Windows lacks; AddressSanitizer keeps
 // freed memory in quarantine, which would be measured too.
 #if !defined(_WIN32) && !defined(__SANITIZE_ADDRESS__)

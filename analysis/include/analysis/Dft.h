@@ -3,6 +3,7 @@
 // The DFT of one period of a real signal, X_m = sum x_k e^(-2 pi i k m / N),
 // through kissfft in double precision.
 
+#include <complex>
 #include <span>
 #include <vector>
 
@@ -13,5 +14,9 @@ namespace analysis {
 // Bluestein's chirp-z convolution on power-of-two transforms, so that a prime
 // length costs about as much as a power of two instead of N^2.
 std::vector<double> HalfPowerSpectrum(std::span<const double> x);
+
+// X_m itself for m = 0 .. N/2, by the same transforms; the other half of a
+// real signal's spectrum is X_(N-m) = conj(X_m).
+std::vector<std::complex<double>> HalfSpectrum(std::span<const double> x);
 
 }  // namespace analysis

@@ -6,6 +6,8 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
+#include <vector>
 
 #include "formats/TableFormat.h"
 #include "table/Evaluator.h"
@@ -33,5 +35,13 @@ RequestOutcome WriteTable(
     Evaluator& evaluator, const TextSource& formula, const TextSource& title,
     const formats::TableShape& shape, const formats::TableFormat& format, TableOutput& output,
     const std::function<void(const formats::Sample& sample, std::size_t k)>& taken = {});
+
+// The samples of `formula` in `shape`, held in memory, as WriteTable takes
+// them: for a caller that must see the whole table before it writes any of
+// it. nullopt when the evaluator refuses the formula; a fault leaves as
+// FloatError.
+std::optional<std::vector<formats::Sample>> SampledTable(Evaluator& evaluator,
+                                                         const TextSource& formula,
+                                                         const formats::TableShape& shape);
 
 }  // namespace table

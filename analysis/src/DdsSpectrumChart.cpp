@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: MIT
+#include "DdsSpectrumChart.h"
+
+#include <cmath>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Join.h"
+#include "analysis/Report.h"
+
+namespace analysis {
+namespace {
+
+constexpr const char* kHarmonicColor = "#1f5fbf";
+constexpr const char* kTruncationColor = "#c02020";
+constexpr const char* kFundamentalColor = "#207020";
+
+// The largest of Hz, kHz, MHz, GHz in which half the clock is 1 or more.
+struct Unit {
+  double hertz;
+  const char* name;
+};
+
+Unit UnitFor(double hertz) {
+  constexpr Unit kUnits[] = {{1e9, "GHz"}, {1e6, "MHz"}, {1e3, "kHz"}, {1, "Hz"}};
+  for (const Unit& unit : kUnits) {
+    if (hertz >= unit.hertz) return unit;
+  }
+  return kUnits[3];
+}
+
+// Where the tone lies between 0 and half the clock: above half the clock
+// its alias clock - f does.
+double FoldedTone(const SynthesizerChart& synthesizer) {
+  const double f = synthesizer.figures.f_out_hz, clock = synthesizer.clock_hz;
+  return f <= clock / 2 ? f : clock - f;
+}
+
+// The spurs as lines from the floor, one for each source in a pixel column:
+// the strongest of those that fall into it. Where both sources meet in a
+// column the shorter line is drawn over the longer one, so both show.
+std::string SpurLines(const Panel& panel, const std::vector<DdsSpur>& spurs, double unit) {
+  constexpr double kNone = -1e300;
+  std::map<int, std::pair<double, double>> columns;  // harmonic, truncation
+  for (const DdsSpur& spur : spurs) {
+    if (spur.level_dbc < panel.y_min) continue;
+    const int column = static_cast<int>(std::floor(panel.X(spur.frequency_hz / unit)));
+    auto& [harmonic, truncation] = columns.try_emplace(column, kNone, kNone).first->second;
+    double& level = spur.source == SpurSource::kTableHarmonic ? harmonic : truncation;
+    level = std::max(level, spur.level_dbc);
+  }
+  // Longer harmonic, longer truncation, shorter harmonic, shorter truncation.
+  std::string paths[4];
+  for (const auto& [column, levels] : columns) {
+    const auto [harmonic, truncation] = levels;
+    const auto add = [&, column = column](std::string& path, double level) {
+      if (level == kNone) return;
+      path += Join(
+          {"M", Number(column + 0.5), " ", Number(panel.Bottom()), "V", Number(panel.Y(level))});
+    };
+    add(paths[harmonic >= truncation ? 0 : 2], harmonic);
+    add(paths[truncation > harmonic ? 1 : 3], truncation);
+  }
+  std::string lines;
+  for (int i = 0; i < 4; ++i) {
+    if (paths[i].empty()) continue;
+    lines += Join({lines.empty() ? "" : "\n", "<path d=\"", paths[i], "\" stroke=\"",
+                   i % 2 == 0 ? kHarmonicColor : kTruncationColor,
+                   "\" stroke-width=\"1\" fill=\"none\"/>"});
+  }
+  return lines;
+}
+
+void Mark(Svg& svg, const Panel& panel, double x, double level, std::string_view text,
+          const char* color) {
+  const double px = panel.X(x), py = panel.Y(level);
+  svg.Raw("<circle cx=\"" + Number(px) + "\" cy=\"" + Number(py) + "\" r=\"4\" fill=\"" + color +
+          "\"/>");
+  const bool right_half = px > kLeft + kPanelWidth * 0.6;
+  svg.Text(px + (right_half ? -8 : 8), std::max(panel.top + 14, py - 6), text,
+           Join({"fill=\"", color, "\"", right_half ? " text-anchor=\"end\"" : ""}));
+}
+
+}  // namespace
+
+void DrawSynthesizer(Svg& svg, double top, const SynthesizerChart& synthesizer) {
+  const DdsFigures& figures = synthesizer.figures;
+  const Unit unit = UnitFor(synthesizer.clock_hz / 2);
+  const double half = synthesizer.clock_hz / 2 / unit.hertz;
+
+  // dBc from a floor under the weakest spur drawn, in steps of 20 (40 for a
+  // deep one) so that 0 dBc is a grid line.
+  double weakest = -100;
+  for (const DdsSpur& spur : figures.spurs) {
+    if (std::isfinite(spur.level_dbc)) weakest = std::min(weakest, spur.level_dbc);
+  }
+  const double step = weakest < -120 ? 40 : 20;
+  const double floor = std::max(-200.0, step * std::floor(weakest / step - 0.01));
+  const Panel panel{top + 40, 230, 0, half, floor, 10};
+  std::vector<double> ys;
+  for (double y = floor; y <= 0; y += step) ys.push_back(y);
+  std::vector<double> xs;
+  for (int i = 0; i <= 4; ++i) xs.push_back(half * i / 4);
+  const bool whole = half / 4 == std::floor(half / 4);
+  DrawAxes(svg, panel,
+           "Spektrum des Synthesizers: Leistung in dBc, bezogen auf die Grundschwingung, von 0 "
+           "bis zum halben Takt",
+           xs, ys, 0, whole ? 0 : 2);
+  svg.Text(kRight, panel.Bottom() + 30, std::string("Frequenz in ") + unit.name,
+           "text-anchor=\"end\"");
+
+  if (const std::string lines = SpurLines(panel, figures.spurs, unit.hertz); !lines.empty()) {
+    svg.Raw(lines);
+  }
+  const double tone = FoldedTone(synthesizer) / unit.hertz;
+  svg.Raw(Join({"<line class=\"fundamental\" x1=\"", Number(panel.X(tone)), "\" y1=\"",
+                Number(panel.Bottom()), "\" x2=\"", Number(panel.X(tone)), "\" y2=\"",
+                Number(panel.Y(0)), "\" stroke=\"", kFundamentalColor, "\" stroke-width=\"2\"/>"}));
+  Mark(svg, panel, tone, 0,
+       "Grundschwingung " + GermanNumber(FoldedTone(synthesizer) / unit.hertz, 6) + " " + unit.name,
+       kFundamentalColor);
+  if (!figures.spurs.empty() && figures.spurs.front().level_dbc >= floor) {
+    const DdsSpur& worst = figures.spurs.front();
+    Mark(svg, panel, worst.frequency_hz / unit.hertz, worst.level_dbc,
+         "größte Nebenlinie: " + GermanNumber(worst.frequency_hz / unit.hertz, 6) + " " +
+             unit.name + ", " + GermanNumber(worst.level_dbc, 1) + " dBc",
+         worst.source == SpurSource::kTableHarmonic ? kHarmonicColor : kTruncationColor);
+  }
+
+  // The legend and the figures, under the axis.
+  const double below = panel.Bottom() + 50;
+  svg.Text(kLeft, below, "■ Oberschwingung der Tabelle", Join({"fill=\"", kHarmonicColor, "\""}));
+  svg.Text(kLeft + 220, below, "■ durch Phasenabschneidung",
+           Join({"fill=\"", kTruncationColor, "\""}));
+  svg.Text(kLeft + 440, below,
+           figures.spurs.empty()
+               ? std::string("keine Nebenlinie")
+               : "die " + std::to_string(figures.spurs.size()) + " stärksten Nebenlinien bis " +
+                     GermanNumber(floor, 0) + " dBc");
+  std::string line = "SFDR " + GermanNumber(figures.sfdr_db, 2) + " dB, SNR " +
+                     GermanNumber(figures.snr_db, 2) + " dB";
+  if (figures.worst_case) {
+    line += ", schlechtester Schritt: SFDR " + GermanNumber(figures.worst_case->sfdr_db, 2) +
+            " dB (Schritt " + std::to_string(figures.worst_case->sfdr_step) + ")";
+  }
+  svg.Text(kLeft, below + 18, line);
+}
+
+}  // namespace analysis

@@ -1,0 +1,64 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// What the synthesizer tests hold the analysis against: the output played
+// clock by clock, as the accumulator runs, and transformed over one whole
+// period; and the tables they play.
+
+#include <bit>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <numbers>
+#include <random>
+#include <stdexcept>
+#include <vector>
+
+#include "analysis/Dft.h"
+
+namespace analysis::testing {
+
+// The samples of one period, phase = phase + W mod 2^A at each clock and
+// entry (phase N) >> A, until the phase is 0 again; phase N must fit 64 bits.
+inline std::vector<double> PlayedPeriod(const std::vector<std::int32_t>& table,
+                                        int accumulator_bits, std::uint64_t step) {
+  const std::uint64_t modulus = std::uint64_t{1} << accumulator_bits;
+  if (accumulator_bits + std::bit_width(table.size()) > 64) throw std::out_of_range("phase N");
+  std::vector<double> played;
+  std::uint64_t phase = 0;
+  do {
+    played.push_back(table[static_cast<std::size_t>((phase * table.size()) >> accumulator_bits)]);
+    phase = (phase + step) % modulus;
+  } while (phase != 0);
+  return played;
+}
+
+// One-sided powers of bins 0 .. P/2 of `played`: bins 1 .. P/2 - 1 twice,
+// as they stand for their mirrors too.
+inline std::vector<double> OneSidedPowers(const std::vector<double>& played) {
+  std::vector<double> power = HalfPowerSpectrum(played);
+  for (std::size_t m = 1; m + 1 < power.size(); ++m) power[m] *= 2;
+  return power;
+}
+
+// round(offset + amplitude sin(2 pi k / n)).
+inline std::vector<std::int32_t> SineTable(std::size_t n, double offset, double amplitude) {
+  std::vector<std::int32_t> values;
+  for (std::size_t k = 0; k < n; ++k) {
+    const double angle = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
+    values.push_back(
+        static_cast<std::int32_t>(std::nearbyint(offset + amplitude * std::sin(angle))));
+  }
+  return values;
+}
+
+// Values drawn evenly from lowest .. highest: a table with no symmetry.
+inline std::vector<std::int32_t> RandomTable(std::size_t n, std::int32_t lowest,
+                                             std::int32_t highest, unsigned seed) {
+  std::mt19937 generator(seed);
+  std::uniform_int_distribution<std::int32_t> value(lowest, highest);
+  std::vector<std::int32_t> values;
+  for (std::size_t k = 0; k < n; ++k) values.push_back(value(generator));
+  return values;
+}
+
+}  // namespace analysis::testing

@@ -1,0 +1,232 @@
+// SPDX-License-Identifier: MIT
+#include "HeldTable.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <variant>
+#include <vector>
+
+#include "Messages.h"
+#include "OutputFile.h"
+#include "Progress.h"
+#include "ReportTool.h"
+#include "TableTool.h"
+#include "analysis/DdsDesign.h"
+#include "analysis/QuarterWave.h"
+#include "analysis/Report.h"
+#include "formats/GroupedWriter.h"
+#include "formats/Utf8.h"
+#include "table/IoErrors.h"
+#include "table/LinkedEvaluator.h"
+#include "table/Real6.h"
+#include "table/SampleValue.h"
+
+namespace cli {
+namespace {
+
+// A quarter-wave table needs two words in its quarter at least.
+constexpr std::size_t kFewestQuarterSamples = 8;
+
+// Beyond every table's range, yet far from the overflow of a six-byte real
+// once scaled by up to 2^15.
+constexpr long double kBeyondEveryRange = 1 << 20;
+
+// The formula's value `f`, written for `formula_bits`, as a value of `bits`:
+// f 2^(bits - formula_bits), narrowed and rounded as the pipeline rounds.
+// The scaling is exact, so it commutes with the narrowing.
+std::int32_t Scaled(long double f, int formula_bits, const formats::TableShape& shape) {
+  const long double scaled =
+      std::clamp(std::ldexp(f, shape.bits - formula_bits), -kBeyondEveryRange, kBeyondEveryRange);
+  return table::SampleValue(table::Real6::Narrow(scaled), shape);
+}
+
+std::string Decibels(double value) {
+  return Decimal(std::round(value * 100) / 100);
+}
+
+// The samples of `formula` at every length that the design weighs, each
+// sampled once however many B are weighed for it.
+class FormulaSamples {
+ public:
+  FormulaSamples(table::Evaluator& evaluator, const std::u16string& formula,
+                 formats::TableShape shape)
+      : evaluator_(evaluator), formula_(table::TextSource::Fixed(formula)), shape_(shape) {}
+
+  // nullptr when the evaluator refuses the formula.
+  const std::vector<formats::Sample>* At(std::size_t samples) {
+    auto held = held_.find(samples);
+    if (held == held_.end()) {
+      formats::TableShape shape = shape_;
+      shape.samples = samples;
+      std::optional<std::vector<formats::Sample>> sampled =
+          table::SampledTable(evaluator_, formula_, shape);
+      if (!sampled) return nullptr;
+      held = held_.emplace(samples, std::move(*sampled)).first;
+    }
+    return &held->second;
+  }
+
+ private:
+  table::Evaluator& evaluator_;
+  table::TextSource formula_;
+  formats::TableShape shape_;
+  std::map<std::size_t, std::vector<formats::Sample>> held_;
+};
+
+std::string NoDesignMessage(const analysis::DdsDesign& design, double target_db,
+                            int accumulator_bits) {
+  if (!design.best) {
+    return Fill(_("%1: no table reaches a worst-case SFDR of %2 dB with a %3-bit accumulator"),
+                {"--sfdr", Decibels(target_db), std::to_string(accumulator_bits)});
+  }
+  const analysis::DesignCandidate& best = design.weighed[*design.best];
+  return Fill(_("%1: no table of up to %2 samples of %3 bits keeps the SFDR of every step of a "
+                "%4-bit accumulator at %5 dB or more; the best reached %6 dB, with %7 samples "
+                "of %8 bits"),
+              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
+               std::to_string(accumulator_bits), Decibels(target_db), Decibels(best.worst_sfdr_db),
+               std::to_string(best.samples), std::to_string(best.bits)});
+}
+
+std::string AsymmetricMessage(const analysis::QuarterWaveRefusal& refusal) {
+  const std::string sample = std::to_string(refusal.sample);
+  const std::string value = std::to_string(refusal.value);
+  const std::string expected = std::to_string(refusal.expected);
+  const std::string mirrored = std::to_string(refusal.mirrored);
+  return refusal.turned
+             ? Fill(_("%1: the table has no quarter-wave symmetry: sample %2 is %3, where the "
+                      "symmetry puts %4, twice sample 0 less sample %5; nothing was written"),
+                    {"--quarter", sample, value, expected, mirrored})
+             : Fill(_("%1: the table has no quarter-wave symmetry: sample %2 is %3, where the "
+                      "symmetry puts %4, the value of sample %5; nothing was written"),
+                    {"--quarter", sample, value, expected, mirrored});
+}
+
+// The table chosen for the SFDR target, its samples scaled to its B.
+std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& formula,
+                                      analysis::DesignReport& report, formats::TableShape& shape) {
+  const DdsOptions& dds = *options.report.dds;
+  const int formula_bits = options.shape.bits;
+  std::optional<analysis::QuarterWaveRefusal> asymmetric;
+  // The formula was accepted at the smallest length, so at every length.
+  const analysis::TableMaker make = [&](std::size_t samples, int bits) {
+    const std::vector<formats::Sample>* sampled = formula.At(samples);
+    const formats::TableShape scaled{samples, bits, options.shape.is_signed};
+    std::vector<std::int32_t> values;
+    values.reserve(samples);
+    for (const formats::Sample& sample : *sampled) {
+      values.push_back(Scaled(sample.f, formula_bits, scaled));
+    }
+    // A quarter-wave table must keep its symmetry in B bits, which the
+    // rounding and the signed range's one more negative value may break.
+    if (options.quarter) {
+      auto quarter = analysis::QuarterOf(values);
+      if (auto* refusal = std::get_if<analysis::QuarterWaveRefusal>(&quarter)) {
+        if (!asymmetric) asymmetric = std::move(*refusal);
+        return std::vector<std::int32_t>{};
+      }
+    }
+    return values;
+  };
+  Progress progress(_("designing the table"));
+  analysis::DesignLimits limits;
+  if (options.quarter) limits.smallest_samples = kFewestQuarterSamples;
+  report.design = analysis::DesignTable(
+      *dds.sfdr_target_db, dds.accumulator_bits, make, [&progress](double done) { progress(done); },
+      limits);
+  report.target_sfdr_db = *dds.sfdr_target_db;
+  report.accumulator_bits = dds.accumulator_bits;
+  report.formula_bits = formula_bits;
+  if (!report.design.chosen) {
+    // No candidate had the symmetry: the first to break it says why.
+    if (!report.design.best && asymmetric) throw TableRefused(AsymmetricMessage(*asymmetric));
+    throw TableRefused(NoDesignMessage(report.design, *dds.sfdr_target_db, dds.accumulator_bits));
+  }
+  const analysis::DesignCandidate& chosen = report.design.weighed[*report.design.chosen];
+  shape = {chosen.samples, chosen.bits, options.shape.is_signed};
+  std::vector<formats::Sample> samples = *formula.At(chosen.samples);
+  for (formats::Sample& sample : samples) sample.value = Scaled(sample.f, formula_bits, shape);
+  return samples;
+}
+
+// `samples` through `format` in `shape` to `output`, as the pipeline writes.
+void WriteSamples(const formats::TableFormat& format, std::u16string_view title,
+                  const formats::TableShape& shape, std::span<const formats::Sample> samples,
+                  table::TableOutput& output) {
+  output.Create();
+  output.Write(format.Head(title, shape));
+  formats::GroupedWriter writer(format, shape);
+  const auto write = [&output](std::string_view text) { output.Write(text); };
+  writer.Take(samples, write);
+  writer.Finish(write);
+  output.Write(format.Tail(shape));
+  output.Close();
+}
+
+}  // namespace
+
+bool IsHeld(const Options& options) {
+  return options.quarter || options.report.Designs();
+}
+
+table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
+                                     table::TableOutput& output, bool to_standard_output,
+                                     bool reports) {
+  table::LinkedEvaluator evaluator;
+  FormulaSamples sampled(evaluator, formula, options.shape);
+  analysis::Report preface;
+  formats::TableShape shape = options.shape;
+  std::vector<formats::Sample> samples;
+  if (options.report.Designs()) {
+    if (!sampled.At(options.quarter ? kFewestQuarterSamples : formats::kFewestSamples)) {
+      return table::RequestOutcome::kFormulaRefused;
+    }
+    analysis::DesignReport design;
+    samples = Designed(options, sampled, design, shape);
+    preface.design = std::move(design);
+  } else {
+    const std::vector<formats::Sample>* all = sampled.At(shape.samples);
+    if (!all) return table::RequestOutcome::kFormulaRefused;
+    samples = *all;
+  }
+  std::vector<std::int32_t> values;
+  std::vector<long double> exact;
+  values.reserve(samples.size());
+  exact.reserve(samples.size());
+  const int formula_bits = options.shape.bits;
+  for (const formats::Sample& sample : samples) {
+    values.push_back(sample.value);
+    exact.push_back(std::ldexp(sample.f, shape.bits - formula_bits));
+  }
+
+  std::span<const formats::Sample> written = samples;
+  formats::TableShape written_shape = shape;
+  if (options.quarter) {
+    const auto quarter = analysis::QuarterOf(values);
+    if (const auto* refusal = std::get_if<analysis::QuarterWaveRefusal>(&quarter)) {
+      // The lengths were checked before; only the symmetry is left.
+      throw TableRefused(AsymmetricMessage(*refusal));
+    }
+    written = written.subspan(1, shape.samples / 4);
+    written_shape.samples = shape.samples / 4;
+    preface.quarter =
+        analysis::QuarterReport{shape.samples, std::get<analysis::QuarterWave>(quarter).midpoint};
+  }
+
+  const std::u16string title = formats::Utf16FromUtf8(options.title);
+  const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
+  try {
+    WriteSamples(*format, title, written_shape, written, output);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage("--output", options.output, error.Code()));
+  }
+  if (!reports) return table::RequestOutcome::kWritten;
+  WriteReports(options.report, shape.bits, shape.is_signed, values, exact, title,
+               to_standard_output, &preface);
+  return table::RequestOutcome::kWritten;
+}
+
+}  // namespace cli

@@ -1,0 +1,26 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// A table held whole before any of it is written: one designed for an SFDR
+// target, whose search samples the formula at every size it weighs, and one
+// written as a quarter, whose symmetry is checked over the whole table. A
+// table that cannot be either leaves nothing behind.
+
+#include <string>
+
+#include "Options.h"
+#include "table/TableOutput.h"
+#include "table/WriteTable.h"
+
+namespace cli {
+
+// Whether `options` ask for a table that is held whole.
+bool IsHeld(const Options& options);
+
+// The table of `formula` as `options` say, to `output`, then, with
+// `reports`, what it is worth and how it came about. Throws as WriteTable
+// (TableTool.h) does.
+table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
+                                     table::TableOutput& output, bool to_standard_output,
+                                     bool reports);
+
+}  // namespace cli

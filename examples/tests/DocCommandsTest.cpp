@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+// Every morvane-table command that README.md, docs/avr.md and
+// docs/targets.md show runs as written and succeeds; where the page shows
+// what a command prints (a block that follows it), the command prints
+// exactly that.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "testsupport/Files.h"
+#include "testsupport/Subprocess.h"
+
+namespace examples {
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::TempDir;
+
+struct DocCommand {
+  std::string page;
+  std::string line;     // as the page writes it, continuation lines joined
+  std::string printed;  // the block shown after it that starts "Synthesizer"; empty for none
+};
+
+// A command line split as a shell splits these: blanks between words,
+// double quotes around a word with blanks.
+std::vector<std::string> Words(const std::string& line) {
+  std::vector<std::string> words;
+  std::string word;
+  bool quoted = false, any = false;
+  for (const char c : line) {
+    if (c == '"') {
+      quoted = !quoted;
+      any = true;
+    } else if (c == ' ' && !quoted) {
+      if (any) words.push_back(word);
+      word.clear();
+      any = false;
+    } else {
+      word += c;
+      any = true;
+    }
+  }
+  if (any) words.push_back(word);
+  return words;
+}
+
+// The commands of one page: lines that start with "morvane-table " in a
+// fenced or an indented block, a trailing backslash joining the next line;
+// a comment after "#" goes.
+std::vector<DocCommand> CommandsOf(const std::string& page) {
+  std::istringstream text(ReadFile(std::string(MORVANE_SOURCE_DIR) + "/" + page));
+  std::vector<DocCommand> commands;
+  std::string line;
+  bool in_fence = false, after_command = false;
+  std::string* printed = nullptr;
+  while (std::getline(text, line)) {
+    if (line.starts_with("```")) {
+      in_fence = !in_fence;
+      if (!in_fence) printed = nullptr;
+      continue;
+    }
+    if (in_fence && printed != nullptr) {
+      *printed += line + "\n";
+      continue;
+    }
+    const std::size_t start = line.find_first_not_of(' ');
+    const bool code = in_fence || (start != std::string::npos && start >= 4);
+    if (code && line.compare(start == std::string::npos ? 0 : start, 14, "morvane-table ") == 0) {
+      std::string command = line.substr(start);
+      while (command.ends_with("\\") && std::getline(text, line)) {
+        command.pop_back();
+        const std::size_t words = line.find_first_not_of(' ');
+        command += " " + (words == std::string::npos ? std::string() : line.substr(words));
+      }
+      command = command.substr(0, command.find(" #"));
+      commands.push_back({page, command, ""});
+      after_command = true;
+      continue;
+    }
+    // The next fenced block after a command, when it is a synthesizer's
+    // report, is what the command prints at its end.
+    if (in_fence && after_command && line == "Synthesizer") {
+      printed = &commands.back().printed;
+      *printed = line + "\n";
+    }
+    if (in_fence) after_command = false;
+  }
+  return commands;
+}
+
+std::vector<DocCommand> AllCommands() {
+  std::vector<DocCommand> all;
+  for (const char* page : {"README.md", "docs/avr.md", "docs/targets.md"}) {
+    const std::vector<DocCommand> commands = CommandsOf(page);
+    all.insert(all.end(), commands.begin(), commands.end());
+  }
+  return all;
+}
+
+TEST(DocCommandsTest, EveryCommandRunsAsWritten) {
+  const std::vector<DocCommand> commands = AllCommands();
+  // README's four, avr.md's two, targets.md's eleven: a page's command that
+  // the reading above missed would go untested.
+  EXPECT_EQ(commands.size(), 17u);
+  std::size_t shown = 0;
+  for (const DocCommand& command : commands) {
+    SCOPED_TRACE(command.page + ": " + command.line);
+    std::vector<std::string> words = Words(command.line);
+    ASSERT_EQ(words.front(), "morvane-table");
+    words.front() = MORVANE_TABLE;
+    const TempDir dir;
+    const testsupport::ProgramRun run = testsupport::RunProgram(words, dir.path());
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.err, "");
+    if (!command.printed.empty()) {
+      ++shown;
+      EXPECT_TRUE(run.out.ends_with(command.printed)) << run.out;
+    }
+  }
+  EXPECT_EQ(shown, 1u);
+}
+
+}  // namespace
+}  // namespace examples
