@@ -8,7 +8,7 @@
 
 #include "Compiler.h"
 #include "cli/Utf8.h"
-#include "table/Windows1252.h"
+#include "table/AnsiCodePage.h"
 
 namespace cli {
 namespace {
@@ -46,7 +46,7 @@ std::vector<std::string> ShownCharacters(std::u16string_view formel) {
 
 std::string RefusalPlace(std::u16string_view formel, std::string_view prefix) {
   const std::optional<std::size_t> offset =
-      mathfunc::SyntaxErrorOffset(table::ToWindows1252(formel));
+      mathfunc::SyntaxErrorOffset(table::ToAnsiCodePage(formel));
   if (!offset) return "";
   const std::vector<std::string> shown = ShownCharacters(formel);
   const std::size_t at = *offset;

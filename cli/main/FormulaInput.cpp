@@ -2,7 +2,7 @@
 #include "FormulaInput.h"
 
 #include "cli/Utf8.h"
-#include "table/Windows1252.h"
+#include "table/AnsiCodePage.h"
 
 namespace cli {
 namespace {
@@ -26,7 +26,7 @@ std::string TooLongMessage(std::string_view how_many) {
 }  // namespace
 
 std::size_t FormulaCharacters(std::u16string_view formel) {
-  return table::ToWindows1252(formel).size();
+  return table::ToAnsiCodePage(formel).size();
 }
 
 std::u16string FormulaOf(std::string_view argument, const InputReader& read_input) {

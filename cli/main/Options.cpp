@@ -95,9 +95,9 @@ written in decimal digits only; --clock, --tone and --seconds may have a
 point: 1000, 12.5.
 
 Formula and title are read as UTF-8. The asm table holds the title in
-Windows-1252, c and csv in UTF-8, vhdl in Latin-1, the others in ASCII, with
-"?" for each character that the format lacks and for each control
-character. On success nothing is printed. Errors are reported on standard
+Windows-1252 (on Windows: in the system's ANSI code page), c and csv in
+UTF-8, vhdl in Latin-1, the others in ASCII, with "?" for each character
+that the format lacks and for each control character. On success nothing is printed. Errors are reported on standard
 error with the window's German messages; a refused formula is followed by the
 place where it went wrong, a fault at some X by that X and its sample.
 

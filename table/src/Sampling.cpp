@@ -11,12 +11,12 @@
 
 #include "MathFuncFlags.h"
 #include "table/FloatError.h"
-#include "table/Windows1252.h"
+#include "table/AnsiCodePage.h"
 
 namespace table {
 
 FormulaText MakeFormulaText(std::u16string_view formel) {
-  return mathfunc::MakeFormulaText(ToWindows1252(formel));
+  return mathfunc::MakeFormulaText(ToAnsiCodePage(formel));
 }
 
 Real6 SampleStep() {

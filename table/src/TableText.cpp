@@ -7,12 +7,12 @@
 #include <vector>
 
 #include "table/AsmFormat.h"
-#include "table/Windows1252.h"
+#include "table/AnsiCodePage.h"
 
 namespace table {
 
 std::string TitleBytes(std::u16string_view titel) {
-  std::string bytes = ToWindows1252(titel);
+  std::string bytes = ToAnsiCodePage(titel);
   for (char& c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = '?';

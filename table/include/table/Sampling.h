@@ -21,7 +21,7 @@
 
 namespace table {
 
-// One length byte, then at most 255 Windows-1252 bytes.
+// One length byte, then at most 255 bytes in the ANSI code page (table/AnsiCodePage.h).
 using mathfunc::FormulaText;
 
 // The first 255 characters of `formel`; the rest is dropped without notice.

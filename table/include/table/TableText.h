@@ -14,7 +14,7 @@ namespace table {
 
 inline constexpr std::string_view kLineEnd = "\r\n";
 
-// The title as the file holds it: Windows-1252, one byte per character.
+// The title as the file holds it: in the ANSI code page (table/AnsiCodePage.h).
 // Besides the characters the code page lacks, the control characters (below
 // U+0020, and U+007F) become "?", so that a pasted line break cannot add a line.
 std::string TitleBytes(std::u16string_view titel);
