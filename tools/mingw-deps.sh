@@ -66,8 +66,7 @@ build_libsndfile() {
 }
 
 # Qt's Core, Gui, Widgets and Test, shared, with the windows platform plug-in
-# and the native style for the window, and the offscreen platform (FreeType)
-# for its tests. The host's moc, rcc and uic (Debian's qt6-base-dev-tools, the
+# for the window and the offscreen platform (FreeType) for its tests. The host's moc, rcc and uic (Debian's qt6-base-dev-tools, the
 # same 6.4.2) do the generating: QT_HOST_PATH. Off is every module and feature
 # that neither the window nor its tests use, so that the build is short:
 # - modules: network, sql, dbus, xml, concurrent, printsupport, opengl, vulkan;
@@ -76,21 +75,29 @@ build_libsndfile() {
 #   zones, other calendars, XML streams, shared memory, the tray icon;
 # - image formats other than PNG, XPM and BMP, PDF, Markdown, ODF, movies;
 # - widgets the window does not show: item views and all that rest on them,
-#   graphics view, main windows, the standard dialogs but the message box,
-#   spin boxes, tabs, splitters, sliders' dial, and the like.
+#   graphics view, the standard dialogs but the message box, spin boxes,
+#   splitters, sliders' dial, and the like. Main windows, tool bars, menu
+#   bars, tabs and group boxes stay: Qt 6.4.2 does not build without them;
+# - the Windows Vista style, which does not build without radio buttons and
+#   input dialogs: Qt's classic Windows style draws the window, with the
+#   sunken edit boxes of the Windows the program comes from.
 # Debian's source lacks the tablet headers (tabletevent off).
 build_qt6_base() {
   local triplet=$1 prefix=$2 features=()
   local feature
+  # Qt 6.4.2's common style uses QHash without including it: it gets it
+  # only through the item views' headers, which are off here.
+  grep -q 'qhash.h' src/widgets/styles/qcommonstyle_p.h ||
+    sed -i 's|^#include "qstyleoption.h"$|&\n#include <QtCore/qhash.h>|' \
+      src/widgets/styles/qcommonstyle_p.h
   for feature in opengl vulkan network sql dbus printsupport xml concurrent androiddeployqt \
     direct2d directwrite3 tabletevent harfbuzz icu glib zstd timezone hijricalendar \
     jalalicalendar xmlstream sharedmemory systemsemaphore systemtrayicon sessionmanager gif \
     jpeg ico pdf textmarkdownreader textmarkdownwriter textodfwriter movie undocommand \
-    graphicsview itemviews textbrowser syntaxhighlighter mainwindow menubar mdiarea wizard \
-    filedialog fontdialog colordialog inputdialog progressdialog errormessage calendarwidget \
-    datetimeedit splashscreen lcdnumber dial keysequenceedit spinbox tabbar toolbox splitter \
-    statusbar sizegrip rubberband progressbar radiobutton groupbox commandlinkbutton scroller \
-    stackedwidget; do
+    graphicsview itemviews textbrowser syntaxhighlighter mdiarea wizard filedialog fontdialog \
+    colordialog inputdialog progressdialog errormessage calendarwidget datetimeedit \
+    splashscreen lcdnumber dial keysequenceedit spinbox toolbox splitter statusbar sizegrip \
+    rubberband progressbar radiobutton commandlinkbutton scroller style_windowsvista; do
     features+=("-DFEATURE_$feature=OFF")
   done
   cmake -S . -B morvane-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
