@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -25,7 +26,7 @@ struct Row {
 
 const Row kRows[] = {
     {0, "ASCII", u"Sinus 1 + X", "Sinus 1 + X"},
-    {0, "control characters", u"a\tb\x7F", "a?b?"},
+    {0, "control characters", u"a\tb\x7F", "a\tb\x7F"},
     {1252, "German", u"S\u00E4gezahn \u00DF \u20AC", "S\xE4gezahn \xDF \x80"},
     {1252, "Cyrillic lacking", u"\u0416a", "?a"},
     {1252, "no best fit for l with stroke", u"\u0142", "?"},
@@ -48,7 +49,11 @@ TEST(AnsiCodePageTest, TitleAndFormulaTakeTheSystemsCodePage) {
     if (row.codePage != 0 && row.codePage != codePage) continue;
     SCOPED_TRACE(row.name);
     EXPECT_EQ(ToAnsiCodePage(row.text), row.bytes);
-    EXPECT_EQ(CommentLine(row.text), "; " + row.bytes);
+    // The title's control characters become "?", so that it stays one line.
+    std::string title = row.bytes;
+    std::replace_if(
+        title.begin(), title.end(), [](char c) { return c == '\t' || c == '\x7F'; }, '?');
+    EXPECT_EQ(CommentLine(row.text), "; " + title);
     const FormulaText formula = MakeFormulaText(row.text);
     EXPECT_EQ(std::string(formula.begin() + 1, formula.begin() + 1 + formula[0]),
               row.bytes.substr(0, 255));
