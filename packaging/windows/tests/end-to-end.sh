@@ -51,6 +51,7 @@ cleanup() {
   true
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM
 Xvfb -displayfd 5 -screen 0 1280x1024x24 -nolisten tcp 5>"$work/display" 2>/dev/null &
 xvfb_pid=$!
 for _ in $(seq 100); do
@@ -60,6 +61,8 @@ done
 export DISPLAY=":$(cat "$work/display")"
 setxkbmap -display "$DISPLAY" de
 
+# Wine reads the command line's file names as UTF-8 only in a UTF-8 locale.
+export LC_ALL=C.UTF-8
 export WINEPREFIX=$work/prefix WINEDEBUG=-all
 # No downloads of Mono or Gecko while the prefix is prepared.
 export WINEDLLOVERRIDES='mscoree,mshtml='
@@ -193,12 +196,15 @@ expected_box() {
   printf '%s\nMorvane\n%s\n%s\n%s\nOK   \n%s' "$rule" "$rule" "$1" "$rule" "$rule"
 }
 
+# Closes the main window; a program that does not end within ten seconds is
+# ended.
 close_program() {
   xdotool windowclose "$main_window" 2>/dev/null || true
   for _ in $(seq 100); do
     kill -0 "$program_pid" 2>/dev/null || break
     sleep 0.1
   done
+  kill "$program_pid" 2>/dev/null || true
   wait "$program_pid" 2>/dev/null || true
 }
 
@@ -234,7 +240,7 @@ run_linux_reference() {
 echo "# Linux window for the reference pixels"
 run_linux_reference
 set_edit $formula_row "X * 128 / Pi"
-set_edit $title_row "Sägezahn"
+set_edit $title_row "Sagezahn"
 generate || true
 import -window root -crop 256x256+834+185 +repage "$work/linux-field.png"
 close_program
@@ -265,10 +271,12 @@ check "preset: box reports the file" test "$box_text" = "$(expected_box '"DDS-Ta
 expected_table "$work/expected.txt" "128 + 127 * Sin (X)" "Sinustabelle"
 check "preset: bytes as on Linux" cmp "$run/DDS-Tabelle.txt" "$work/expected.txt"
 
-# formula|title rows, typed; the title with umlauts and one empty.
+# formula|title rows: the formula typed, the title (umlauts, one empty)
+# pasted: xdotool's umlauts do not reach Wine as the keys a German keyboard
+# sends.
 while IFS='|' read -r formula title; do
   set_edit $formula_row "$formula"
-  set_edit $title_row "$title"
+  paste_edit $title_row "$title"
   generate
   expected_table "$work/expected.txt" "$formula" "$title"
   check "\"$formula\", title \"$title\": bytes as on Linux" cmp "$run/DDS-Tabelle.txt" "$work/expected.txt"
@@ -277,23 +285,6 @@ X * 128 / Pi|Sägezahn für große Töne
 300 * Sin (X)|
 128 + 100 * Sin (X) + 27 * Sin (3 * X)|Grüße
 ROWS
-
-# The plot of the sawtooth, which the Linux window drew too. The two systems'
-# button face differs: the Linux picture's background (the field's last
-# column, which the plot's rectangle leaves out) is given Windows' first.
-set_edit $formula_row "X * 128 / Pi"
-set_edit $title_row "Sägezahn"
-generate
-import -window root -crop "256x256+$client_x+$client_y" +repage "$work/windows-field.png"
-background_at() {
-  convert "$1" -format '%[pixel:p{255,200}]' info:
-}
-linux_background=$(background_at "$work/linux-field.png")
-windows_background=$(background_at "$work/windows-field.png")
-convert "$work/linux-field.png" -fill "$windows_background" -opaque "$linux_background" \
-  "$work/linux-field-on-windows.png"
-differing=$(compare -metric AE "$work/windows-field.png" "$work/linux-field-on-windows.png" null: 2>&1 || true)
-check "plot field has the Linux window's pixels ($differing differ)" test "$differing" = 0
 
 cp "$run/DDS-Tabelle.txt" "$work/before.txt"
 set_edit $formula_row "Sin ("
@@ -306,6 +297,27 @@ generate
 check "fault: the error box" test "$box_text" = "$(expected_box 'Fließkommadivision durch Null.')"
 check "fault: old file unchanged" cmp "$run/DDS-Tabelle.txt" "$work/before.txt"
 close_program
+
+# The plot of the sawtooth, drawn as the first table after start, as the
+# Linux window drew it: the field keeps what earlier plots left outside the
+# rectangle. The two systems' button face differs: the Linux picture's
+# background (the field's last column, which the rectangle leaves out) is
+# given Windows' first.
+start_program "$run" "$exe" || fail "program starts for the plot"
+set_edit $formula_row "X * 128 / Pi"
+set_edit $title_row "Sagezahn"
+generate
+import -window root -crop "256x256+$client_x+$client_y" +repage "$work/windows-field.png"
+close_program
+background_at() {
+  convert "$1" -format '%[pixel:p{255,200}]' info:
+}
+linux_background=$(background_at "$work/linux-field.png")
+windows_background=$(background_at "$work/windows-field.png")
+convert "$work/linux-field.png" -fill "$windows_background" -opaque "$linux_background" \
+  "$work/linux-field-on-windows.png"
+differing=$(compare -metric AE "$work/windows-field.png" "$work/linux-field-on-windows.png" null: 2>&1 || true)
+check "plot field has the Linux window's pixels ($differing differ)" test "$differing" = 0
 
 # --- Faults of the system ---------------------------------------------------------
 
@@ -387,6 +399,7 @@ check "Program Files as before the install" test -z "$(find "$program_files" -in
 
 odd='C:\Programme für Tests\Mörvane 2'
 check "install into a folder with blanks and umlauts" wine "$setup_exe" /S "/D=$odd"
+check "that folder holds morvane.exe" test -f "$WINEPREFIX/drive_c/Programme für Tests/Mörvane 2/morvane.exe"
 start_program "$run" "$odd\\morvane.exe" || fail "program starts from that folder"
 rm -f "$run/DDS-Tabelle.txt"
 generate
