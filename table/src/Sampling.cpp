@@ -10,8 +10,8 @@
 #include <utility>
 
 #include "MathFuncFlags.h"
-#include "table/FloatError.h"
 #include "table/AnsiCodePage.h"
+#include "table/FloatError.h"
 
 namespace table {
 

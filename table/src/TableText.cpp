@@ -6,8 +6,8 @@
 #include <span>
 #include <vector>
 
-#include "table/AsmFormat.h"
 #include "table/AnsiCodePage.h"
+#include "table/AsmFormat.h"
 
 namespace table {
 
