@@ -19,7 +19,7 @@
 namespace {
 
 struct SineTable {
-  analysis::Shape shape;
+  formats::TableShape shape;
   std::vector<std::int32_t> values;
   std::vector<long double> formula;
 };

@@ -6,6 +6,7 @@
 // the same 1360 bytes written with one write and one rename.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
+#include <quadmath.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -16,28 +17,27 @@
 #include <string>
 
 #include "BenchFiles.h"
-#include "QuadMath.h"
 #include "plot/Canvas.h"
 #include "plot/TablePlot.h"
-#include "table/Evaluator.h"
 #include "table/FileSystem.h"
+#include "table/MathFuncEvaluator.h"
 #include "table/TableRequest.h"
 
 namespace {
 
 class BenchView : public table::RequestView {
  public:
-  BenchView(plot::Canvas& canvas, const table::Table& tabelle)
-      : canvas_(canvas), tabelle_(tabelle) {}
+  BenchView(plot::Canvas& canvas, const table::Table& entries)
+      : canvas_(canvas), entries_(entries) {}
   void BlankField() override { plot::BlankField(canvas_); }
   std::u16string FormelText() const override { return u"128 + 127 * Sin (X)"; }
   std::u16string TitelText() const override { return u"Sinustabelle"; }
   void ShowMessage(const std::string&) override {}
-  void RedrawTable() override { plot::ZeichneTabelle(canvas_, tabelle_); }
+  void RedrawTable() override { plot::ZeichneTabelle(canvas_, entries_); }
 
  private:
   plot::Canvas& canvas_;
-  const table::Table& tabelle_;
+  const table::Table& entries_;
 };
 
 using bench::ScratchDirectory;
@@ -46,11 +46,11 @@ using bench::WithoutSync;
 void RunRequests(benchmark::State& state, table::FileSystem& files) {
   const std::filesystem::path dir = ScratchDirectory();
   plot::Canvas canvas(256, 256, 0xF0F0F0);
-  table::Table tabelle{};
-  BenchView view(canvas, tabelle);
+  table::Table entries{};
+  BenchView view(canvas, entries);
   table::MathFuncEvaluator evaluator;
   for (auto _ : state) {
-    table::RunTableRequest(view, tabelle, dir / table::kTableFileName, evaluator, files);
+    table::RunTableRequest(view, entries, dir / table::kTableFileName, evaluator, files);
     benchmark::DoNotOptimize(canvas.Pixels().data());
   }
   std::filesystem::remove_all(dir);

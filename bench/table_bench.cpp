@@ -20,23 +20,23 @@
 #include <vector>
 
 #include "BenchFiles.h"
-#include "MathFuncText.h"
-#include "table/AsmFormat.h"
-#include "table/Evaluator.h"
+#include "formats/Formats.h"
+#include "mathfunc/FormulaText.h"
 #include "table/FileSystem.h"
-#include "table/TableRequest.h"
+#include "table/LinkedEvaluator.h"
+#include "table/WriteTable.h"
 
 namespace {
 
 constexpr const char16_t* kFormula = u"32767 * Sin (X)";
-constexpr table::TableShape kShape{65536, 16, true};
+constexpr formats::TableShape kShape{65536, 16, true};
 
 using bench::ScratchDirectory;
 using bench::WithoutSync;
 
 void WriteLargeTable(const std::filesystem::path& file, table::FileSystem& files) {
   table::LinkedEvaluator evaluator;
-  const std::unique_ptr<table::TableFormat> format = table::MakeAsmFormat();
+  const std::unique_ptr<formats::TableFormat> format = formats::MakeAsmFormat();
   table::TableFileOutput output(file, files, table::kCommandLineBufferSize);
   table::WriteTable(evaluator, table::TextSource::Fixed(kFormula), table::TextSource::Fixed(u"t"),
                     kShape, *format, output);

@@ -39,7 +39,7 @@ double Decibels(long double numerator, long double denominator) {
   return 10 * std::log10(static_cast<double>(numerator / denominator));
 }
 
-TableFigures AnalyseTable(const Shape& shape, std::span<const std::int32_t> values,
+TableFigures AnalyseTable(const formats::TableShape& shape, std::span<const std::int32_t> values,
                           std::span<const long double> formula) {
   const std::size_t n = values.size();
   const long double lowest = shape.Lowest(), highest = shape.Highest();

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Join.h"
+#include "formats/Utf8.h"
 
 namespace analysis {
 namespace {
@@ -38,8 +39,7 @@ std::string Whole(std::uint64_t value) {
 
 // Labels padded to one column: counted in characters, not bytes.
 std::string Line(std::string_view label, const std::string& value) {
-  std::size_t characters = 0;
-  for (const char c : label) characters += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+  const std::size_t characters = formats::Utf8Columns(label);
   constexpr std::size_t kColumn = 38;
   return Join({"  ", label, ":", std::string(characters < kColumn ? kColumn - characters : 1, ' '),
                value, "\n"});
@@ -97,7 +97,7 @@ std::string ReportJson(const TableFigures& table, const std::optional<DdsFigures
 }
 
 std::string ReportText(const TableFigures& table, const std::optional<DdsFigures>& dds) {
-  const Shape& shape = table.shape;
+  const formats::TableShape& shape = table.shape;
   std::string text = "Tabellenanalyse\n";
   text += Line("Stützstellen", Whole(shape.samples));
   text += Line("Bits je Wert", Whole(static_cast<std::uint64_t>(shape.bits)));

@@ -65,14 +65,14 @@ std::uint32_t ToneStep(double tone_hz) {
   return static_cast<std::uint32_t>(std::llround(std::ldexp(tone_hz, 32) / kWavRate));
 }
 
-std::int16_t PcmSample(const Shape& shape, std::int32_t value) {
+std::int16_t PcmSample(const formats::TableShape& shape, std::int32_t value) {
   const std::int32_t centred =
       shape.is_signed ? value : value - (std::int32_t{1} << (shape.bits - 1));
   return static_cast<std::int16_t>(centred * (std::int32_t{1} << (16 - shape.bits)));
 }
 
-std::string ToneWav(const Shape& shape, std::span<const std::int32_t> values, double tone_hz,
-                    double seconds) {
+std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32_t> values,
+                    double tone_hz, double seconds) {
   const std::uint64_t step = ToneStep(tone_hz);
   const std::size_t count = static_cast<std::size_t>(std::llround(seconds * kWavRate));
   std::vector<short> samples(count);

@@ -23,12 +23,13 @@ using testing::DirectPower;
 // A table as a generator would make it: the formula's values rounded to the
 // nearest step and limited to the range.
 struct Table {
-  Shape shape;
+  formats::TableShape shape;
   std::vector<std::int32_t> values;
   std::vector<long double> formula;
 };
 
-Table MakeTable(const Shape& shape, const std::function<long double(std::size_t)>& f) {
+Table MakeTable(const formats::TableShape& shape,
+                const std::function<long double(std::size_t)>& f) {
   Table table{shape, {}, {}};
   for (std::size_t k = 0; k < shape.samples; ++k) {
     const long double y = f(k);
@@ -45,7 +46,7 @@ long double Angle(std::size_t k, std::size_t n) {
 }
 
 // A full-scale sine: its peaks at the ends of the range.
-Table FullScaleSine(const Shape& shape) {
+Table FullScaleSine(const formats::TableShape& shape) {
   const long double middle = (static_cast<long double>(shape.Highest()) + shape.Lowest()) / 2;
   const long double amplitude = (static_cast<long double>(shape.Highest()) - shape.Lowest()) / 2;
   return MakeTable(shape, [&](std::size_t k) {
@@ -106,7 +107,7 @@ void ExpectMatchesDirect(const Table& table) {
 
 struct SineCase {
   const char* name;
-  Shape shape;
+  formats::TableShape shape;
 };
 
 class FullScaleSineTest : public ::testing::TestWithParam<SineCase> {};
@@ -142,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FullScaleSineTest,
 TEST(SquareWaveTest, HarmonicsFollowTheSampledSquare) {
   for (const std::size_t n : {std::size_t{256}, std::size_t{4096}, std::size_t{250}}) {
     SCOPED_TRACE(n);
-    const Shape shape{n, 8, true};
+    const formats::TableShape shape{n, 8, true};
     const Table table = MakeTable(shape, [n](std::size_t k) { return k < n / 2 ? 127 : -127; });
     ExpectMatchesDirect(table);
     const TableFigures figures = AnalyseTable(shape, table.values, table.formula);
@@ -163,7 +164,7 @@ TEST(SquareWaveTest, HarmonicsFollowTheSampledSquare) {
 }
 
 TEST(ClampedTest, CountsTheSamplesBeyondTheRangeAndMeasuresFromTheLimit) {
-  const Shape shape{256, 8, true};
+  const formats::TableShape shape{256, 8, true};
   // A quarter beyond full scale: the peaks are cut.
   const Table table = MakeTable(shape, [](std::size_t k) {
     return 1.25L * 127 * std::sin(static_cast<double>(Angle(k, 256)));

@@ -8,7 +8,7 @@ namespace {
 
 struct PcmCase {
   const char* name;
-  Shape shape;
+  formats::TableShape shape;
   std::int32_t value;
   std::int16_t sample;
 };

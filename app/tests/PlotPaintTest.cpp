@@ -17,9 +17,9 @@ plot::Rgb Background(const TForm1& form) {
 
 // What the screen must hold once the window system has repainted `area`,
 // starting from `before`.
-plot::Canvas Repainted(plot::Canvas before, plot::TableView tabelle,
+plot::Canvas Repainted(plot::Canvas before, plot::TableView table,
                        const std::vector<plot::Rect>& area, plot::Rgb background) {
-  plot::RepaintField(before, tabelle, area, background);
+  plot::RepaintField(before, table, area, background);
   return before;
 }
 

@@ -30,13 +30,13 @@ void MakeTable(const std::vector<std::string_view>& args, std::string_view input
     return;
   }
   if (options.action != cli::Options::Action::kWriteTable) return;
-  const std::u16string formel = cli::FormulaOf(
+  const std::u16string formula = cli::FormulaOf(
       options.formula, [input](std::size_t limit) { return std::string(input.substr(0, limit)); });
-  Check(cli::FormulaCharacters(formel) <= cli::kMaxFormulaCharacters);
+  Check(cli::FormulaCharacters(formula) <= cli::kMaxFormulaCharacters);
   try {
-    const std::optional<std::string> bytes = cli::TableBytes(options, formel);
+    const std::optional<std::string> bytes = cli::TableBytes(options, formula);
     // MathFunc refuses exactly the texts that its compiler can say more about.
-    Check(bytes.has_value() == cli::RefusalPlace(formel, "").empty());
+    Check(bytes.has_value() == cli::RefusalPlace(formula, "").empty());
     Check(!bytes || !bytes->empty());
   } catch (const table::FloatError& error) {
     Check(error.Sample().has_value());

@@ -1,20 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "ExitStatus.h"
 
+#include "formats/Utf8.h"
+
 namespace cli {
 namespace {
 
 constexpr std::size_t kWidth = 79;
 constexpr std::string_view kIndent = "     ";
-
-// Columns, not bytes: the meanings hold a few two-byte UTF-8 letters.
-std::size_t Columns(std::string_view utf8) {
-  std::size_t columns = 0;
-  for (const char c : utf8) {
-    if ((static_cast<unsigned char>(c) & 0xC0) != 0x80) ++columns;
-  }
-  return columns;
-}
 
 }  // namespace
 
@@ -27,7 +20,9 @@ std::string ExitStatusHelp() {
       std::size_t end = meaning.find(' ', begin);
       if (end == std::string_view::npos) end = meaning.size();
       const std::string_view word = meaning.substr(begin, end - begin);
-      if (Columns(line) + 1 + Columns(word) > kWidth && line.size() > kIndent.size() + 3) {
+      // Columns, not bytes: the meanings hold a few two-byte UTF-8 letters.
+      if (formats::Utf8Columns(line) + 1 + formats::Utf8Columns(word) > kWidth &&
+          line.size() > kIndent.size() + 3) {
         text += line + "\n";
         line = std::string(kIndent);
       } else if (begin > 0) {

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "Compiler.h"
-#include "cli/Utf8.h"
-#include "table/AnsiCodePage.h"
+#include "formats/AnsiCodePage.h"
+#include "formats/Utf8.h"
+#include "mathfunc/SyntaxError.h"
 
 namespace cli {
 namespace {
@@ -26,17 +26,17 @@ bool IsLowSurrogate(char16_t unit) {
 // The formula's characters as the evaluator counts them (a surrogate pair is
 // one), each as it is shown in one column: a control character, a line break
 // above all, as its Unicode picture, so that the caret line stays in place.
-std::vector<std::string> ShownCharacters(std::u16string_view formel) {
+std::vector<std::string> ShownCharacters(std::u16string_view formula) {
   std::vector<std::string> shown;
-  for (std::size_t i = 0; i < formel.size(); ++i) {
+  for (std::size_t i = 0; i < formula.size(); ++i) {
     std::size_t units = 1;
-    if (IsHighSurrogate(formel[i]) && i + 1 < formel.size() && IsLowSurrogate(formel[i + 1])) {
+    if (IsHighSurrogate(formula[i]) && i + 1 < formula.size() && IsLowSurrogate(formula[i + 1])) {
       units = 2;
     }
-    std::u16string character(formel.substr(i, units));
+    std::u16string character(formula.substr(i, units));
     if (character[0] < 0x20) character[0] = static_cast<char16_t>(0x2400 + character[0]);
     if (character[0] == 0x7F) character[0] = 0x2421;
-    shown.push_back(Utf8FromUtf16(character));
+    shown.push_back(formats::Utf8FromUtf16(character));
     i += units - 1;
   }
   return shown;
@@ -44,11 +44,11 @@ std::vector<std::string> ShownCharacters(std::u16string_view formel) {
 
 }  // namespace
 
-std::string RefusalPlace(std::u16string_view formel, std::string_view prefix) {
+std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
   const std::optional<std::size_t> offset =
-      mathfunc::SyntaxErrorOffset(table::ToAnsiCodePage(formel));
+      mathfunc::SyntaxErrorOffset(formats::ToAnsiCodePage(formula));
   if (!offset) return "";
-  const std::vector<std::string> shown = ShownCharacters(formel);
+  const std::vector<std::string> shown = ShownCharacters(formula);
   const std::size_t at = *offset;
   const std::size_t begin = at > kContext ? at - kContext : 0;
   const std::size_t end = std::min(shown.size(), at + kContext + 1);

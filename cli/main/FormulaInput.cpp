@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "FormulaInput.h"
 
-#include "cli/Utf8.h"
-#include "table/AnsiCodePage.h"
+#include "formats/AnsiCodePage.h"
+#include "formats/Utf8.h"
 
 namespace cli {
 namespace {
@@ -25,17 +25,17 @@ std::string TooLongMessage(std::string_view how_many) {
 
 }  // namespace
 
-std::size_t FormulaCharacters(std::u16string_view formel) {
-  return table::ToAnsiCodePage(formel).size();
+std::size_t FormulaCharacters(std::u16string_view formula) {
+  return formats::ToAnsiCodePage(formula).size();
 }
 
 std::u16string FormulaOf(std::string_view argument, const InputReader& read_input) {
   if (argument != "-") {
-    std::u16string formel = Utf16FromUtf8(argument);
-    const std::size_t length = FormulaCharacters(formel);
+    std::u16string formula = formats::Utf16FromUtf8(argument);
+    const std::size_t length = FormulaCharacters(formula);
     if (length > kMaxFormulaCharacters)
       throw FormulaTooLong(TooLongMessage(std::to_string(length)));
-    return formel;
+    return formula;
   }
   std::string input = read_input(kMaxFormulaInputBytes + 1);
   if (input.size() > kMaxFormulaInputBytes) {
@@ -43,10 +43,10 @@ std::u16string FormulaOf(std::string_view argument, const InputReader& read_inpu
     // bytes read hold more characters than this.
     throw FormulaTooLong(TooLongMessage("mehr als " + std::to_string(kMaxFormulaCharacters + 1)));
   }
-  std::u16string formel = Utf16FromUtf8(WithoutFinalLineEnd(std::move(input)));
-  const std::size_t length = FormulaCharacters(formel);
+  std::u16string formula = formats::Utf16FromUtf8(WithoutFinalLineEnd(std::move(input)));
+  const std::size_t length = FormulaCharacters(formula);
   if (length > kMaxFormulaCharacters) throw FormulaTooLong(TooLongMessage(std::to_string(length)));
-  return formel;
+  return formula;
 }
 
 }  // namespace cli

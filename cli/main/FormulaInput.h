@@ -39,6 +39,6 @@ std::u16string FormulaOf(std::string_view argument, const InputReader& read_inpu
 
 // The characters that the window's cut and the evaluator count: a surrogate
 // pair is one.
-std::size_t FormulaCharacters(std::u16string_view formel);
+std::size_t FormulaCharacters(std::u16string_view formula);
 
 }  // namespace cli

@@ -103,10 +103,6 @@ place where it went wrong, a fault at some X by that X and its sample.
 
 )help";
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 // "a, b or c"
 std::string Listed(const std::vector<std::string_view>& names) {
   std::string text;
@@ -117,10 +113,10 @@ std::string Listed(const std::vector<std::string_view>& names) {
   return text;
 }
 
-const FormatEntry& FormatNamed(std::string_view name) {
-  if (const FormatEntry* entry = FindFormat(name)) return *entry;
+const formats::FormatEntry& FormatNamed(std::string_view name) {
+  if (const formats::FormatEntry* entry = formats::FindFormat(name)) return *entry;
   std::vector<std::string_view> names;
-  for (const FormatEntry& entry : Formats()) names.push_back(entry.name);
+  for (const formats::FormatEntry& entry : formats::Formats()) names.push_back(entry.name);
   throw UsageError("--format is " + Listed(names) + ", not " + Quoted(name));
 }
 
@@ -195,7 +191,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   options.format = &FormatNamed(format.value_or("asm"));
   if (name && options.format->is_name == nullptr) {
     std::vector<std::string_view> naming;
-    for (const FormatEntry& entry : Formats()) {
+    for (const formats::FormatEntry& entry : formats::Formats()) {
       if (entry.is_name != nullptr) naming.push_back(entry.name);
     }
     throw UsageError("--name needs --format " + Listed(naming));
@@ -216,6 +212,15 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   options.output = output.value_or(std::string(options.format->default_file));
   options.report = CheckedReportOptions(report_options);
   return options;
+}
+
+// Piece by piece: "'" + std::string(text) has GCC 12 at -O3 warn falsely
+// (-Wrestrict) about the insert at position 0 behind it.
+std::string Quoted(std::string_view text) {
+  std::string quoted = "'";
+  quoted += text;
+  quoted += '\'';
+  return quoted;
 }
 
 std::string HelpText() {

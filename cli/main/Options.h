@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "ReportOptions.h"
-#include "cli/FormatRegistry.h"
-#include "table/TableFormat.h"
+#include "formats/Registry.h"
+#include "formats/TableFormat.h"
 
 namespace cli {
 
@@ -19,9 +19,9 @@ struct Options {
   std::string formula;  // "-": read from standard input
   std::string title;
   std::string output;  // "-": standard output
-  const FormatEntry* format = nullptr;
+  const formats::FormatEntry* format = nullptr;
   std::string name;  // the array's name; empty for a format without one
-  table::TableShape shape;
+  formats::TableShape shape;
   ReportOptions report;
 };
 
@@ -30,6 +30,9 @@ class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
+
+// A value of the command line as a UsageError shows it: 'value'.
+std::string Quoted(std::string_view text);
 
 // The options after the program's name, as "--option value" or
 // "--option=value" (--signed without a value); the format's, the output's

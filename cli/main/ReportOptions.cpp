@@ -21,10 +21,6 @@ constexpr std::uint64_t kLongestPeriod = std::uint64_t{1} << 24;
 const std::string_view kReportOptions[] = {"--report", "--clock", "--accumulator", "--step",
                                            "--plot",   "--wav",   "--tone",        "--seconds"};
 
-std::string Quoted(std::string_view text) {
-  return "'" + std::string(text) + "'";
-}
-
 bool IsDigits(std::string_view text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });

@@ -5,27 +5,20 @@
 #include <optional>
 
 #include "StandardStreams.h"
-#include "cli/Utf8.h"
-#include "table/Evaluator.h"
-#include "table/Sampling.h"
+#include "Utf8Path.h"
+#include "formats/TableFormat.h"
+#include "formats/Utf8.h"
 #include "table/TableFile.h"
 
 #ifdef MORVANE_ANALYSIS
+#include "analysis/Chart.h"
 #include "analysis/Dds.h"
 #include "analysis/Figures.h"
-#include "analysis/Plot.h"
 #include "analysis/Report.h"
 #include "analysis/Wav.h"
 #endif
 
 namespace cli {
-namespace {
-
-[[maybe_unused]] std::filesystem::path PathOf(std::string_view utf8) {
-  return std::u8string(utf8.begin(), utf8.end());
-}
-
-}  // namespace
 
 // Without the analysis, TakeReportOptions refuses every option that leads here.
 void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]] int bits,
@@ -35,15 +28,15 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
                   [[maybe_unused]] std::u16string_view title,
                   [[maybe_unused]] bool table_on_standard_output) {
 #ifdef MORVANE_ANALYSIS
-  const analysis::Shape shape{values.size(), bits, is_signed};
+  const formats::TableShape shape{values.size(), bits, is_signed};
   const analysis::TableFigures figures = analysis::AnalyseTable(shape, values, formula);
   if (!options.plot.empty()) {
-    table::ReplaceFileContents(
-        PathOf(options.plot),
-        analysis::PlotSvg(Utf8FromUtf16(std::u16string(title)), shape, values, formula, figures));
+    table::ReplaceFileContents(PathFromUtf8(options.plot),
+                               analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)),
+                                                  shape, values, formula, figures));
   }
   if (!options.wav.empty()) {
-    table::ReplaceFileContents(PathOf(options.wav),
+    table::ReplaceFileContents(PathFromUtf8(options.wav),
                                analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
   if (options.report == ReportOptions::Report::kNone) return;

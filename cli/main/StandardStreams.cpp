@@ -9,7 +9,7 @@
 #include <io.h>
 #include <windows.h>
 
-#include "cli/Utf8.h"
+#include "formats/Utf8.h"
 #endif
 
 #include "table/IoErrors.h"
@@ -46,7 +46,7 @@ bool WroteToConsole(std::FILE* stream, std::string_view text) {
   const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   DWORD mode = 0;
   if (console == INVALID_HANDLE_VALUE || !::GetConsoleMode(console, &mode)) return false;
-  const std::u16string utf16 = Utf16FromUtf8(text);
+  const std::u16string utf16 = formats::Utf16FromUtf8(text);
   const std::wstring wide(utf16.begin(), utf16.end());
   DWORD written = 0;
   if (!::WriteConsoleW(console, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr))

@@ -11,8 +11,9 @@
 
 #include "ReportTool.h"
 #include "StandardStreams.h"
-#include "cli/Utf8.h"
-#include "table/Evaluator.h"
+#include "Utf8Path.h"
+#include "formats/Utf8.h"
+#include "table/LinkedEvaluator.h"
 #include "table/TableOutput.h"
 
 namespace cli {
@@ -37,25 +38,19 @@ class StandardOutput final : public TextInMemory {
   void Close() override { WriteStandardOutput(Text()); }
 };
 
-// The command line's file name is UTF-8 on every host; made from plain chars,
-// a path on Windows would read it in the ANSI code page.
-std::filesystem::path PathFromUtf8(std::string_view utf8) {
-  return std::u8string(utf8.begin(), utf8.end());
-}
-
 // The table, and what the report options ask of it once it is written: the
 // samples are kept only then, so that a large table is otherwise never held.
-table::RequestOutcome Write(const Options& options, const std::u16string& formel,
+table::RequestOutcome Write(const Options& options, const std::u16string& formula,
                             table::TableOutput& output, bool to_standard_output) {
-  const std::u16string titel = Utf16FromUtf8(options.title);
-  const std::unique_ptr<table::TableFormat> format = options.format->make(options.name);
+  const std::u16string title = formats::Utf16FromUtf8(options.title);
+  const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
   std::vector<std::int32_t> values;
   std::vector<long double> exact;
-  std::function<void(const table::Sample&, std::size_t)> keep;
+  std::function<void(const formats::Sample&, std::size_t)> keep;
   if (options.report.Any()) {
     values.reserve(options.shape.samples);
     exact.reserve(options.shape.samples);
-    keep = [&](const table::Sample& sample, std::size_t) {
+    keep = [&](const formats::Sample& sample, std::size_t) {
       values.push_back(sample.value);
       exact.push_back(sample.f);
     };
@@ -64,10 +59,10 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formel
   // many calls of the library would.
   table::LinkedEvaluator evaluator;
   const table::RequestOutcome outcome =
-      table::WriteTable(evaluator, table::TextSource::Fixed(formel),
-                        table::TextSource::Fixed(titel), options.shape, *format, output, keep);
+      table::WriteTable(evaluator, table::TextSource::Fixed(formula),
+                        table::TextSource::Fixed(title), options.shape, *format, output, keep);
   if (outcome == table::RequestOutcome::kWritten && options.report.Any()) {
-    WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, titel,
+    WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, title,
                  to_standard_output);
   }
   return outcome;
@@ -75,21 +70,21 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formel
 
 }  // namespace
 
-table::RequestOutcome WriteTable(const Options& options, const std::u16string& formel) {
+table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula) {
   if (options.output == "-") {
     StandardOutput output;
-    return Write(options, formel, output, true);
+    return Write(options, formula, output, true);
   }
   table::TableFileOutput output(PathFromUtf8(options.output), table::DefaultFileSystem(),
                                 table::kCommandLineBufferSize);
-  return Write(options, formel, output, false);
+  return Write(options, formula, output, false);
 }
 
-std::optional<std::string> TableBytes(const Options& options, const std::u16string& formel) {
+std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula) {
   TextInMemory output;
   Options in_memory = options;
   in_memory.report = {};
-  if (Write(in_memory, formel, output, false) == table::RequestOutcome::kFormulaRefused) {
+  if (Write(in_memory, formula, output, false) == table::RequestOutcome::kFormulaRefused) {
     return std::nullopt;
   }
   return output.Text();

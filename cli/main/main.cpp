@@ -13,10 +13,10 @@
 #include "Options.h"
 #include "StandardStreams.h"
 #include "TableTool.h"
-#include "cli/Utf8.h"
+#include "formats/Utf8.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
-#include "table/TableRequest.h"
+#include "table/WriteTable.h"
 
 namespace {
 
@@ -54,11 +54,11 @@ int Run(const std::vector<std::string_view>& args) {
     case cli::Options::Action::kWriteTable:
       break;
   }
-  const std::u16string formel = cli::FormulaOf(options.formula, cli::ReadStandardInput);
+  const std::u16string formula = cli::FormulaOf(options.formula, cli::ReadStandardInput);
   try {
-    if (cli::WriteTable(options, formel) == table::RequestOutcome::kFormulaRefused) {
+    if (cli::WriteTable(options, formula) == table::RequestOutcome::kFormulaRefused) {
       Fail(table::kFormulaRejected, ExitStatus::kFormulaRejected);
-      cli::WriteStandardError(cli::RefusalPlace(formel, kPrefix));
+      cli::WriteStandardError(cli::RefusalPlace(formula, kPrefix));
       return Code(ExitStatus::kFormulaRejected);
     }
   } catch (const table::FloatError& error) {
@@ -96,7 +96,7 @@ int wmain(int argc, wchar_t* argv[]) {
   std::vector<std::string> utf8;
   for (int i = 1; i < argc; ++i) {
     const std::wstring_view arg = argv[i];
-    utf8.push_back(cli::Utf8FromUtf16(std::u16string(arg.begin(), arg.end())));
+    utf8.push_back(formats::Utf8FromUtf16(std::u16string(arg.begin(), arg.end())));
   }
   return Main(std::vector<std::string_view>(utf8.begin(), utf8.end()));
 }

@@ -14,12 +14,14 @@
 #include <sys/resource.h>
 #endif
 
-#include "cli/CHeader.h"
+#include "formats/Formats.h"
+#include "formats/GroupedWriter.h"
 #include "table/FloatError.h"
 #include "table/TableRequest.h"
 #include "testsupport/Files.h"
 #include "testsupport/HeldFile.h"
 #include "testsupport/Subprocess.h"
+#include "testsupport/TableValues.h"
 
 namespace cli {
 namespace {
@@ -49,19 +51,19 @@ ProgramRun MorvaneTable(const std::filesystem::path& directory, std::vector<std:
 
 class StandInWindow : public table::RequestView {
  public:
-  StandInWindow(std::u16string formel, std::u16string titel)
-      : formel_(std::move(formel)), titel_(std::move(titel)) {}
+  StandInWindow(std::u16string formula, std::u16string title)
+      : formula_(std::move(formula)), title_(std::move(title)) {}
   void BlankField() override {}
-  std::u16string FormelText() const override { return formel_; }
-  std::u16string TitelText() const override { return titel_; }
+  std::u16string FormelText() const override { return formula_; }
+  std::u16string TitelText() const override { return title_; }
   void ShowMessage(const std::string& text) override { message = text; }
   void RedrawTable() override {}
 
   std::string message;
 
  private:
-  std::u16string formel_;
-  std::u16string titel_;
+  std::u16string formula_;
+  std::u16string title_;
 };
 
 // What the window's request leaves for these texts, and the exit status that
@@ -70,15 +72,15 @@ struct WindowResult {
   int status = kWritten;
   std::string file;     // when written
   std::string message;  // otherwise
-  table::Table tabelle{};
+  table::Table entries{};
 };
 
-WindowResult RunWindow(const std::u16string& formel, const std::u16string& titel) {
+WindowResult RunWindow(const std::u16string& formula, const std::u16string& title) {
   TempDir dir;
-  StandInWindow window(formel, titel);
+  StandInWindow window(formula, title);
   WindowResult result;
   try {
-    table::RunTableRequest(window, result.tabelle, dir.path() / table::kTableFileName);
+    table::RunTableRequest(window, result.entries, dir.path() / table::kTableFileName);
     if (window.message == table::kFormulaRejected) {
       result.status = kRefused;
       result.message = window.message;
@@ -122,8 +124,8 @@ TEST(MorvaneTableTest, AsmIsTheWindowsTableFile) {
     const char* name;
     std::string formula;  // as the command line holds them: UTF-8
     std::string title;
-    std::u16string formel;  // as the window's boxes hold them
-    std::u16string titel;
+    std::u16string box_formula;  // as the window's boxes hold them
+    std::u16string box_title;
     int status;
   };
   const std::string sine = "128 + 127 * Sin (X)";
@@ -152,7 +154,7 @@ TEST(MorvaneTableTest, AsmIsTheWindowsTableFile) {
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
-    const WindowResult window = RunWindow(row.formel, row.titel);
+    const WindowResult window = RunWindow(row.box_formula, row.box_title);
     ASSERT_EQ(window.status, row.status) << window.message;
     for (const bool to_output : {false, true}) {
       SCOPED_TRACE(to_output ? "to standard output" : "to the file");
@@ -168,7 +170,7 @@ TEST(MorvaneTableTest, FormulaFromStandardInput) {
   struct Row {
     const char* name;
     std::string input;
-    std::u16string formel;  // what the window's box would hold
+    std::u16string formula;  // what the window's box would hold
   };
   const Row rows[] = {
       {"one line", "X * 128 / Pi\n", u"X * 128 / Pi"},
@@ -184,7 +186,7 @@ TEST(MorvaneTableTest, FormulaFromStandardInput) {
     SCOPED_TRACE(row.name);
     TempDir dir;
     const ProgramRun run = MorvaneTable(dir.path(), {"--formula", "-", "--title", "t"}, row.input);
-    ExpectSameAsWindow(run, dir.path(), RunWindow(row.formel, u"t"), false);
+    ExpectSameAsWindow(run, dir.path(), RunWindow(row.formula, u"t"), false);
   }
 }
 
@@ -341,8 +343,8 @@ TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {
        "dds_tabelle"},
   };
   const std::string title = "S\u00E4gezahn */ \u20AC\r\n";
-  const std::u16string titel = u"S\u00E4gezahn */ \u20AC\r\n";
-  const WindowResult window = RunWindow(u"X * 128 / Pi", titel);
+  const std::u16string title_utf16 = u"S\u00E4gezahn */ \u20AC\r\n";
+  const WindowResult window = RunWindow(u"X * 128 / Pi", title_utf16);
   ASSERT_EQ(window.status, kWritten);
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -352,7 +354,9 @@ TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {
     const ProgramRun run = MorvaneTable(dir.path(), args);
     EXPECT_EQ(run.exit_code, kWritten);
     EXPECT_EQ(run.err, "");
-    const std::string expected = CHeaderText(titel, row.array, window.tabelle);
+    const std::string expected =
+        formats::WholeText(*formats::MakeCFormat(row.array), title_utf16, formats::TableShape{},
+                           testsupport::SamplesOf(window.entries));
     if (row.file == nullptr) {
       EXPECT_EQ(run.out, expected);
       EXPECT_TRUE(NamesIn(dir.path()).empty());

@@ -12,8 +12,8 @@
 #include <cmath>
 #include <limits>
 
-#include "MathFuncRounding.h"
 #include "Program.h"
+#include "RoundHalfEven.h"
 #include "RoundedOnce.h"
 
 namespace mathfunc {
@@ -31,8 +31,6 @@ inline Outcome Checked(long double r, bool pole) {
   if (std::isnan(r)) return {detail::kNaN, Fault::kInvalid};
   return {detail::kNaN, pole ? Fault::kDivByZero : Fault::kOverflow};
 }
-
-using mathfunc::RoundHalfEven;  // ties to even, in MathFuncRounding.h
 
 }  // namespace detail
 
@@ -96,7 +94,7 @@ using mathfunc::RoundHalfEven;  // ties to even, in MathFuncRounding.h
     case Unary::kFrac:
       return {a - std::trunc(a), Fault::kNone};
     case Unary::kRound:
-      return {detail::RoundHalfEven(a), Fault::kNone};
+      return {RoundHalfEven(a), Fault::kNone};
     case Unary::kFloor:
       return {std::floor(a), Fault::kNone};
     case Unary::kCeil:

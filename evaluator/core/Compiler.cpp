@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "Lexer.h"
+#include "mathfunc/SyntaxError.h"
 
 namespace mathfunc {
 namespace {

@@ -35,8 +35,8 @@ class EvaluationModes {
     if ((caller_x87_ & kX87Modes) != kX87Wanted) SetX87(caller_x87_);
 #if defined(__SSE2__)
     if (caller_sse_rounding_ != 0) {
-      // Only the rounding bits go back: the status flags the evaluation
-      // raised are part of its answer.
+      // Only the rounding bits go back: the status flags are the C
+      // functions' to set (src/MathFunc.cpp), not the guard's.
       std::uint32_t mxcsr;
       __asm__ volatile("stmxcsr %0" : "=m"(mxcsr) : : "memory");
       SetMxcsr((mxcsr & ~kSseRounding) | caller_sse_rounding_);

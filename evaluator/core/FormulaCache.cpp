@@ -7,9 +7,9 @@
 
 namespace mathfunc {
 
-const std::optional<Program>& FormulaCache::Get(const unsigned char* formel) {
-  const std::size_t length = formel[0];
-  const char* bytes = reinterpret_cast<const char*>(formel + 1);
+const std::optional<Program>& FormulaCache::Get(const unsigned char* formula) {
+  const std::size_t length = formula[0];
+  const char* bytes = reinterpret_cast<const char*>(formula + 1);
   if (program_matches_text_ && text_.size() == length &&
       std::memcmp(text_.data(), bytes, length) == 0) {
     return program_;

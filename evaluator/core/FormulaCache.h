@@ -14,7 +14,7 @@ class FormulaCache {
  public:
   // The compiled form of the length-prefixed text, or empty for a syntax error.
   // Reads the length byte and exactly that many bytes after it.
-  const std::optional<Program>& Get(const unsigned char* formel);
+  const std::optional<Program>& Get(const unsigned char* formula);
 
  private:
   std::string text_;

@@ -1,72 +1,44 @@
 // SPDX-License-Identifier: MIT
-#include "FormulaEvaluator.h"
+#include "mathfunc/FormulaEvaluator.h"
 
-#include <cfenv>
-#include <limits>
+#include <optional>
 
 #include "EvaluationModes.h"
-#include "MathFuncFlags.h"
+#include "FormulaCache.h"
+#include "Program.h"
 
 namespace mathfunc {
-namespace {
 
-constexpr long double kNaN = std::numeric_limits<long double>::quiet_NaN();
+FormulaEvaluator::~FormulaEvaluator() = default;
 
-int FlagOf(Fault fault) {
-  switch (fault) {
-    case Fault::kNone:
-      return 0;
-    case Fault::kDivByZero:
-      return FE_DIVBYZERO;
-    case Fault::kInvalid:
-      return FE_INVALID;
-    case Fault::kOverflow:
-      return FE_OVERFLOW;
-  }
-  return FE_INVALID;  // not reached: every fault returns above
+void FormulaEvaluator::CacheDeleter::operator()(FormulaCache* cache) const {
+  delete cache;
 }
 
-}  // namespace
-
-long double Fail(Fault fault) {
-  std::feclearexcept(MATHFUNC_FAULT_FLAGS);
-  std::feraiseexcept(FlagOf(fault));
-  return kNaN;
+FormulaCache& FormulaEvaluator::Cache() {
+  if (!cache_) cache_.reset(new FormulaCache());
+  return *cache_;
 }
 
-void FormulaEvaluator::Definiere(const unsigned char* formel) {
+void FormulaEvaluator::Definiere(const unsigned char* formula) {
   const EvaluationModes modes;  // constant parts are worked out now
   try {
     defined_formula_failed_ = true;
-    if (formel == nullptr) return;
-    defined_formula_failed_ = !cache_.Get(formel).has_value();
+    if (formula == nullptr) return;
+    defined_formula_failed_ = !Cache().Get(formula).has_value();
   } catch (...) {
     defined_formula_failed_ = true;
   }
-  // Whatever working out the constant parts raised is no concern of the caller's.
-  std::feclearexcept(MATHFUNC_FAULT_FLAGS);
 }
 
-long double FormulaEvaluator::F_von_X(const unsigned char* formel, double x) {
-  long double y = kNaN;
-  F_von_X_Many(formel, {&x, 1}, {&y, 1});
-  return y;
-}
-
-std::size_t FormulaEvaluator::F_von_X_Many(const unsigned char* formel, std::span<const double> xs,
-                                           std::span<long double> ys) {
+Evaluated FormulaEvaluator::F_von_X_Many(const unsigned char* formula, std::span<const double> xs,
+                                         std::span<long double> ys) {
+  if (xs.empty()) return {};
   const EvaluationModes modes;
   try {
-    if (xs.empty()) return 0;
-    if (formel == nullptr) {
-      ys[0] = Fail(Fault::kInvalid);
-      return 0;
-    }
-    const std::optional<Program>& program = cache_.Get(formel);
-    if (!program) {
-      ys[0] = Fail(Fault::kInvalid);
-      return 0;
-    }
+    if (formula == nullptr) return {0, Fault::kInvalid};
+    const std::optional<Program>& program = Cache().Get(formula);
+    if (!program) return {0, Fault::kInvalid};
     std::size_t i = 0;
     // Two at a time while none faults; from a pair with a fault on, one at
     // a time, so that the first fault is found where it is.
@@ -76,18 +48,12 @@ std::size_t FormulaEvaluator::F_von_X_Many(const unsigned char* formel, std::spa
     for (; i < xs.size(); ++i) {
       Fault fault = Fault::kNone;
       ys[i] = program->Run(xs[i], fault);
-      if (fault != Fault::kNone) {
-        ys[i] = Fail(fault);
-        return i;
-      }
+      if (fault != Fault::kNone) return {i, fault};
     }
-    // Only a fault raises a flag that stays: a value judged sound leaves none.
-    ClearFaultFlags();
-    return xs.size();
+    return {xs.size(), Fault::kNone};
   } catch (...) {
     // Run throws nothing; the look-up may fail to allocate before any value.
-    ys[0] = Fail(Fault::kInvalid);
-    return 0;
+    return {0, Fault::kInvalid};
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <limits>
 
+#include "MpfrNumber.h"
+
 namespace mathfunc {
 namespace {
 
@@ -36,28 +38,13 @@ class Binary80Range {
   mpfr_exp_t emax_;
 };
 
-class Number {
- public:
-  explicit Number(long double value) {
-    mpfr_init2(v_, std::numeric_limits<long double>::digits);
-    mpfr_set_ld(v_, value, MPFR_RNDN);  // exact
-  }
-  ~Number() { mpfr_clear(v_); }
-  Number(const Number&) = delete;
-  Number& operator=(const Number&) = delete;
-  mpfr_ptr get() { return v_; }
-
- private:
-  mpfr_t v_;
-};
-
 // `compute` rounds the exact result to 64 bits (MPFR's ternary value says
 // which way); subnormalizing rounds it to the subnormal grid from the exact
 // value, not from the 64 bits.
 template <typename Compute>
 long double Rounded(Compute compute) {
   const Binary80Range range;
-  Number result(0.0L);
+  MpfrNumber result;
   const int inexact = compute(result.get());
   mpfr_subnormalize(result.get(), inexact, MPFR_RNDN);
   return mpfr_get_ld(result.get(), MPFR_RNDN);
@@ -101,13 +88,13 @@ Function MpfrFunction(Unary op) {
 long double NearestByMpfr(Unary op, long double a) {
   const Function f = MpfrFunction(op);
   if (f == nullptr) return std::numeric_limits<long double>::quiet_NaN();  // no such function
-  Number x(a);
+  MpfrNumber x(a);
   return Rounded([&](mpfr_ptr r) { return f(r, x.get(), MPFR_RNDN); });
 }
 
 long double PowerByMpfr(long double a, long double b) {
-  Number x(a);
-  Number y(b);
+  MpfrNumber x(a);
+  MpfrNumber y(b);
   return Rounded([&](mpfr_ptr r) { return mpfr_pow(r, x.get(), y.get(), MPFR_RNDN); });
 }
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-namespace mathfunc {
+#include "mathfunc/Fault.h"
 
-enum class Fault : unsigned char { kNone, kDivByZero, kInvalid, kOverflow };
+namespace mathfunc {
 
 // The operations of one operand: the sign and the functions.
 enum class Unary : unsigned char {

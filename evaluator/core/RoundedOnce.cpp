@@ -16,13 +16,6 @@
 namespace mathfunc {
 namespace {
 
-// Binary128 units each libquadmath function may be off by. glibc's tables
-// for the binary128 code libquadmath copies record at most 1 unit for asinq,
-// acosq, atanq, tanq, expq and logq and at most 2 for sinq, cosq, sinhq,
-// coshq, tanhq, log10q and powq on x86-64; 16 covers them all eightfold and
-// costs nothing but an MPFR call for one argument in 2^44.
-constexpr unsigned kFirstRungUnits = 16;
-
 // Near 0 for Exp, Cos, Cosh and the odd functions, and near 1 for Ln and
 // the power, the middle rungs gain their accuracy; every argument whose
 // result a first rung leaves undecided for a structural reason lies far
@@ -38,18 +31,19 @@ Quad Q(int k) {
   return static_cast<Quad>(k);
 }
 
-// The first rung's result where it is decided, else the middle rung's, else
-// the top rung's.
+// The first rung's result where it is decided (`units` its error bound,
+// RoundedOnce.h), else the middle rung's, else the top rung's. A wider bound
+// costs nothing but a middle or top rung for one argument in 2^48 / units.
 template <typename Middle, typename Top>
-long double Climb(Quad first, Middle middle, Top top) {
-  if (!NearHalfway(first, kFirstRungUnits)) return static_cast<long double>(first);
+long double Climb(Quad first, unsigned units, Middle middle, Top top) {
+  if (!NearHalfway(first, units)) return static_cast<long double>(first);
   if (const std::optional<long double> decided = middle()) return *decided;
   return top();
 }
 
 template <typename Middle>
 long double Climb(Quad first, Unary op, long double a, Middle middle) {
-  return Climb(first, middle, [&] { return NearestByMpfr(op, a); });
+  return Climb(first, kFirstRungUnits, middle, [&] { return NearestByMpfr(op, a); });
 }
 
 bool IsSubnormal(Quad q) {
@@ -214,7 +208,7 @@ long double PowRoundedOnce(long double a, long double b) {
     if (IsSubnormal(q)) return WithSignOf(q, FromSquareRoot(powq(base, static_cast<Quad>(b) / 2)));
     return std::nullopt;
   };
-  return Climb(q, middle, [&] { return PowerByMpfr(a, b); });
+  return Climb(q, kPowerFirstRungUnits, middle, [&] { return PowerByMpfr(a, b); });
 }
 
 }  // namespace mathfunc

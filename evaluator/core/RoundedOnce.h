@@ -6,9 +6,10 @@
 // hands the argument one rung up.
 //
 // 1. binary128 (libquadmath), a few units in its last place from the exact
-//    result. Rounded as it stands unless it lies within those units of a
-//    point halfway between two long doubles: about one argument in 2^44 at
-//    random, but every time near the exact points of a function, where its
+//    result (kFirstRungUnits below). Rounded as it stands unless it lies
+//    within those units of a point halfway between two long doubles: about
+//    one argument in 2^44 at random, but every time near the exact points of
+//    a function, where its
 //    series is the argument plus a tail that falls on a halfway point (the
 //    odd functions near 0: Sin(4.2308135722580824e-10)), one plus such a
 //    tail (Cos, Cosh, Exp near 0; Tanh near +-1), a tail alone (Ln near 1,
@@ -22,6 +23,18 @@
 // 3. MPFR (MpfrRung.h), which always decides; exact ties end here.
 
 namespace mathfunc {
+
+// How many binary128 units from the exact result the first rung takes
+// libquadmath's results to be. Measured, not proven: no bound is proven for
+// libquadmath's functions, so FirstRungTest.cpp hunts each one's largest
+// error where its argument reduction, its tables' breakpoints and its
+// function's structure put it, holds the largest it finds to a quarter of
+// these, and checks the rung's decisions there against MPFR. The unary
+// functions come to about 2 units. The power's error grows with the
+// magnitude of its result's exponent (its logarithm carries a relative error
+// near 2^-122): about 26 units towards either end of the long double range.
+inline constexpr unsigned kFirstRungUnits = 16;
+inline constexpr unsigned kPowerFirstRungUnits = 128;
 
 long double SinRoundedOnce(long double a);
 long double CosRoundedOnce(long double a);

@@ -29,7 +29,7 @@ extern "C" {
 /* Takes the formula that the next call of Fehler judges, and compiles it, so
  * that the F_von_X calls that follow find it ready. The language is described
  * in docs/formula.md. */
-MATHFUNC_API void Definiere(const unsigned char* formel);
+MATHFUNC_API void Definiere(const unsigned char* formula);
 
 /* Non-zero exactly when the formula last given to Definiere cannot be evaluated. */
 MATHFUNC_API unsigned char Fehler(void);
@@ -45,7 +45,7 @@ MATHFUNC_API unsigned char Fehler(void);
  * Definiere and F_von_X compute with 64-bit precision and rounding to nearest
  * whatever the calling thread has set, and leave the thread's modes as they
  * found them. */
-MATHFUNC_API long double F_von_X(const unsigned char* formel, double x);
+MATHFUNC_API long double F_von_X(const unsigned char* formula, double x);
 
 #ifdef __cplusplus
 }

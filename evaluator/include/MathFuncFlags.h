@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// For C++ callers of F_von_X: the fault flags it reports, lowered before a
-// call so that the flags after it are the call's own.
+// For C++ on either side of F_von_X: lowering the fault flags by which it
+// reports a fault, as it does itself on success.
 
 #include <cfenv>
 

@@ -2,9 +2,10 @@
 // The transcendental functions and the power against MPFR: each result is the
 // long double nearest the exact value (ties to even, in the binary80 format
 // with its exponent range and subnormals), or, where that is no finite
-// number, the matching fault. At special points, at a few thousand seeded
-// random points per function, and at arguments built to lie next to halfway
-// points (HalfwayCases.h).
+// number, the matching fault, worked out by another road than the
+// evaluator's own top rung (NearestLongDouble.h). At special points, at a few
+// thousand seeded random points per function, and at arguments built to lie
+// next to halfway points (HalfwayCases.h).
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
@@ -23,46 +24,33 @@
 
 #include "HalfwayCases.h"
 #include "MathFunc.h"
-#include "MathFuncText.h"
 #include "MpfrNumber.h"
+#include "NearestLongDouble.h"
+#include "mathfunc/FormulaText.h"
 
 namespace {
+
+using mathfunc::MpfrNumber;
 
 using Limits = std::numeric_limits<long double>;
 constexpr int kLeast = -16445;  // binary exponent of the smallest subnormal
 constexpr int kMost = 16383;    // and of the largest finite value
 
-// A value, or the flag of a fault.
-struct Result {
-  long double value = 0.0L;
-  int fault = 0;
-};
-
-// `compute` writes the exact result rounded to 64 bits into its argument and
-// returns MPFR's ternary value; subnormalizing then rounds it as binary80
-// does below 2^-16382. Needs the binary80 exponent range (Accuracy fixture).
-template <typename Compute>
-Result Nearest(Compute compute) {
-  Mpfr r;
-  mpfr_clear_flags();
-  const int inexact = compute(r.get());
-  mpfr_subnormalize(r.get(), inexact, MPFR_RNDN);
-  if (mpfr_nan_p(r.get())) return {0.0L, FE_INVALID};
-  if (mpfr_inf_p(r.get())) return {0.0L, mpfr_divby0_p() ? FE_DIVBYZERO : FE_OVERFLOW};
-  return {mpfr_get_ld(r.get(), MPFR_RNDN), 0};
-}
+using oracle::Result;
 
 using MpfrFunction = int (*)(mpfr_ptr, mpfr_srcptr, mpfr_rnd_t);
 
 Result NearestOf(MpfrFunction f, long double a) {
-  Mpfr x(a);
-  return Nearest([&](mpfr_ptr r) { return f(r, x.get(), MPFR_RNDN); });
+  MpfrNumber x(a);
+  return oracle::NearestLongDouble(
+      [&](mpfr_ptr r, mpfr_rnd_t rounding) { f(r, x.get(), rounding); });
 }
 
 Result NearestPower(long double a, long double b) {
-  Mpfr x(a);
-  Mpfr y(b);
-  return Nearest([&](mpfr_ptr r) { return mpfr_pow(r, x.get(), y.get(), MPFR_RNDN); });
+  MpfrNumber x(a);
+  MpfrNumber y(b);
+  return oracle::NearestLongDouble(
+      [&](mpfr_ptr r, mpfr_rnd_t rounding) { mpfr_pow(r, x.get(), y.get(), rounding); });
 }
 
 // 21 significant digits tell any two long doubles apart, and the evaluator
@@ -95,6 +83,8 @@ std::string Describe(const Result& r) {
       return "invalid operation";
     case FE_OVERFLOW:
       return "overflow";
+    case oracle::kUndecided:
+      return "undecided by the oracle";
     default:
       return "flags " + std::to_string(r.fault);
   }
@@ -126,7 +116,7 @@ struct Point {
 // and its two neighbours.
 template <typename Exact>
 void AddAround(std::vector<Point>& points, const std::string& name, Exact exact) {
-  Mpfr wide(0.0L, 128);
+  MpfrNumber wide(0.0L, 128);
   exact(wide.get());
   const long double a = mpfr_get_ld(wide.get(), MPFR_RNDN);
   points.push_back({"below " + name, Down(a)});
@@ -209,7 +199,7 @@ std::vector<Point> ExpThresholds() {
   });
   AddAround(points, "ln of twice the largest", [&](mpfr_ptr r) {
     ln(Limits::max())(r);
-    Mpfr ln2(0.0L, 128);
+    MpfrNumber ln2(0.0L, 128);
     mpfr_const_log2(ln2.get(), MPFR_RNDN);
     mpfr_add(r, r, ln2.get(), MPFR_RNDN);
   });
@@ -264,27 +254,6 @@ constexpr Band kAnySize{0.0L, kLeast, kMost, 0};
 constexpr Band kModerate{0.0L, -70, 70, 0};
 constexpr Band kExpRange{0.0L, -70, 14, 0};  // past every threshold of Exp
 
-class Binary80Reference : public ::testing::Test {
- protected:
-  // MPFR's exponents are one above binary80's (significand in [1/2, 1)):
-  // the smallest subnormal 2^-16445 is 0.5 * 2^-16444, and every finite
-  // value lies below 2^16384.
-  static void SetUpTestSuite() {
-    saved_emin_ = mpfr_get_emin();
-    saved_emax_ = mpfr_get_emax();
-    mpfr_set_emin(kLeast + 1);
-    mpfr_set_emax(kMost + 1);
-  }
-  static void TearDownTestSuite() {
-    mpfr_set_emin(saved_emin_);
-    mpfr_set_emax(saved_emax_);
-  }
-
- private:
-  static inline mpfr_exp_t saved_emin_;
-  static inline mpfr_exp_t saved_emax_;
-};
-
 struct FunctionCase {
   const char* name;  // as written in a formula
   MpfrFunction reference;
@@ -326,8 +295,7 @@ std::uint64_t Seed(std::string_view name) {
   return hash;
 }
 
-class FunctionAccuracyTest : public Binary80Reference,
-                             public ::testing::WithParamInterface<FunctionCase> {};
+class FunctionAccuracyTest : public ::testing::TestWithParam<FunctionCase> {};
 
 TEST_P(FunctionAccuracyTest, NearestAtSpecialAndRandomPoints) {
   const FunctionCase& f = GetParam();
@@ -350,9 +318,7 @@ std::string PowerFormula(long double a, long double b) {
   return "(" + Literal(a) + ")^(" + Literal(b) + ")";
 }
 
-class PowerAccuracyTest : public Binary80Reference {};
-
-TEST_F(PowerAccuracyTest, CornerCases) {
+TEST(PowerAccuracyTest, CornerCases) {
   const struct {
     const char* name;
     long double a;
@@ -403,7 +369,7 @@ TEST_F(PowerAccuracyTest, CornerCases) {
   }
 }
 
-TEST_F(PowerAccuracyTest, RandomPoints) {
+TEST(PowerAccuracyTest, RandomPoints) {
   const struct {
     Band base;
     Band exponent;
@@ -437,11 +403,9 @@ TEST(MpfrBuild, KeepsItsStatePerThread) {
   EXPECT_TRUE(mpfr_buildopt_tls_p());
 }
 
-class HalfwayAccuracyTest : public Binary80Reference {};
-
 // Every case lies within a binary128 unit of a halfway point, where rounding
 // a binary128 result once more goes wrong half the time.
-TEST_F(HalfwayAccuracyTest, ConstructedArgumentsRoundToTheNearest) {
+TEST(HalfwayAccuracyTest, ConstructedArgumentsRoundToTheNearest) {
   struct Count {
     int cases = 0;
     int wrong = 0;

@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "MathFunc.h"
-#include "MathFuncText.h"
+#include "mathfunc/FormulaText.h"
 
 namespace {
 

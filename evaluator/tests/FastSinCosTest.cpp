@@ -25,6 +25,8 @@
 
 namespace {
 
+using mathfunc::MpfrNumber;
+
 using mathfunc::FastCos;
 using mathfunc::FastSin;
 using Limits = std::numeric_limits<long double>;
@@ -42,7 +44,7 @@ std::optional<long double> Fast(Function f, long double a) {
 // The exact f(a) to `precision` bits, rounded to nearest. Every result here
 // is a normal long double or a itself, so 64 bits are the binary80 rounding.
 void Exact(Function f, long double a, mpfr_ptr result) {
-  Mpfr x(a);
+  MpfrNumber x(a);
   if (f == Function::kSin) {
     mpfr_sin(result, x.get(), MPFR_RNDN);
   } else {
@@ -51,7 +53,7 @@ void Exact(Function f, long double a, mpfr_ptr result) {
 }
 
 long double Nearest(Function f, long double a) {
-  Mpfr r;
+  MpfrNumber r;
   Exact(f, a, r.get());
   return mpfr_get_ld(r.get(), MPFR_RNDN);
 }
@@ -86,7 +88,7 @@ struct Tally {
 // The distance of the exact f(a) from the nearest halfway point, in units in
 // the last place on that side.
 double UlpsFromHalfway(Function f, long double a) {
-  Mpfr exact(0.0L, 256), rounded, neighbour, halfway(0.0L, 256), distance(0.0L, 256);
+  MpfrNumber exact(0.0L, 256), rounded, neighbour, halfway(0.0L, 256), distance(0.0L, 256);
   Exact(f, a, exact.get());
   mpfr_set(rounded.get(), exact.get(), MPFR_RNDN);
   mpfr_set(neighbour.get(), rounded.get(), MPFR_RNDN);
@@ -185,7 +187,7 @@ TEST(FastSinCos, PowersOfTwoAndTheirNeighbours) {
 // argument is tiny and sin or cos must keep its relative accuracy.
 TEST(FastSinCos, NextToMultiplesOfHalfPi) {
   Tally tally;
-  Mpfr pi(0.0L, 400), multiple(0.0L, 400), rounded;
+  MpfrNumber pi(0.0L, 400), multiple(0.0L, 400), rounded;
   mpfr_const_pi(pi.get(), MPFR_RNDN);
   mpfr_div_2ui(pi.get(), pi.get(), 1, MPFR_RNDN);
   const auto near_multiple = [&](double k) {
@@ -266,7 +268,7 @@ TEST(FastSinCos, DoublesGiveWhatTheirLongDoublesGive) {
 // to 16 through the general one, with their neighbours.
 TEST(FastSinCos, HalfwayBetweenTableEntries) {
   Tally tally;
-  Mpfr pi(0.0L, 400), point(0.0L, 400), rounded;
+  MpfrNumber pi(0.0L, 400), point(0.0L, 400), rounded;
   mpfr_const_pi(pi.get(), MPFR_RNDN);
   mpfr_div_2ui(pi.get(), pi.get(), 10, MPFR_RNDN);
   for (long k = 0; k < 2700; ++k) {
@@ -286,7 +288,7 @@ TEST(FastSinCos, HalfwayBetweenTableEntries) {
 // gives must be right, and it must hand on whatever lies far inside its
 // error bound (2^-26 of the last place at most).
 TEST(FastSinCos, HandsOnResultsNextToHalfwayPoints) {
-  Mpfr target(0.0L, 256), root(0.0L, 256), rounded;
+  MpfrNumber target(0.0L, 256), root(0.0L, 256), rounded;
   std::mt19937_64 random(20261216);
   long constructed = 0;
   long handed_on = 0;
@@ -341,7 +343,7 @@ TEST(FastSinCos, HandsOnResultsNextToHalfwayPoints) {
 // solution has a result close to the halfway point; likewise sin near Pi/2.
 TEST(FastSinCos, DecidesRightlyNearHalfwayPointsAwayFromZero) {
   std::mt19937_64 random(1612);
-  Mpfr halfway(0.0L, 256), root(0.0L, 256), quarter_turn(0.0L, 256), rounded;
+  MpfrNumber halfway(0.0L, 256), root(0.0L, 256), quarter_turn(0.0L, 256), rounded;
   mpfr_const_pi(quarter_turn.get(), MPFR_RNDN);
   mpfr_div_2ui(quarter_turn.get(), quarter_turn.get(), 1, MPFR_RNDN);
   Tally tally;

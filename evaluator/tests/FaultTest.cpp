@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "MathFunc.h"
-#include "MathFuncText.h"
+#include "mathfunc/FormulaText.h"
 
 namespace {
 

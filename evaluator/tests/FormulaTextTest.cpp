@@ -9,7 +9,7 @@
 #include <string>
 
 #include "MathFunc.h"
-#include "MathFuncText.h"
+#include "mathfunc/FormulaText.h"
 
 namespace {
 

@@ -6,28 +6,19 @@
 #include <cstdlib>
 #include <string>
 
+#include "MpfrNumber.h"
+
 namespace halfway {
 namespace {
+
+using mathfunc::MpfrNumber;
 
 constexpr mpfr_prec_t kWide = 256;  // far past binary128's 113 bits
 constexpr long kLeast = -16445;     // binary exponent of the smallest subnormal long double
 constexpr int kNeighbours = 2;      // arguments tried on either side of a solution
 
-class Wide {
- public:
-  Wide() { mpfr_init2(v_, kWide); }
-  explicit Wide(long double a) : Wide() { mpfr_set_ld(v_, a, MPFR_RNDN); }
-  ~Wide() { mpfr_clear(v_); }
-  Wide(const Wide&) = delete;
-  Wide& operator=(const Wide&) = delete;
-  mpfr_ptr get() { return v_; }
-
- private:
-  mpfr_t v_;
-};
-
-// The checks below reach under the binary80 range, which a test fixture may
-// have set.
+// The checks below reach under the binary80 range, to which a caller may
+// have narrowed MPFR's.
 class FullExponentRange {
  public:
   FullExponentRange() : emin_(mpfr_get_emin()), emax_(mpfr_get_emax()) {
@@ -52,7 +43,7 @@ class FullExponentRange {
 bool NearHalfway(mpfr_ptr exact) {
   if (!mpfr_regular_p(exact)) return false;
   const long quantum = std::max<long>(mpfr_get_exp(exact) - 64, kLeast);
-  Wide t;
+  MpfrNumber t(0.0L, kWide);
   mpfr_abs(t.get(), exact, MPFR_RNDN);
   mpfr_mul_2si(t.get(), t.get(), -quantum, MPFR_RNDN);
   mpfr_frac(t.get(), t.get(), MPFR_RNDN);
@@ -62,14 +53,14 @@ bool NearHalfway(mpfr_ptr exact) {
 }
 
 bool FunctionNearHalfway(MpfrFunction f, long double a) {
-  Wide y(a);
+  MpfrNumber y(a, kWide);
   f(y.get(), y.get(), MPFR_RNDN);
   return NearHalfway(y.get());
 }
 
 bool PowerNearHalfway(long double a, long double b) {
-  Wide y(a);
-  Wide exponent(b);
+  MpfrNumber y(a, kWide);
+  MpfrNumber exponent(b, kWide);
   mpfr_pow(y.get(), y.get(), exponent.get(), MPFR_RNDN);
   return NearHalfway(y.get());
 }
@@ -109,7 +100,7 @@ void AddAround(std::vector<Case>& cases, const Named& function, const std::strin
           {family + ", double argument", name + "(X)", candidate, function.f, candidate, 0.0L});
     }
   }
-  Wide thrice;
+  MpfrNumber thrice(0.0L, kWide);
   mpfr_mul_ui(thrice.get(), solution, 3, MPFR_RNDN);
   const double x3 = mpfr_get_d(thrice.get(), MPFR_RNDN);
   for (int k = -kNeighbours; k <= kNeighbours; ++k) {
@@ -140,18 +131,18 @@ void AddOddNearZero(std::vector<Case>& cases) {
     const std::string family = std::string(function.name) + " near 0";
     for (long e = -34; e <= -24; ++e) {  // x in [2^e, 2^(e+1))
       for (const int j : kHalfwayIndices) {
-        Wide target;  // (j + 1/2) units of x
+        MpfrNumber target(0.0L, kWide);  // (j + 1/2) units of x
         mpfr_set_ui_2exp(target.get(), static_cast<unsigned long>(2 * j + 1), e - 64, MPFR_RNDN);
-        Wide x;
+        MpfrNumber x(0.0L, kWide);
         mpfr_mul_ui(x.get(), target.get(), static_cast<unsigned long>(inverse_c), MPFR_RNDN);
         mpfr_cbrt(x.get(), x.get(), MPFR_RNDN);
         for (int newton = 0; newton < 3; ++newton) {
-          Wide tail;
+          MpfrNumber tail(0.0L, kWide);
           function.f(tail.get(), x.get(), MPFR_RNDN);
           mpfr_sub(tail.get(), tail.get(), x.get(), MPFR_RNDN);
           mpfr_abs(tail.get(), tail.get(), MPFR_RNDN);
           mpfr_sub(tail.get(), tail.get(), target.get(), MPFR_RNDN);
-          Wide slope;  // of the tail: 3 |c| x^2
+          MpfrNumber slope(0.0L, kWide);  // of the tail: 3 |c| x^2
           mpfr_sqr(slope.get(), x.get(), MPFR_RNDN);
           mpfr_mul_ui(slope.get(), slope.get(), 3, MPFR_RNDN);
           mpfr_div_ui(slope.get(), slope.get(), static_cast<unsigned long>(inverse_c), MPFR_RNDN);
@@ -171,12 +162,12 @@ void AddOddNearZero(std::vector<Case>& cases) {
 // j-th halfway points below and above 1.
 void AddEvenNearZero(std::vector<Case>& cases) {
   for (const int j : kHalfwayIndices) {
-    Wide below;
+    MpfrNumber below(0.0L, kWide);
     mpfr_set_ui_2exp(below.get(), static_cast<unsigned long>(2 * j + 1), -65, MPFR_RNDN);
     mpfr_ui_sub(below.get(), 1, below.get(), MPFR_RNDN);
     mpfr_acos(below.get(), below.get(), MPFR_RNDN);
     AddAround(cases, {"Cos", mpfr_cos}, "Cos near 0", below.get());
-    Wide above;
+    MpfrNumber above(0.0L, kWide);
     mpfr_set_ui_2exp(above.get(), static_cast<unsigned long>(2 * j + 1), -64, MPFR_RNDN);
     mpfr_add_ui(above.get(), above.get(), 1, MPFR_RNDN);
     mpfr_acosh(above.get(), above.get(), MPFR_RNDN);

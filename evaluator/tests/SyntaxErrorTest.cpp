@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "Compiler.h"
 #include "MathFunc.h"
-#include "MathFuncText.h"
+#include "mathfunc/FormulaText.h"
+#include "mathfunc/SyntaxError.h"
 
 namespace {
 

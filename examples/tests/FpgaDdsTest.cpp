@@ -10,9 +10,9 @@
 
 #include "FpgaRun.h"
 #include "Listing.h"
-#include "cli/FpgaFormats.h"
+#include "formats/Formats.h"
 #include "testsupport/Files.h"
-#include "testsupport/FormatText.h"
+#include "testsupport/TableValues.h"
 
 namespace examples {
 namespace {
@@ -40,7 +40,7 @@ const DdsRow kRows[] = {
     {"16-bit phase, 1024 x 5 bits, slow", 16, 10, 5, false, 0x0015},
 };
 
-table::TableShape ShapeOf(const DdsRow& row) {
+formats::TableShape ShapeOf(const DdsRow& row) {
   return {std::size_t{1} << row.table_bits, row.bits, row.is_signed};
 }
 
@@ -93,7 +93,7 @@ TEST(FpgaDdsTest, VerilogDdsPlaysTheTable) {
     SCOPED_TRACE(row.name);
     TempDir dir;
     const std::vector<std::int32_t> values = SineValues(ShapeOf(row));
-    WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), u"Sinus",
+    WriteTableFile(dir.path() / "DDS-Tabelle.mem", *formats::MakeVerilogFormat(), u"Sinus",
                    ShapeOf(row), values);
     WriteFile(dir.path() / "tb.v", VerilogBench(row));
     const Simulation simulation =
@@ -153,7 +153,7 @@ TEST(FpgaDdsTest, VhdlDdsPlaysTheTable) {
       TempDir dir;
       const std::vector<std::int32_t> values = SineValues(ShapeOf(row));
       WriteTableFile(dir.path() / "DDS-Tabelle.vhd",
-                     *cli::MakeVhdlFormat(std::string(cli::kDefaultVhdlName)), u"Sinus",
+                     *formats::MakeVhdlFormat(std::string(formats::kDefaultVhdlName)), u"Sinus",
                      ShapeOf(row), values);
       WriteFile(dir.path() / "tb.vhd", VhdlBench(row));
       const Simulation simulation = SimulateVhdl(

@@ -10,9 +10,9 @@
 
 #include "FpgaRun.h"
 #include "Listing.h"
-#include "cli/FpgaFormats.h"
+#include "formats/Formats.h"
 #include "testsupport/Files.h"
-#include "testsupport/FormatText.h"
+#include "testsupport/TableValues.h"
 
 namespace examples {
 namespace {
@@ -23,7 +23,7 @@ using testsupport::WriteFile;
 
 struct ShapeRow {
   const char* name;
-  table::TableShape shape;
+  formats::TableShape shape;
 };
 
 // The extremes of both options, the widths that end in a part of a hex
@@ -42,7 +42,7 @@ const ShapeRow kShapes[] = {
 // languages' comment marks, Latin-1 and beyond.
 const std::u16string kTitle = u"S\u00e4gezahn */ /* -- // 100% \u20ac\n\t\x85";
 
-std::string VerilogBench(const table::TableShape& shape) {
+std::string VerilogBench(const formats::TableShape& shape) {
   const std::string bits = std::to_string(shape.bits - 1);
   const std::string last = std::to_string(shape.samples - 1);
   return "module tb;\n"
@@ -64,7 +64,7 @@ TEST(FpgaFormatToolsTest, IcarusVerilogReadsEveryWord) {
     SCOPED_TRACE(row.name);
     TempDir dir;
     const std::vector<std::int32_t> values = WalkValues(row.shape);
-    WriteTableFile(dir.path() / "DDS-Tabelle.mem", *cli::MakeVerilogFormat(), kTitle, row.shape,
+    WriteTableFile(dir.path() / "DDS-Tabelle.mem", *formats::MakeVerilogFormat(), kTitle, row.shape,
                    values);
     WriteFile(dir.path() / "tb.v", VerilogBench(row.shape));
     const Simulation simulation = SimulateVerilog(dir.path(), {"tb.v"});
@@ -109,8 +109,8 @@ TEST(FpgaFormatToolsTest, GhdlAnalysesThePackageAndReadsEveryWord) {
       TempDir dir;
       const std::vector<std::int32_t> values = WalkValues(row.shape);
       const std::string name = "Sinus_2b";
-      WriteTableFile(dir.path() / "DDS-Tabelle.vhd", *cli::MakeVhdlFormat(name), kTitle, row.shape,
-                     values);
+      WriteTableFile(dir.path() / "DDS-Tabelle.vhd", *formats::MakeVhdlFormat(name), kTitle,
+                     row.shape, values);
       WriteFile(dir.path() / "tb.vhd", VhdlBench(name));
       const Simulation simulation =
           SimulateVhdl(dir.path(), standard, {"DDS-Tabelle.vhd", "tb.vhd"});

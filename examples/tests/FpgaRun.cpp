@@ -3,9 +3,10 @@
 
 #include <sstream>
 
+#include "formats/GroupedWriter.h"
 #include "testsupport/Files.h"
-#include "testsupport/FormatText.h"
 #include "testsupport/Subprocess.h"
+#include "testsupport/TableValues.h"
 
 namespace examples {
 namespace {
@@ -46,11 +47,11 @@ std::vector<std::string> Command(std::vector<std::string> words,
 
 }  // namespace
 
-void WriteTableFile(const std::filesystem::path& file, const table::TableFormat& format,
-                    std::u16string_view title, const table::TableShape& shape,
+void WriteTableFile(const std::filesystem::path& file, const formats::TableFormat& format,
+                    std::u16string_view title, const formats::TableShape& shape,
                     const std::vector<std::int32_t>& values) {
-  testsupport::WriteFile(
-      file, testsupport::FormatText(format, title, shape, testsupport::SamplesOf(values)));
+  testsupport::WriteFile(file,
+                         formats::WholeText(format, title, shape, testsupport::SamplesOf(values)));
 }
 
 Simulation SimulateVerilog(const std::filesystem::path& directory,

@@ -9,12 +9,12 @@
 #include <string_view>
 #include <vector>
 
-#include "table/TableFormat.h"
+#include "formats/TableFormat.h"
 
 namespace examples {
 
-void WriteTableFile(const std::filesystem::path& file, const table::TableFormat& format,
-                    std::u16string_view title, const table::TableShape& shape,
+void WriteTableFile(const std::filesystem::path& file, const formats::TableFormat& format,
+                    std::u16string_view title, const formats::TableShape& shape,
                     const std::vector<std::int32_t>& values);
 
 // The whole numbers that the test bench printed, one a line, and everything

@@ -2,8 +2,8 @@
 # SPDX-License-Identifier: MIT
 # installed-program.sh BUILD_DIR PRIVATE_LIBDIR DOCDIR: installs the build
 # into a scratch folder under an unusual prefix (with a blank in it) and checks
-# that the installed programs load their private formula library from there
-# and run, and that the documents are there with what they point to.
+# that the installed window loads its private formula library from there, that
+# the programs run, and that the documents are there with what they point to.
 set -u
 build=$1
 private_libdir=$2
@@ -16,17 +16,19 @@ root="$stage$prefix"
 DESTDIR="$stage" cmake --install "$build" --prefix "$prefix" >/dev/null || exit 1
 
 expected=$(readlink -f "$root/$private_libdir/libMathFunc.so")
-for name in morvane morvane-table; do
-  found=$(ldd "$root/bin/$name" | sed -n 's/^[[:space:]]*libMathFunc\.so => \(.*\) (0x[0-9a-f]*)$/\1/p')
-  [ -n "$found" ] && found=$(readlink -f "$found")
-  if [ "$found" != "$expected" ]; then
-    echo "$name: libMathFunc.so resolves to '$found', expected '$expected'"
-    exit 1
-  fi
-done
+found=$(ldd "$root/bin/morvane" | sed -n 's/^[[:space:]]*libMathFunc\.so => \(.*\) (0x[0-9a-f]*)$/\1/p')
+[ -n "$found" ] && found=$(readlink -f "$found")
+if [ "$found" != "$expected" ]; then
+  echo "morvane: libMathFunc.so resolves to '$found', expected '$expected'"
+  exit 1
+fi
+# The tool links the evaluator in: no second copy of it through the library.
+if ldd "$root/bin/morvane-table" | grep -q 'libMathFunc\.so'; then
+  echo "morvane-table needs libMathFunc.so, whose evaluator it links in"
+  exit 1
+fi
 
-# The tool computes a table through the library: a comment line and sixteen
-# data lines.
+# The tool computes a table: a comment line and sixteen data lines.
 lines=$("$root/bin/morvane-table" --formula "128 + 127 * Sin (X)" --title t --output - | wc -l)
 if [ "$lines" -ne 17 ]; then
   echo "the installed morvane-table wrote $lines lines instead of 17"

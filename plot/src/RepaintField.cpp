@@ -14,9 +14,9 @@ void Repaint(Canvas& canvas, const std::vector<Rect>& region, Rgb background,
   canvas.SetClip({});
 }
 
-void RepaintField(Canvas& canvas, TableView tabelle, const std::vector<Rect>& region,
+void RepaintField(Canvas& canvas, TableView table, const std::vector<Rect>& region,
                   Rgb background) {
-  Repaint(canvas, region, background, [&] { ZeichneTabelle(canvas, tabelle); });
+  Repaint(canvas, region, background, [&] { ZeichneTabelle(canvas, table); });
 }
 
 }  // namespace plot

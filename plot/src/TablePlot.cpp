@@ -10,7 +10,7 @@ constexpr int kFarEdge = kFieldSize - 1;
 constexpr int kCentre = kFieldSize / 2;  // where the centre lines run
 }  // namespace
 
-void ZeichneTabelle(Canvas& canvas, TableView tabelle) {
+void ZeichneTabelle(Canvas& canvas, TableView table) {
   canvas.SetBrushColor(kAqua);
   // With the pen as the previous drawing left it: solid black only the very first time.
   canvas.Rectangle(0, 0, kFarEdge, kFarEdge);
@@ -20,7 +20,7 @@ void ZeichneTabelle(Canvas& canvas, TableView tabelle) {
   // brush colour, so that it vanishes on the aqua inside.
   for (int i = 0; i < kFieldSize; ++i) {
     canvas.SetPenColor(i == 0 ? kAqua : kBlack);
-    canvas.LineTo(i, kFarEdge - tabelle[static_cast<std::size_t>(i)]);
+    canvas.LineTo(i, kFarEdge - table[static_cast<std::size_t>(i)]);
   }
 
   canvas.SetPenStyle(PenStyleKind::kDot);

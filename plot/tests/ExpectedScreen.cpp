@@ -103,7 +103,7 @@ Rgb Dotted(int step) {
   return step % 2 == 0 ? kBlack : kAqua;
 }
 
-void ExpectPlot(ExpectedScreen& screen, TableView tabelle, Point pen, bool first) {
+void ExpectPlot(ExpectedScreen& screen, TableView table, Point pen, bool first) {
   // Border ring of columns and rows 0..254. Dotted clockwise from (0,0), one
   // on, one off, along sides of 254 steps each: every pixel whose x + y is even
   // is a dot.
@@ -118,7 +118,7 @@ void ExpectPlot(ExpectedScreen& screen, TableView tabelle, Point pen, bool first
     }
   }
   for (int i = 0; i < 256; ++i) {
-    const Point to{i, 255 - tabelle[static_cast<std::size_t>(i)]};
+    const Point to{i, 255 - table[static_cast<std::size_t>(i)]};
     screen.Line(pen, to, [i](int) { return i == 0 ? kAqua : kBlack; });
     pen = to;
   }

@@ -43,9 +43,9 @@ class ExpectedScreen {
   std::vector<std::vector<Rgb>> colors_;
 };
 
-// One whole plot of `tabelle` as drawn onto `screen` with the pen at `pen`;
+// One whole plot of `table` as drawn onto `screen` with the pen at `pen`;
 // `first` is the very first plot, whose border is solid.
-void ExpectPlot(ExpectedScreen& screen, TableView tabelle, Point pen, bool first);
+void ExpectPlot(ExpectedScreen& screen, TableView table, Point pen, bool first);
 
 // One pixel on, one off, starting with a dot.
 Rgb Dotted(int step);

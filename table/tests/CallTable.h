@@ -27,7 +27,7 @@ class TracedRequestTest : public RequestTest {
     evaluator = FakeEvaluator{};
     files = Tracing{};
   }
-  void RunTraced() { RunTableRequest(view, tabelle, TableFilePath(), evaluator, files); }
+  void RunTraced() { RunTableRequest(view, entries, TableFilePath(), evaluator, files); }
   std::string NewTable() const { return ExpectedFile("Sinustabelle", Ascending()); }
 
   Tracing files;

@@ -47,7 +47,7 @@ class DiskFullTest : public RequestTest {
   void ExpectFailedAfterLine(int line) {
     const int samples = 16 * line;
     for (int k = 0; k < 256; ++k) {
-      ASSERT_EQ(tabelle[k], k < samples ? Ascending()[k] : OldEntries()[k]) << "entry " << k;
+      ASSERT_EQ(entries[k], k < samples ? Ascending()[k] : OldEntries()[k]) << "entry " << k;
     }
     EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
     EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
@@ -88,7 +88,7 @@ TEST_F(DiskFullTest, FileSizeLimitInAChildProcess) {
       }
     }
     (void)!::write(pipe_ends[1], &code, sizeof code);
-    (void)!::write(pipe_ends[1], tabelle.data(), tabelle.size());
+    (void)!::write(pipe_ends[1], entries.data(), entries.size());
     ::_exit(0);
   }
   ::close(pipe_ends[1]);
@@ -96,8 +96,8 @@ TEST_F(DiskFullTest, FileSizeLimitInAChildProcess) {
   ASSERT_EQ(::read(pipe_ends[0], &code, sizeof code), static_cast<ssize_t>(sizeof code));
   ASSERT_NE(code, -1) << "setrlimit failed in the child";
   std::size_t got = 0;
-  while (got < tabelle.size()) {
-    const ssize_t n = ::read(pipe_ends[0], tabelle.data() + got, tabelle.size() - got);
+  while (got < entries.size()) {
+    const ssize_t n = ::read(pipe_ends[0], entries.data() + got, entries.size() - got);
     ASSERT_GT(n, 0);
     got += static_cast<std::size_t>(n);
   }

@@ -7,7 +7,7 @@
 
 #include "table/FloatError.h"
 #include "table/Real6.h"
-#include "table/Sampling.h"
+#include "table/SamplePositions.h"
 
 namespace table {
 namespace {
@@ -27,7 +27,7 @@ TEST(Real6Test, ByteLayout) {
     Bytes bytes;
   };
   const Row rows[] = {
-      {"step pi/128", SampleStep(), {0x7B, 0x21, 0xA2, 0xDA, 0x0F, 0x49}},
+      {"step pi/128", SampleStep(256), {0x7B, 0x21, 0xA2, 0xDA, 0x0F, 0x49}},
       {"255", Real6::Narrow(255), {0x88, 0x00, 0x00, 0x00, 0x00, 0x7F}},
       {"-1", Real6::Narrow(-1), {0x81, 0x00, 0x00, 0x00, 0x00, 0x80}},
       {"smallest 2^-128", Real6::Narrow(Pow2(-128)), {0x01, 0, 0, 0, 0, 0}},
@@ -38,7 +38,7 @@ TEST(Real6Test, ByteLayout) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(row.real.Bytes(), row.bytes);
   }
-  EXPECT_EQ(SampleStep().Widen(), std::ldexp(863554413089.0L, -45));
+  EXPECT_EQ(SampleStep(256).Widen(), std::ldexp(863554413089.0L, -45));
   // An exponent byte of 0 means zero whatever the other bytes hold.
   EXPECT_EQ(Real6::FromBytes({0, 0xFF, 0xFF, 0xFF, 0xFF, 0xFF}).Widen(), 0.0L);
 }
@@ -54,12 +54,13 @@ TEST(Real6Test, SamplePositionsFollowTheNarrowedSum) {
                       {128, 863554413087, -38},
                       {192, 40479113113, -33},
                       {255, 430090576823, -36}};
-  Real6 x;
+  SamplePositions positions(256);
+  double x = positions.Next();
   int k = 0;
   for (const Row& row : rows) {
-    for (; k < row.k; ++k) x = NextSamplePosition(x);
+    for (; k < row.k; ++k) x = positions.Next();
     SCOPED_TRACE(row.k);
-    EXPECT_EQ(x.Widen(), std::ldexp(row.numerator, row.exponent));
+    EXPECT_EQ(x, std::ldexp(row.numerator, row.exponent));
   }
 }
 

@@ -39,7 +39,7 @@ const std::string kPresetFile =
 
 class RealFormulaTest : public RequestTest {
  protected:
-  void RunReal() { RunTableRequest(view, tabelle, TableFilePath()); }
+  void RunReal() { RunTableRequest(view, entries, TableFilePath()); }
 };
 
 TEST_F(RealFormulaTest, PresetFormulaGivesTheSineTable) {
@@ -54,19 +54,19 @@ TEST_F(RealFormulaTest, PresetFormulaGivesTheSineTable) {
   EXPECT_EQ(file.substr(1360 - 84),
             ".db $4F, $52, $55, $58, $5B, $5E, $61, $64, $67, $6A, $6D, $70, $74, $77, $7A, "
             "$7D\r\n");
-  EXPECT_EQ(file, ExpectedFile("Sinustabelle", tabelle));
-  EXPECT_EQ(tabelle[0], 128);
-  EXPECT_EQ(tabelle[64], 255);
-  EXPECT_EQ(tabelle[128], 128);
-  EXPECT_EQ(tabelle[192], 1);
-  EXPECT_EQ(tabelle[255], 125);
-  EXPECT_EQ(*std::min_element(tabelle.begin(), tabelle.end()), 1);
+  EXPECT_EQ(file, ExpectedFile("Sinustabelle", entries));
+  EXPECT_EQ(entries[0], 128);
+  EXPECT_EQ(entries[64], 255);
+  EXPECT_EQ(entries[128], 128);
+  EXPECT_EQ(entries[192], 1);
+  EXPECT_EQ(entries[255], 125);
+  EXPECT_EQ(*std::min_element(entries.begin(), entries.end()), 1);
 }
 
 TEST_F(RealFormulaTest, FaultsOfRealFormulas) {
   struct Row {
     const char* name;
-    std::u16string formel;
+    std::u16string formula;
     int new_entries;
     const char* message;
   };
@@ -80,15 +80,15 @@ TEST_F(RealFormulaTest, FaultsOfRealFormulas) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     view = FakeView{};
-    view.formel = row.formel;
-    tabelle = OldEntries();
+    view.formula = row.formula;
+    entries = OldEntries();
     WriteFile(TableFilePath(), kOldFile);
     EXPECT_THAT([this] { RunReal(); }, ThrowsMessage<FloatError>(StrEq(row.message)));
     for (int k = 0; k < 256; ++k) {
       if (k >= row.new_entries) {
-        ASSERT_EQ(tabelle[k], OldEntries()[k]) << "entry " << k;
+        ASSERT_EQ(entries[k], OldEntries()[k]) << "entry " << k;
       } else {
-        ASSERT_NE(tabelle[k], OldEntries()[k]) << "entry " << k;
+        ASSERT_NE(entries[k], OldEntries()[k]) << "entry " << k;
       }
     }
     EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
@@ -97,13 +97,13 @@ TEST_F(RealFormulaTest, FaultsOfRealFormulas) {
 }
 
 TEST_F(RealFormulaTest, RejectedFormulaLeavesTheFileUntouched) {
-  view.formel = u"1 +";
+  view.formula = u"1 +";
   WriteFile(TableFilePath(), kOldFile);
   RunReal();
   EXPECT_THAT(view.calls,
               ElementsAre("BlankField", "ShowMessage: Fehler: Formelsyntax überprüfen!"));
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
-  EXPECT_EQ(tabelle, OldEntries());
+  EXPECT_EQ(entries, OldEntries());
 }
 
 }  // namespace

@@ -19,42 +19,61 @@ namespace table::testing {
 
 class FakeView : public RequestView {
  public:
-  std::u16string formel = u"128 + 127 * Sin (X)";
-  std::u16string titel = u"Sinustabelle";
+  std::u16string formula = u"128 + 127 * Sin (X)";
+  std::u16string title = u"Sinustabelle";
   std::vector<std::string> calls;  // "BlankField", "RedrawTable", "ShowMessage: <text>"
-  mutable int formel_reads = 0;
+  mutable int formula_reads = 0;
 
   void BlankField() override { calls.push_back("BlankField"); }
   std::u16string FormelText() const override {
-    ++formel_reads;
-    return formel;
+    ++formula_reads;
+    return formula;
   }
-  std::u16string TitelText() const override { return titel; }
+  std::u16string TitelText() const override { return title; }
   void ShowMessage(const std::string& text) override { calls.push_back("ShowMessage: " + text); }
   void RedrawTable() override { calls.push_back("RedrawTable"); }
 };
 
+// What the fake evaluator gives for one value of X: the value, or a fault
+// that stops the evaluation there.
+struct FakeValue {
+  FakeValue(long double v) : value(v) {}  // implicit: most rows give a value
+  static FakeValue Fault(mathfunc::Fault fault) {
+    FakeValue faulted(0.0L);
+    faulted.fault = fault;
+    return faulted;
+  }
+  long double value;
+  mathfunc::Fault fault = mathfunc::Fault::kNone;
+};
+
 // Records what it is given. By default it accepts every formula and gives k
-// at the k-th F_von_X call.
+// for the k-th value of X it is asked for.
 class FakeEvaluator : public Evaluator {
  public:
   bool reject = false;
-  std::function<long double(int k)> result = [](int k) { return static_cast<long double>(k); };
+  std::function<FakeValue(int k)> result = [](int k) { return static_cast<long double>(k); };
   std::string judged;
-  std::vector<std::string> formulas;  // per F_von_X call
+  std::vector<std::string> formulas;  // per value of X
   std::vector<double> xs;
 
-  void Definiere(const unsigned char* formel) override { judged = TextOf(formel); }
+  void Definiere(const unsigned char* formula) override { judged = TextOf(formula); }
   bool Fehler() override { return reject; }
-  long double F_von_X(const unsigned char* formel, double x) override {
-    formulas.push_back(TextOf(formel));
-    xs.push_back(x);
-    return result(static_cast<int>(xs.size()) - 1);
+  mathfunc::Evaluated F_von_X_Many(const unsigned char* formula, std::span<const double> at,
+                                   std::span<long double> ys) override {
+    for (std::size_t i = 0; i < at.size(); ++i) {
+      formulas.push_back(TextOf(formula));
+      xs.push_back(at[i]);
+      const FakeValue given = result(static_cast<int>(xs.size()) - 1);
+      if (given.fault != mathfunc::Fault::kNone) return {i, given.fault};
+      ys[i] = given.value;
+    }
+    return {at.size(), mathfunc::Fault::kNone};
   }
 
  private:
-  static std::string TextOf(const unsigned char* formel) {
-    return std::string(reinterpret_cast<const char*>(formel) + 1, formel[0]);
+  static std::string TextOf(const unsigned char* formula) {
+    return std::string(reinterpret_cast<const char*>(formula) + 1, formula[0]);
   }
 };
 
@@ -115,15 +134,15 @@ void ExpectFailureCode(int code, Run run) {
 
 class RequestTest : public ::testing::Test {
  protected:
-  void SetUp() override { tabelle = OldEntries(); }
-  void Run() { RunTableRequest(view, tabelle, TableFilePath(), evaluator); }
+  void SetUp() override { entries = OldEntries(); }
+  void Run() { RunTableRequest(view, entries, TableFilePath(), evaluator); }
   std::filesystem::path TableFilePath() const { return dir / kTableFileName; }
 
   testsupport::TempDir scratch;
   const std::filesystem::path dir = scratch.path();
   FakeView view;
   FakeEvaluator evaluator;
-  Table tabelle{};
+  Table entries{};
 };
 
 }  // namespace table::testing

@@ -2,16 +2,19 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cfenv>
 #include <cmath>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#include "MathFuncRounding.h"
-#include "table/Sampling.h"
+#include "table/FormulaSource.h"
+#include "table/SampleValue.h"
 
 namespace table {
 namespace {
+
+using formats::TableShape;
 
 long double Pow2(int e) {
   return std::ldexp(1.0L, e);
@@ -47,12 +50,15 @@ TEST(SamplingTest, SampleByteNarrowsClampsAndRoundsHalvesToEven) {
 // The value rule, worked in integers, against the same rule in long double
 // arithmetic for every shape, at values built to sit on, just beside and
 // between the halfway points, at the ends of each range and beyond them.
+// The reference rounds with the processor's own rounding to a whole number,
+// exact in its default mode, to nearest with ties to even.
 TEST(SamplingTest, SampleValueIsTheClampedValueRoundedHalfToEven) {
+  ASSERT_EQ(std::fegetround(), FE_TONEAREST);
   const auto reference = [](Real6 y, const TableShape& shape) {
     long double value = y.Widen();
     value = std::min(std::max(value, static_cast<long double>(shape.Lowest())),
                      static_cast<long double>(shape.Highest()));
-    return static_cast<std::int32_t>(mathfunc::RoundHalfEven(value));
+    return static_cast<std::int32_t>(std::nearbyint(value));
   };
   std::vector<long double> values = {0, 1e30L, -1e30L, Pow2(-100), 0.25L, 0.75L};
   for (int whole = -70000; whole <= 70000; whole += 1 + std::abs(whole) / 64) {
@@ -85,10 +91,10 @@ TEST(SamplingTest, SampleValueIsTheClampedValueRoundedHalfToEven) {
 }
 
 TEST(SamplingTest, FormulaTextIsCutAt255Characters) {
-  std::u16string formel(254, u'1');
-  formel += u"ä";
-  formel += u"9999";
-  const FormulaText text = MakeFormulaText(formel);
+  std::u16string formula(254, u'1');
+  formula += u"ä";
+  formula += u"9999";
+  const FormulaText text = MakeFormulaText(formula);
   EXPECT_EQ(text[0], 255);
   EXPECT_EQ(text[254], '1');
   EXPECT_EQ(text[255], 0xE4);

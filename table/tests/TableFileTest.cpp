@@ -342,7 +342,7 @@ TEST_F(TableFileTest, LinkTheKernelRefusesToFollow) {
     if (target_exists) WriteFile(dir / "victim", "; mine\r\n");
     std::filesystem::create_symlink("../victim", planted);
     ASSERT_EQ(::lchown(planted.c_str(), 4242, 4242), 0);
-    EXPECT_THAT([&] { RunTableRequest(view, tabelle, planted, evaluator); },
+    EXPECT_THAT([&] { RunTableRequest(view, entries, planted, evaluator); },
                 IoFailureWith(5, "Dateizugriff verweigert"));
     EXPECT_EQ(std::filesystem::exists(dir / "victim"), target_exists);
     if (target_exists) {

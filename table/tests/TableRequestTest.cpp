@@ -1,17 +1,18 @@
 // SPDX-License-Identifier: MIT
 #include <gmock/gmock.h>
 
-#include <cfenv>
 #include <cmath>
 #include <limits>
 #include <sstream>
 
 #include "OtherProgram.h"
 #include "RequestFakes.h"
+#include "formats/Formats.h"
+#include "formats/GroupedWriter.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
 #include "table/TableRequest.h"
-#include "table/TableText.h"
+#include "testsupport/TableValues.h"
 
 namespace table::testing {
 namespace {
@@ -49,7 +50,7 @@ std::vector<int> AssembledBytes(const std::string& file) {
 TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
   struct Row {
     const char* name;
-    std::u16string titel;
+    std::u16string title;
     std::string title_bytes;
     std::size_t size;
   };
@@ -69,14 +70,15 @@ TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
     SCOPED_TRACE(row.name);
     evaluator = FakeEvaluator{};
     view = FakeView{};
-    view.titel = row.titel;
+    view.title = row.title;
     Run();
     const std::string file = ReadFile(TableFilePath());
     EXPECT_EQ(file.size(), row.size);
     EXPECT_EQ(file, ExpectedFile(row.title_bytes, Ascending()));
-    EXPECT_EQ(file, TableText(row.titel, ascending));
+    EXPECT_EQ(file, formats::WholeText(*formats::MakeAsmFormat(), row.title, formats::TableShape{},
+                                       testsupport::SamplesOf(ascending)));
     EXPECT_EQ(AssembledBytes(file), std::vector<int>(ascending.begin(), ascending.end()));
-    EXPECT_EQ(tabelle, Ascending());
+    EXPECT_EQ(entries, Ascending());
     EXPECT_THAT(view.calls, ElementsAre("BlankField", "RedrawTable",
                                         "ShowMessage: \"DDS-Tabelle.txt\" wurde erstellt."));
     EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
@@ -94,29 +96,29 @@ TEST_F(RequestTest, FormulaChangedDuringTheRequestReachesTheNextCall) {
    public:
     std::u16string FormelText() const override {
       // Read 1 is judged; read k + 2 is for sample k.
-      const int k = formel_reads++ - 1;
-      return k >= 100 && k < 200 ? u"X + \u00E4" : formel;
+      const int k = formula_reads++ - 1;
+      return k >= 100 && k < 200 ? u"X + \u00E4" : formula;
     }
   };
   ChangingView changing;
-  RunTableRequest(changing, tabelle, TableFilePath(), evaluator);
+  RunTableRequest(changing, entries, TableFilePath(), evaluator);
   ASSERT_EQ(evaluator.formulas.size(), 256u);
   for (std::size_t k = 0; k < 256; ++k) {
     SCOPED_TRACE(k);
     EXPECT_EQ(evaluator.formulas[k], k >= 100 && k < 200 ? "X + \xE4" : "128 + 127 * Sin (X)");
   }
-  EXPECT_EQ(changing.formel_reads, 257);
+  EXPECT_EQ(changing.formula_reads, 257);
 }
 
 TEST_F(RequestTest, EvaluatesAtTheReal6PositionsWithTheFormulaReadForEveryCall) {
-  view.formel = std::u16string(300, u'x');
-  view.formel[254] = u'ä';
+  view.formula = std::u16string(300, u'x');
+  view.formula[254] = u'ä';
   Run();
   const std::string cut = std::string(254, 'x') + "\xE4";
   EXPECT_EQ(evaluator.judged, cut);
   ASSERT_EQ(evaluator.formulas.size(), 256u);
   for (const std::string& formula : evaluator.formulas) EXPECT_EQ(formula, cut);
-  EXPECT_EQ(view.formel_reads, 257);
+  EXPECT_EQ(view.formula_reads, 257);
 
   EXPECT_EQ(evaluator.xs[0], 0.0);
   EXPECT_EQ(evaluator.xs[1], std::ldexp(863554413089.0, -45));
@@ -132,11 +134,11 @@ TEST_F(RequestTest, RejectedFormulaOpensNothing) {
               ElementsAre("BlankField", "ShowMessage: Fehler: Formelsyntax überprüfen!"));
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
   EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
-  EXPECT_EQ(tabelle, OldEntries());
+  EXPECT_EQ(entries, OldEntries());
   EXPECT_TRUE(evaluator.xs.empty());
 
   // Not even the folder is looked at.
-  EXPECT_NO_THROW(RunTableRequest(view, tabelle, dir / "gone" / kTableFileName, evaluator));
+  EXPECT_NO_THROW(RunTableRequest(view, entries, dir / "gone" / kTableFileName, evaluator));
 }
 
 TEST_F(RequestTest, ReplacesALongerOldFileKeepingItsPermissions) {
@@ -154,7 +156,7 @@ TEST_F(RequestTest, ReplacesALongerOldFileKeepingItsPermissions) {
 }
 
 TEST_F(RequestTest, CompletionMessageNamesTheFileWritten) {
-  RunTableRequest(view, tabelle, dir / "wave.inc", evaluator);
+  RunTableRequest(view, entries, dir / "wave.inc", evaluator);
   EXPECT_THAT(view.calls, ElementsAre("BlankField", "RedrawTable",
                                       "ShowMessage: \"wave.inc\" wurde erstellt."));
   EXPECT_EQ(ReadFile(dir / "wave.inc"), ExpectedFile("Sinustabelle", Ascending()));
@@ -164,19 +166,17 @@ TEST_F(RequestTest, FaultAtSampleKKeepsTheOldFileAndTheLaterEntries) {
   struct Row {
     const char* name;
     int k;
-    std::function<long double()> result;
+    std::function<FakeValue()> result;
     const char* message;
   };
-  const auto raise = [](int flag) {
-    return [flag] {
-      std::feraiseexcept(flag);
-      return std::numeric_limits<long double>::quiet_NaN();
-    };
-  };
+  const auto fault = [](mathfunc::Fault kind) { return [kind] { return FakeValue::Fault(kind); }; };
   const Row rows[] = {
-      {"division by zero at sample 0", 0, raise(FE_DIVBYZERO), "Fließkommadivision durch Null"},
-      {"invalid at sample 37", 37, raise(FE_INVALID), "Fehler bei Fließkommaoperation"},
-      {"overflow flag at sample 255", 255, raise(FE_OVERFLOW), "Überlauf bei Fließkommaoperation"},
+      {"division by zero at sample 0", 0, fault(mathfunc::Fault::kDivByZero),
+       "Fließkommadivision durch Null"},
+      {"invalid at sample 37", 37, fault(mathfunc::Fault::kInvalid),
+       "Fehler bei Fließkommaoperation"},
+      {"overflow at sample 255", 255, fault(mathfunc::Fault::kOverflow),
+       "Überlauf bei Fließkommaoperation"},
       {"too large for Real6 at sample 100", 100, [] { return std::ldexp(1.0L, 127); },
        "Überlauf bei Fließkommaoperation"},
       {"NaN without a flag at sample 16", 16,
@@ -187,10 +187,10 @@ TEST_F(RequestTest, FaultAtSampleKKeepsTheOldFileAndTheLaterEntries) {
     SCOPED_TRACE(row.name);
     evaluator = FakeEvaluator{};
     evaluator.result = [&row](int k) {
-      return k == row.k ? row.result() : static_cast<long double>(k);
+      return k == row.k ? row.result() : FakeValue(static_cast<long double>(k));
     };
     view = FakeView{};
-    tabelle = OldEntries();
+    entries = OldEntries();
     WriteFile(TableFilePath(), kOldFile);
     EXPECT_THAT([this] { Run(); }, ThrowsMessage<FloatError>(StrEq(row.message)));
     EXPECT_THAT(view.calls, ElementsAre("BlankField"));
@@ -198,7 +198,7 @@ TEST_F(RequestTest, FaultAtSampleKKeepsTheOldFileAndTheLaterEntries) {
     EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
     EXPECT_EQ(evaluator.xs.size(), static_cast<std::size_t>(row.k + 1));
     for (int k = 0; k < 256; ++k) {
-      ASSERT_EQ(tabelle[k], k < row.k ? Ascending()[k] : OldEntries()[k]) << "entry " << k;
+      ASSERT_EQ(entries[k], k < row.k ? Ascending()[k] : OldEntries()[k]) << "entry " << k;
     }
   }
 }
@@ -210,7 +210,7 @@ TEST_F(RequestTest, ReadOnlyFileIsRefusedBeforeAnySample) {
                                perms::owner_read | perms::group_read | perms::others_read);
   EXPECT_THAT([this] { Run(); }, IoFailureWith(5, "Dateizugriff verweigert"));
   EXPECT_TRUE(evaluator.xs.empty());
-  EXPECT_EQ(tabelle, OldEntries());
+  EXPECT_EQ(entries, OldEntries());
   EXPECT_THAT(view.calls, ElementsAre("BlankField"));
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
   EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
@@ -220,7 +220,7 @@ TEST_F(RequestTest, ReadOnlyFileIsRefusedBeforeAnySample) {
 }
 
 TEST_F(RequestTest, MissingFolder) {
-  EXPECT_THAT([this] { RunTableRequest(view, tabelle, dir / "gone" / kTableFileName, evaluator); },
+  EXPECT_THAT([this] { RunTableRequest(view, entries, dir / "gone" / kTableFileName, evaluator); },
               IoFailureWith(3, "Ungültiger Dateiname"));
   EXPECT_TRUE(evaluator.xs.empty());
 }
@@ -233,7 +233,7 @@ TEST_F(RequestTest, FileLockedByAnotherProcess) {
     EXPECT_THAT([this] { Run(); }, IoFailureWith(32, "I/O-Fehler 32"));
   }
   EXPECT_TRUE(evaluator.xs.empty());
-  EXPECT_EQ(tabelle, OldEntries());
+  EXPECT_EQ(entries, OldEntries());
   EXPECT_EQ(ReadFile(TableFilePath()), kOldFile);
   EXPECT_THAT(NamesIn(dir), ElementsAre(kTableFileName));
 }

@@ -5,16 +5,19 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include "RequestFakes.h"
-#include "table/AsmFormat.h"
+#include "formats/Formats.h"
 #include "table/FloatError.h"
-#include "table/TableRequest.h"
+#include "table/MathFuncEvaluator.h"
+#include "table/WriteTable.h"
 #include "testsupport/Files.h"
+#include "testsupport/TableValues.h"
 
 #ifndef _WIN32
 #include <sys/resource.h>
@@ -25,22 +28,12 @@
 namespace table::testing {
 namespace {
 
+using formats::Sample;
+using formats::TableFormat;
+using formats::TableShape;
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
-
-// Writes each group as "first:v,v,…;" and records the output's steps.
-class RecordingFormat final : public TableFormat {
- public:
-  std::string Head(std::u16string_view, const TableShape&) const override { return "head;"; }
-  std::string Values(std::span<const Sample> group, std::size_t first,
-                     const TableShape&) const override {
-    std::string text = std::to_string(first) + ":";
-    for (const Sample& sample : group) text += std::to_string(sample.value) + ",";
-    return text + ";";
-  }
-  std::string Tail(const TableShape&) const override { return "tail"; }
-  std::size_t GroupSize() const override { return 3; }
-};
+using testsupport::RecordingFormat;
 
 class RecordingOutput final : public TableOutput {
  public:
@@ -59,12 +52,12 @@ struct Pipeline {
 Pipeline WriteWith(FakeEvaluator& evaluator, const TableShape& shape, bool fixed = false) {
   const RecordingFormat format;
   RecordingOutput output;
-  const TextSource formel =
+  const TextSource formula =
       fixed ? TextSource::Fixed(u"F") : TextSource([] { return std::u16string(u"F"); });
   RequestOutcome outcome = RequestOutcome::kWritten;
   try {
     outcome = WriteTable(
-        evaluator, formel, [] { return std::u16string(u"T"); }, shape, format, output);
+        evaluator, formula, [] { return std::u16string(u"T"); }, shape, format, output);
   } catch (const FloatError& error) {
     output.steps.push_back("fault at " + std::to_string(error.Sample()->index));
   }
@@ -136,23 +129,53 @@ TEST(WriteTableTest, ValuesAreClampedToTheShapeAndRoundedHalfToEven) {
   }
 }
 
-TEST(WriteTableTest, PositionsFollowTheStepOfTheSampleCount) {
-  for (const std::size_t samples : {2u, 3u, 256u, 65536u}) {
-    SCOPED_TRACE(samples);
-    FakeEvaluator evaluator;
-    const Pipeline run = WriteWith(evaluator, {samples, 8, false});
-    ASSERT_EQ(run.xs.size(), samples);
-    const Real6 step = SampleStep(samples);
-    Real6 x;
-    for (std::size_t k = 0; k < samples; ++k) {
-      ASSERT_EQ(run.xs[k], static_cast<double>(x.Widen())) << k;
-      x = NextSamplePosition(x, step);
+// X_k of the narrowed sums for each sample count, worked out apart from the
+// code under test (exact rational sums of pi's 400-bit value narrowed to 40
+// bits, ties away from zero), as m / 2^e; for 256 they are the reference
+// points of the window's table. In both the fixed text's blocks and the text
+// read anew one sample at a time.
+TEST(WriteTableTest, PositionsAreTheNarrowedSumsOfTheStep) {
+  struct Point {
+    std::size_t k;
+    double numerator;
+    int exponent;
+  };
+  struct Row {
+    std::size_t samples;
+    std::vector<Point> points;
+  };
+  const Row rows[] = {
+      {2, {{1, 863554413089, -38}}},
+      {3, {{1, 143925735515, -36}, {2, 143925735515, -35}}},
+      {256,
+       {{1, 863554413089, -45},
+        {64, 215888603275, -37},
+        {128, 863554413087, -38},
+        {192, 40479113113, -33},
+        {255, 430090576823, -36}}},
+      {65536,
+       {{1, 863554413089, -53},
+        {2, 863554413089, -52},
+        {16384, 431777207791, -38},
+        {32768, 863554412205, -38},
+        {49152, 323832905453, -36},
+        {65535, 863541243391, -37}}},
+  };
+  for (const Row& row : rows) {
+    for (const bool fixed : {false, true}) {
+      SCOPED_TRACE(std::to_string(row.samples) + (fixed ? " samples, fixed text" : " samples"));
+      FakeEvaluator evaluator;
+      const Pipeline run = WriteWith(evaluator, {row.samples, 8, false}, fixed);
+      ASSERT_EQ(run.xs.size(), row.samples);
+      EXPECT_EQ(run.xs[0], 0.0);
+      for (const Point& point : row.points) {
+        EXPECT_EQ(run.xs[point.k], std::ldexp(point.numerator, point.exponent)) << point.k;
+      }
+      // Ascending, and the last below 2 pi.
+      EXPECT_TRUE(std::is_sorted(run.xs.begin(), run.xs.end()));
+      EXPECT_LT(run.xs.back(), 6.283185307179586);
     }
-    // The last X stays below 2 pi, the next one does not.
-    EXPECT_LT(run.xs.back(), 2 * 3.14159265358979);
-    EXPECT_GT(static_cast<double>(x.Widen()), 2 * 3.1415926535);
   }
-  EXPECT_EQ(SampleStep(256).Bytes(), SampleStep().Bytes());
 }
 
 TEST(WriteTableTest, AFaultSaysWhereAndLeavesTheOutputOpen) {
@@ -187,7 +210,7 @@ long PeakKibWriting(std::size_t samples, const std::filesystem::path& dir) {
     int status = 0;
     try {
       MathFuncEvaluator evaluator;
-      const std::unique_ptr<TableFormat> format = MakeAsmFormat();
+      const std::unique_ptr<TableFormat> format = formats::MakeAsmFormat();
       TableFileOutput output(dir / ("t" + std::to_string(samples) + ".txt"));
       WriteTable(
           evaluator, [] { return std::u16string(u"32767 * Sin (X)"); },

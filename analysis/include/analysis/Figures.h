@@ -8,12 +8,12 @@
 #include <cstdint>
 #include <span>
 
-#include "analysis/Shape.h"
+#include "formats/TableFormat.h"
 
 namespace analysis {
 
 struct TableFigures {
-  Shape shape;
+  formats::TableShape shape;
   // Samples whose formula value lay outside Lowest() .. Highest().
   std::size_t clamped = 0;
   // max |e_k| and sqrt(mean e_k^2), in steps of the table (LSB).
@@ -36,7 +36,7 @@ struct TableFigures {
 // y_k is formula[k] (the formula's value, unrounded) limited to Lowest() ..
 // Highest(). Every dB figure follows Decibels. values.size() ==
 // formula.size() == shape.samples.
-TableFigures AnalyseTable(const Shape& shape, std::span<const std::int32_t> values,
+TableFigures AnalyseTable(const formats::TableShape& shape, std::span<const std::int32_t> values,
                           std::span<const long double> formula);
 
 // 10 log10(numerator / denominator), with the limits a report shows: x/0 is

@@ -7,7 +7,7 @@
 #include <span>
 #include <string>
 
-#include "analysis/Shape.h"
+#include "formats/TableFormat.h"
 
 namespace analysis {
 
@@ -19,12 +19,12 @@ std::uint32_t ToneStep(double tone_hz);
 
 // The table value as a 16-bit sample: its bits at the top, unsigned values
 // shifted by half the range, (t - 2^(B-1)) 2^(16-B), signed ones t 2^(16-B).
-std::int16_t PcmSample(const Shape& shape, std::int32_t value);
+std::int16_t PcmSample(const formats::TableShape& shape, std::int32_t value);
 
 // Mono 16-bit PCM at 48000 Hz, round(seconds 48000) samples, sample n =
 // values[(phi_n N) >> 32] with phi_n = n ToneStep(tone) mod 2^32, as a
 // complete WAV file written by libsndfile.
-std::string ToneWav(const Shape& shape, std::span<const std::int32_t> values, double tone_hz,
-                    double seconds);
+std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32_t> values,
+                    double tone_hz, double seconds);
 
 }  // namespace analysis

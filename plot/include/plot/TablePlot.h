@@ -18,9 +18,9 @@ inline constexpr int kFieldSize = 256;
 // nothing of the library that computes it.
 using TableView = std::span<const std::uint8_t, kFieldSize>;
 
-// The whole plot of `tabelle`; leaves the pen black and dotted, the brush aqua
+// The whole plot of `table`; leaves the pen black and dotted, the brush aqua
 // and the pen position at (128,255).
-void ZeichneTabelle(Canvas& canvas, TableView tabelle);
+void ZeichneTabelle(Canvas& canvas, TableView table);
 
 // Aqua brush and one rectangle over the field, with the pen as it stands.
 void BlankField(Canvas& canvas);
@@ -31,8 +31,7 @@ void BlankField(Canvas& canvas);
 void Repaint(Canvas& canvas, const std::vector<Rect>& region, Rgb background,
              const std::function<void()>& paint);
 
-// Repaint with the plot of `tabelle` as the paint.
-void RepaintField(Canvas& canvas, TableView tabelle, const std::vector<Rect>& region,
-                  Rgb background);
+// Repaint with the plot of `table` as the paint.
+void RepaintField(Canvas& canvas, TableView table, const std::vector<Rect>& region, Rgb background);
 
 }  // namespace plot

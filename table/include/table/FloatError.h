@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// A floating-point fault of a request: raised by the evaluator (its flag left
-// in <cfenv>) or by a value that does not fit a Real6.
+// A floating-point fault of a request: one the evaluator gave back for a
+// value of X, or a value that does not fit a Real6.
 
 #include <cstddef>
 #include <optional>

@@ -1,0 +1,305 @@
+// SPDX-License-Identifier: MIT
+#include "analysis/Chart.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <vector>
+
+#include "Join.h"
+#include "analysis/Dft.h"
+#include "analysis/Report.h"
+
+namespace analysis {
+namespace {
+
+constexpr double kWidth = 1000;
+constexpr double kLeft = 90;
+constexpr double kRight = 970;
+constexpr double kPanelWidth = kRight - kLeft;
+// Above this many points per pixel a series is drawn as its extent in each
+// pixel column: a 65536-sample table as 65536 steps would be megabytes that
+// nobody can see.
+constexpr double kPointsPerPixel = 0.5;
+
+std::string Number(double value) {
+  char text[32];
+  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
+  return std::string(text, end);
+}
+
+// Text as XML character data; characters XML 1.0 forbids become "?".
+std::string Escaped(std::string_view text) {
+  std::string escaped;
+  for (const char c : text) {
+    switch (c) {
+      case '&':
+        escaped += "&amp;";
+        break;
+      case '<':
+        escaped += "&lt;";
+        break;
+      case '>':
+        escaped += "&gt;";
+        break;
+      case '"':
+        escaped += "&quot;";
+        break;
+      default:
+        escaped += static_cast<unsigned char>(c) < 0x20 || c == 0x7F ? '?' : c;
+    }
+  }
+  return escaped;
+}
+
+struct Panel {
+  double top, height;
+  double x_min, x_max, y_min, y_max;
+
+  double X(double x) const { return kLeft + (x - x_min) / (x_max - x_min) * kPanelWidth; }
+  double Y(double y) const {
+    const double clamped = std::clamp(y, y_min, y_max);
+    return top + height - (clamped - y_min) / (y_max - y_min) * height;
+  }
+  double Bottom() const { return top + height; }
+};
+
+class Svg {
+ public:
+  explicit Svg(double height) {
+    text_ =
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
+        "width=\"" +
+        Number(kWidth) + "\" height=\"" + Number(height) + "\" viewBox=\"0 0 " + Number(kWidth) +
+        " " + Number(height) +
+        "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n"
+        "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+  }
+  void Raw(const std::string& element) { text_ += element + "\n"; }
+  void Text(double x, double y, std::string_view text, const std::string& attributes = {}) {
+    text_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\"" +
+             (attributes.empty() ? "" : " " + attributes) + ">" + Escaped(text) + "</text>\n";
+  }
+  void Line(double x1, double y1, double x2, double y2, const std::string& stroke) {
+    text_ += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
+             "\" y2=\"" + Number(y2) + "\" stroke=\"" + stroke + "\"/>\n";
+  }
+  std::string Close() { return text_ + "</svg>\n"; }
+
+ private:
+  std::string text_;
+};
+
+// Frame, grid lines at the ticks and their labels.
+void DrawAxes(Svg& svg, const Panel& panel, std::string_view heading, const std::vector<double>& xs,
+              const std::vector<double>& ys, int y_decimals) {
+  svg.Text(kLeft, panel.top - 8, heading, "font-weight=\"bold\"");
+  for (const double x : xs) {
+    svg.Line(panel.X(x), panel.top, panel.X(x), panel.Bottom(), "#e0e0e0");
+    svg.Text(panel.X(x), panel.Bottom() + 14, GermanNumber(x, 0), "text-anchor=\"middle\"");
+  }
+  for (const double y : ys) {
+    svg.Line(kLeft, panel.Y(y), kRight, panel.Y(y), "#e0e0e0");
+    svg.Text(kLeft - 6, panel.Y(y) + 4, GermanNumber(y, y_decimals), "text-anchor=\"end\"");
+  }
+  svg.Raw("<rect x=\"" + Number(kLeft) + "\" y=\"" + Number(panel.top) + "\" width=\"" +
+          Number(kPanelWidth) + "\" height=\"" + Number(panel.height) +
+          "\" fill=\"none\" stroke=\"black\"/>");
+}
+
+std::vector<double> Quarters(double low, double high) {
+  std::vector<double> ticks;
+  for (int i = 0; i <= 4; ++i) ticks.push_back(std::round(low + (high - low) * i / 4));
+  return ticks;
+}
+
+// Entry k held from x = k to k + 1: exact steps, or each pixel column's extent.
+std::string StepsPath(const Panel& panel, std::span<const double> series,
+                      const std::string& color) {
+  const std::size_t n = series.size();
+  std::string path;
+  if (static_cast<double>(n) <= kPanelWidth * kPointsPerPixel) {
+    path = Join({"M", Number(panel.X(0)), " ", Number(panel.Y(series[0]))});
+    for (std::size_t k = 0; k < n; ++k) {
+      if (k > 0) path += Join({"V", Number(panel.Y(series[k]))});
+      path += Join({"H", Number(panel.X(static_cast<double>(k + 1)))});
+    }
+    return Join(
+        {"<path d=\"", path, "\" fill=\"none\" stroke=\"", color, "\" stroke-width=\"1.5\"/>"});
+  }
+  const int columns = static_cast<int>(kPanelWidth);
+  std::string upper, lower;
+  for (int c = 0; c < columns; ++c) {
+    const std::size_t first = n * static_cast<std::size_t>(c) / static_cast<std::size_t>(columns);
+    const std::size_t last = std::max(
+        first + 1, n * static_cast<std::size_t>(c + 1) / static_cast<std::size_t>(columns));
+    const auto [low, high] =
+        std::minmax_element(series.begin() + static_cast<std::ptrdiff_t>(first),
+                            series.begin() + static_cast<std::ptrdiff_t>(last));
+    const double x = kLeft + c + 0.5;
+    upper += Join({c == 0 ? "M" : "L", Number(x), " ", Number(panel.Y(*high) - 0.5)});
+    lower = Join({"L", Number(x), " ", Number(panel.Y(*low) + 0.5), lower});
+  }
+  return Join({"<path d=\"", upper, lower, "Z\" fill=\"", color, "\" stroke=\"", color,
+               "\" stroke-width=\"1\"/>"});
+}
+
+// The formula at each entry's X, the left end of its step; one point per
+// pixel column when there are more entries than that.
+std::string FormulaLine(const Panel& panel, std::span<const long double> formula) {
+  const std::size_t n = formula.size();
+  const std::size_t stride = std::max<std::size_t>(1, n / static_cast<std::size_t>(kPanelWidth));
+  std::string points;
+  for (std::size_t k = 0; k < n; k += stride) {
+    points += Number(panel.X(static_cast<double>(k))) + "," +
+              Number(panel.Y(static_cast<double>(formula[k]))) + " ";
+  }
+  return "<polyline points=\"" + points +
+         "\" fill=\"none\" stroke=\"#d04010\" stroke-width=\"1.2\"/>";
+}
+
+struct Range {
+  double low, high;
+};
+
+Range Extent(std::span<const double> series, Range start) {
+  for (const double v : series) start = {std::min(start.low, v), std::max(start.high, v)};
+  return start;
+}
+
+void DrawTable(Svg& svg, const formats::TableShape& shape, std::span<const std::int32_t> values,
+               std::span<const long double> formula) {
+  const std::vector<double> table(values.begin(), values.end());
+  std::vector<double> exact;
+  for (const long double f : formula) exact.push_back(static_cast<double>(f));
+  const Range range =
+      Extent(exact, {static_cast<double>(shape.Lowest()), static_cast<double>(shape.Highest())});
+  const double margin = (range.high - range.low) * 0.04 + 0.5;
+  const double n = static_cast<double>(values.size());
+  const Panel panel{70, 300, 0, n, range.low - margin, range.high + margin};
+  DrawAxes(svg, panel, "Tabelle (Stufen) und Formel (Linie) über den Stützstellen k",
+           Quarters(0, n),
+           {static_cast<double>(shape.Lowest()),
+            static_cast<double>(shape.Lowest() + (shape.Highest() - shape.Lowest() + 1) / 2),
+            static_cast<double>(shape.Highest())},
+           0);
+  svg.Raw(StepsPath(panel, table, "#1f5fbf"));
+  svg.Raw(FormulaLine(panel, formula));
+}
+
+void DrawError(Svg& svg, const formats::TableShape& shape, std::span<const std::int32_t> values,
+               std::span<const long double> formula, const TableFigures& figures) {
+  std::vector<double> error;
+  for (std::size_t k = 0; k < values.size(); ++k) {
+    error.push_back(static_cast<double>(
+        values[k] - std::clamp<long double>(formula[k], shape.Lowest(), shape.Highest())));
+  }
+  const double limit = std::max(0.5, figures.max_error_lsb) * 1.15;
+  const double n = static_cast<double>(values.size());
+  const Panel panel{420, 140, 0, n, -limit, limit};
+  const double mark = std::max(0.5, figures.max_error_lsb);
+  DrawAxes(svg, panel, "Fehler der Tabelle t − y in LSB", Quarters(0, n), {-mark, 0, mark}, 2);
+  svg.Raw(StepsPath(panel, error, "#b02020"));
+}
+
+void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values) {
+  const std::vector<double> table(values.begin(), values.end());
+  const std::vector<double> power = HalfPowerSpectrum(table);
+  const std::size_t bins = power.size() - 1;  // 1 .. N/2
+  const double reference =
+      power[1] > 0 ? power[1] : *std::max_element(power.begin() + 1, power.end());
+  std::vector<double> level(power.size(), -1e9);
+  double lowest = 0, highest = -1e9;
+  for (std::size_t m = 1; m <= bins; ++m) {
+    if (power[m] > 0 && reference > 0) {
+      level[m] = 10 * std::log10(power[m] / reference);
+      lowest = std::min(lowest, level[m]);
+      highest = std::max(highest, level[m]);
+    }
+  }
+  // Grid lines at multiples of the step, so 0 dB is always one of them.
+  const double step = lowest < -120 ? 40 : 20;
+  const double top = step * std::max(1.0, std::ceil(highest / step + 0.01));
+  const double floor = std::max(-200.0, step * std::floor(lowest / step - 0.01));
+  const Panel panel{600, 260, 0, static_cast<double>(bins) + 1, floor, top};
+  std::vector<double> ticks;
+  for (double y = floor; y <= top; y += step) ticks.push_back(y);
+  DrawAxes(
+      svg, panel,
+      "Spektrum der Tabelle: Leistung der Oberschwingung m in dB, bezogen auf die Grundschwingung",
+      Quarters(0, static_cast<double>(bins)), ticks, 0);
+
+  const std::size_t columns = static_cast<std::size_t>(kPanelWidth);
+  std::string stems;
+  for (std::size_t first = 1; first <= bins;) {
+    std::size_t last = first + 1;
+    if (bins > columns) {
+      const double x = std::floor(panel.X(static_cast<double>(first)));
+      while (last <= bins && std::floor(panel.X(static_cast<double>(last))) == x) ++last;
+    }
+    const double peak = *std::max_element(level.begin() + static_cast<std::ptrdiff_t>(first),
+                                          level.begin() + static_cast<std::ptrdiff_t>(last));
+    const double x = panel.X(static_cast<double>(first));
+    stems += Join({"M", Number(x), " ", Number(panel.Bottom()), "V", Number(panel.Y(peak))});
+    first = last;
+  }
+  svg.Raw(Join({"<path d=\"", stems, "\" stroke=\"#1f5fbf\" stroke-width=\"1\" fill=\"none\"/>"}));
+
+  const auto label = [&](std::size_t m, std::string_view what, const std::string& color) {
+    const double x = panel.X(static_cast<double>(m)), y = panel.Y(level[m]);
+    svg.Raw("<circle cx=\"" + Number(x) + "\" cy=\"" + Number(y) + "\" r=\"4\" fill=\"" + color +
+            "\"/>");
+    const bool right_half = x > kLeft + kPanelWidth * 0.6;
+    svg.Text(x + (right_half ? -8 : 8), std::max(panel.top + 14, y - 6), what,
+             "fill=\"" + color + "\"" + (right_half ? " text-anchor=\"end\"" : ""));
+  };
+  if (power[1] > 0) label(1, "Grundschwingung (m = 1)", "#207020");
+  if (bins >= 2) {
+    const std::size_t spur =
+        static_cast<std::size_t>(std::max_element(level.begin() + 2, level.end()) - level.begin());
+    if (power[spur] > 0) {
+      label(spur,
+            "größte Nebenlinie: m = " + std::to_string(spur) + ", " + GermanNumber(level[spur], 1) +
+                " dB",
+            "#c02020");
+    }
+  }
+}
+
+// The report's lines under the picture, in two columns.
+void DrawFigures(Svg& svg, const TableFigures& figures, double top) {
+  const std::string report = ReportText(figures, std::nullopt);
+  std::vector<std::string> lines;
+  for (std::size_t start = report.find('\n') + 1, end;
+       (end = report.find('\n', start)) != std::string::npos; start = end + 1) {
+    std::string line = report.substr(start, end - start);
+    line.erase(0, line.find_first_not_of(' '));
+    lines.push_back(line);
+  }
+  const std::size_t half = (lines.size() + 1) / 2;
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    svg.Text(i < half ? kLeft : kLeft + kPanelWidth / 2 + 10,
+             top + 16 * static_cast<double>(i % half), lines[i],
+             "font-family=\"DejaVu Sans Mono, monospace\" font-size=\"11\" xml:space=\"preserve\"");
+  }
+}
+
+}  // namespace
+
+std::string ChartSvg(std::string_view title, const formats::TableShape& shape,
+                     std::span<const std::int32_t> values, std::span<const long double> formula,
+                     const TableFigures& figures) {
+  Svg svg(1010);
+  svg.Text(kLeft, 30,
+           std::string(title.empty() ? "Tabelle" : title) + " — " + std::to_string(shape.samples) +
+               " Stützstellen, " + std::to_string(shape.bits) + " Bit" +
+               (shape.is_signed ? ", mit Vorzeichen" : ", ohne Vorzeichen"),
+           "font-size=\"16\" font-weight=\"bold\"");
+  DrawTable(svg, shape, values, formula);
+  DrawError(svg, shape, values, formula, figures);
+  DrawSpectrum(svg, values);
+  DrawFigures(svg, figures, 905);
+  return svg.Close();
+}
+
+}  // namespace analysis

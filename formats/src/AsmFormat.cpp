@@ -1,0 +1,67 @@
+// SPDX-License-Identifier: MIT
+#include <algorithm>
+
+#include "HexDigits.h"
+#include "LineEnd.h"
+#include "formats/Formats.h"
+#include "formats/AnsiCodePage.h"
+
+namespace formats {
+namespace {
+
+// The title as the file holds it: in the ANSI code page (formats/AnsiCodePage.h).
+// Besides the characters the code page lacks, the control characters (below
+// U+0020, and U+007F) become "?", so that a pasted line break cannot add a line.
+std::string TitleBytes(std::u16string_view title) {
+  std::string bytes = ToAnsiCodePage(title);
+  for (char& c : bytes) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x20 || byte == 0x7F) c = '?';
+  }
+  return bytes;
+}
+
+class AsmFormat final : public TableFormat {
+ public:
+  std::string Head(std::u16string_view title, const TableShape&) const override {
+    std::string line = "; ";
+    line += TitleBytes(title);
+    line += kLineEnd;
+    return line;
+  }
+
+  std::string Values(std::span<const Sample> group, std::size_t first,
+                     const TableShape& shape) const override {
+    const bool words = shape.bits > 8;
+    const int digits = words ? 4 : 2;
+    const bool pad = !words && shape.samples % 2 != 0 && first + group.size() == shape.samples;
+    // ".db $XX, $XX": written in place, as a line appended piece by piece
+    // cost more than the sampling behind it.
+    const std::size_t n = group.size();
+    std::string text;
+    text.reserve(64 + n * 8);  // the pad comment and the line end included
+    text.resize(n == 0 ? 4 : 2 + n * static_cast<std::size_t>(3 + digits));
+    char* out = text.data();
+    out = std::copy_n(words ? ".dw " : ".db ", 4, out);
+    for (std::size_t j = 0; j < group.size(); ++j) {
+      if (j > 0)
+        out = std::copy_n(", $", 3, out);
+      else
+        *out++ = '$';
+      out = PutHex(out, TwosComplement(group[j].value, shape.bits), digits);
+    }
+    if (pad) text += ", $00  ; pad byte: flash holds whole words";
+    text += kLineEnd;
+    return text;
+  }
+
+  std::string Tail(const TableShape&) const override { return {}; }
+};
+
+}  // namespace
+
+std::unique_ptr<TableFormat> MakeAsmFormat() {
+  return std::make_unique<AsmFormat>();
+}
+
+}  // namespace formats

@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace formats {
+
+// The title in UTF-8, with "?" for each control character (C0, DEL, C1) and
+// line or paragraph separator, so that no title can break a line.
+std::string Utf8Title(std::u16string_view title);
+
+}  // namespace formats

@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The one pipeline behind every table, the window's and the command line's:
+// judge the formula, create the output, write the head, sample while
+// writing each group as it is complete, the tail, close.
+
+#include <cstddef>
+#include <functional>
+
+#include "formats/TableFormat.h"
+#include "table/Evaluator.h"
+#include "table/FormulaSource.h"
+#include "table/TableOutput.h"
+
+namespace table {
+
+// What the window says when the evaluator refuses the formula.
+inline constexpr const char* kFormulaRejected = "Fehler: Formelsyntax überprüfen!";
+
+// How a request ended when nothing was thrown.
+enum class RequestOutcome { kWritten, kFormulaRefused };
+
+// The table of `formula` in `format` to `output`. A refused formula returns
+// before the output is created. `taken(sample, k)`, if given, runs as soon as
+// sample k is complete. Failures leave as FloatError or IoFailure; `output`
+// then shows nothing of the new table.
+RequestOutcome WriteTable(
+    Evaluator& evaluator, const TextSource& formula, const TextSource& title,
+    const formats::TableShape& shape, const formats::TableFormat& format, TableOutput& output,
+    const std::function<void(const formats::Sample& sample, std::size_t k)>& taken = {});
+
+}  // namespace table
