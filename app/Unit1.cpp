@@ -157,9 +157,9 @@ void TForm1::CreateControls(QWidget* content) {
                                  QuestionGlyph(), {144, 320, 105, 25});
   SpeedButton2 = MakeSpeedButton(content, "SpeedButton2", QStringLiteral("Tabelle erzeugen"),
                                  CalculatorGlyph(), {32, 320, 113, 25});
-  Formel = MakeEdit(content, "Formel", QStringLiteral("128 + 127 * Sin (X)"),
+  Formel = MakeEdit(content, "Formel", QString::fromUtf8(table::kPresetFormula),
                     QStringLiteral("Wertebereich = 0 ...255!"), {32, 264, 217, 21});
-  Titel = MakeEdit(content, "Titel", QStringLiteral("Sinustabelle"),
+  Titel = MakeEdit(content, "Titel", QString::fromUtf8(table::kPresetTitle),
                    QStringLiteral("Kommentarzeile"), {32, 288, 217, 21});
   setTabOrder(Formel, Titel);
 

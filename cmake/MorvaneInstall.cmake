@@ -13,6 +13,14 @@ set(MORVANE_INSTALL_PRIVATE_LIBDIR "${CMAKE_INSTALL_LIBDIR}/morvane")
 cmake_path(ABSOLUTE_PATH MORVANE_INSTALL_PRIVATE_LIBDIR BASE_DIRECTORY "${CMAKE_INSTALL_PREFIX}"
            OUTPUT_VARIABLE MORVANE_INSTALL_FULL_PRIVATE_LIBDIR)
 
+# The command line's message catalogues, found from the program's folder by
+# this relative path, installed or in the build tree (below bin/'s parent).
+file(RELATIVE_PATH MORVANE_CATALOGUES_FROM_PROGRAM "${CMAKE_INSTALL_FULL_BINDIR}"
+     "${CMAKE_INSTALL_FULL_LOCALEDIR}")
+cmake_path(ABSOLUTE_PATH MORVANE_CATALOGUES_FROM_PROGRAM
+           BASE_DIRECTORY "${CMAKE_RUNTIME_OUTPUT_DIRECTORY}" NORMALIZE
+           OUTPUT_VARIABLE MORVANE_BUILD_CATALOGUES)
+
 # Installs the shared library `target` into the private folder (on Windows the
 # DLL goes beside the programs, where the loader looks first; its import
 # library is for building only).

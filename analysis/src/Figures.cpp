@@ -11,19 +11,30 @@
 namespace analysis {
 namespace {
 
-// The largest and the summed power of bins 2 .. N/2.
-struct Harmonics {
-  double largest = 0;
-  long double sum = 0;
-};
-
-Harmonics HarmonicsOf(const std::vector<double>& power) {
-  Harmonics harmonics;
+// The strongest bin of 1 .. N/2, the first of equals; bin 1 when all are
+// silent, as for a constant table.
+std::size_t StrongestBin(const std::vector<double>& power) {
+  std::size_t strongest = 1;
   for (std::size_t m = 2; m < power.size(); ++m) {
-    harmonics.largest = std::max(harmonics.largest, power[m]);
-    harmonics.sum += power[m];
+    if (power[m] > power[strongest]) strongest = m;
   }
-  return harmonics;
+  return strongest;
+}
+
+// The largest power of bins 1 .. N/2 other than the fundamental's.
+double LargestSpur(const std::vector<double>& power, std::size_t fundamental) {
+  double largest = 0;
+  for (std::size_t m = 1; m < power.size(); ++m) {
+    if (m != fundamental) largest = std::max(largest, power[m]);
+  }
+  return largest;
+}
+
+// The summed power of the harmonics: bins 2k, 3k, ... up to N/2.
+long double HarmonicPower(const std::vector<double>& power, std::size_t fundamental) {
+  long double sum = 0;
+  for (std::size_t m = 2 * fundamental; m < power.size(); m += fundamental) sum += power[m];
+  return sum;
 }
 
 }  // namespace
@@ -72,12 +83,13 @@ TableFigures AnalyseTable(const formats::TableShape& shape, std::span<const std:
   figures.dc = static_cast<double>(value_sum / count);
 
   const std::vector<double> power = HalfPowerSpectrum(table);
-  const Harmonics harmonics = HarmonicsOf(power);
-  figures.fundamental = 2 * std::sqrt(power[1]) / static_cast<double>(n);
-  figures.thd_db = Decibels(harmonics.sum, power[1]);
-  figures.sfdr_db = Decibels(power[1], harmonics.largest);
+  const std::size_t k = StrongestBin(power);
+  figures.periods = k;
+  figures.fundamental = 2 * std::sqrt(power[k]) / static_cast<double>(n);
+  figures.thd_db = Decibels(HarmonicPower(power, k), power[k]);
+  figures.sfdr_db = Decibels(power[k], LargestSpur(power, k));
   figures.quantization_snr_db = Decibels(signal_squares / count, error_squares / count);
-  figures.quantization_sfdr_db = Decibels(power[1], HarmonicsOf(HalfPowerSpectrum(error)).largest);
+  figures.quantization_sfdr_db = Decibels(power[k], LargestSpur(HalfPowerSpectrum(error), k));
   return figures;
 }
 

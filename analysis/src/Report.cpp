@@ -14,7 +14,8 @@ namespace analysis {
 namespace {
 
 std::string JsonNumber(double value) {
-  if (!std::isfinite(value)) return "null";
+  if (std::isnan(value)) return "null";
+  if (std::isinf(value)) return value > 0 ? "\"inf\"" : "\"-inf\"";
   char text[32];
   const auto end = std::to_chars(text, text + sizeof text, value).ptr;
   return std::string(text, end);
@@ -45,9 +46,23 @@ std::string Line(std::string_view label, const std::string& value) {
                value, "\n"});
 }
 
-std::string Decibels(double value) {
-  return GermanNumber(value, 2) + " dB";
+// `value` as GermanNumber writes it, with the language's decimal separator.
+std::string Number(double value, int decimals, ReportLanguage language) {
+  std::string text = GermanNumber(value, decimals);
+  if (language == ReportLanguage::kEnglish) {
+    const std::size_t comma = text.find(',');
+    if (comma != std::string::npos) text[comma] = '.';
+  }
+  return text;
 }
+
+// The text's labels and words: German, and English beside it.
+struct Words {
+  ReportLanguage language;
+  std::string_view operator()(std::string_view german, std::string_view english) const {
+    return language == ReportLanguage::kGerman ? german : english;
+  }
+};
 
 }  // namespace
 
@@ -76,6 +91,7 @@ std::string ReportJson(const TableFigures& table, const std::optional<DdsFigures
   report.Add("samples", Whole(table.shape.samples));
   report.Add("bits", Whole(static_cast<std::uint64_t>(table.shape.bits)));
   report.Add("signed", table.shape.is_signed ? "true" : "false");
+  report.Add("periods", Whole(table.periods));
   report.Add("clamped", Whole(table.clamped));
   report.Add("max_error_lsb", table.max_error_lsb);
   report.Add("rms_error_lsb", table.rms_error_lsb);
@@ -96,28 +112,51 @@ std::string ReportJson(const TableFigures& table, const std::optional<DdsFigures
   return report.Close() + "\n";
 }
 
-std::string ReportText(const TableFigures& table, const std::optional<DdsFigures>& dds) {
+std::string ReportText(const TableFigures& table, const std::optional<DdsFigures>& dds,
+                       ReportLanguage language) {
+  const Words words{language};
+  const auto number = [language](double value, int decimals) {
+    return Number(value, decimals, language);
+  };
+  const auto decibels = [&](double value) { return number(value, 2) + " dB"; };
   const formats::TableShape& shape = table.shape;
-  std::string text = "Tabellenanalyse\n";
-  text += Line("Stützstellen", Whole(shape.samples));
-  text += Line("Bits je Wert", Whole(static_cast<std::uint64_t>(shape.bits)));
-  text += Line("Vorzeichen", shape.is_signed ? "ja" : "nein");
-  text += Line("Begrenzte Werte", Whole(table.clamped));
-  text += Line("Größter Fehler", GermanNumber(table.max_error_lsb, 4) + " LSB");
-  text += Line("Effektiver Fehler", GermanNumber(table.rms_error_lsb, 4) + " LSB");
-  text += Line("Gleichanteil", GermanNumber(table.dc, 4));
-  text += Line("Amplitude der Grundschwingung", GermanNumber(table.fundamental, 4));
-  text += Line("Klirrfaktor (THD)", Decibels(table.thd_db));
-  text += Line("Störfreier Dynamikbereich (SFDR)", Decibels(table.sfdr_db));
-  text += Line("Rauschabstand der Rundung (SNR)", Decibels(table.quantization_snr_db));
-  text += Line("SFDR der Rundung", Decibels(table.quantization_sfdr_db));
+  std::string text = std::string(words("Tabellenanalyse", "Table analysis")) + "\n";
+  text += Line(words("Stützstellen", "Samples"), Whole(shape.samples));
+  text +=
+      Line(words("Bits je Wert", "Bits a value"), Whole(static_cast<std::uint64_t>(shape.bits)));
+  text += Line(words("Vorzeichen", "Signed"),
+               std::string(shape.is_signed ? words("ja", "yes") : words("nein", "no")));
+  text += Line(words("Perioden in der Tabelle", "Periods in the table"), Whole(table.periods));
+  if (table.periods > 1) {
+    text += std::string(words("  Mehr als eine Periode: gemessen an der stärksten Komponente und "
+                              "ihren Vielfachen",
+                              "  More than one period: measured against the strongest component "
+                              "and its multiples")) +
+            "\n";
+  }
+  text += Line(words("Begrenzte Werte", "Values limited"), Whole(table.clamped));
+  text += Line(words("Größter Fehler", "Largest error"), number(table.max_error_lsb, 4) + " LSB");
+  text += Line(words("Effektiver Fehler", "RMS error"), number(table.rms_error_lsb, 4) + " LSB");
+  text += Line(words("Gleichanteil", "DC"), number(table.dc, 4));
+  text += Line(words("Amplitude der Grundschwingung", "Amplitude of the fundamental"),
+               number(table.fundamental, 4));
+  text +=
+      Line(words("Klirrfaktor (THD)", "Total harmonic distortion (THD)"), decibels(table.thd_db));
+  text += Line(words("Störfreier Dynamikbereich (SFDR)", "Spurious-free dynamic range (SFDR)"),
+               decibels(table.sfdr_db));
+  text += Line(words("Rauschabstand der Rundung (SNR)", "Rounding's signal-to-noise (SNR)"),
+               decibels(table.quantization_snr_db));
+  text += Line(words("SFDR der Rundung", "Rounding's SFDR"), decibels(table.quantization_sfdr_db));
   if (dds) {
     text += "Synthesizer\n";
-    text += Line("Ausgangsfrequenz", GermanNumber(dds->f_out_hz, 6) + " Hz");
-    text += Line("Periode", Whole(dds->period_samples) + " Takte");
-    text += Line("Störfreier Dynamikbereich (SFDR)", Decibels(dds->sfdr_db));
-    text += Line("Stärkste Nebenlinie",
-                 dds->worst_spur_hz ? GermanNumber(*dds->worst_spur_hz, 6) + " Hz" : "keine");
+    text += Line(words("Ausgangsfrequenz", "Output frequency"), number(dds->f_out_hz, 6) + " Hz");
+    text += Line(words("Periode", "Period"),
+                 Whole(dds->period_samples) + " " + std::string(words("Takte", "clocks")));
+    text += Line(words("Störfreier Dynamikbereich (SFDR)", "Spurious-free dynamic range (SFDR)"),
+                 decibels(dds->sfdr_db));
+    text += Line(words("Stärkste Nebenlinie", "Strongest spur"),
+                 dds->worst_spur_hz ? number(*dds->worst_spur_hz, 6) + " Hz"
+                                    : std::string(words("keine", "none")));
   }
   return text;
 }

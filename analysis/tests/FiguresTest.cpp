@@ -179,6 +179,50 @@ TEST(ClampedTest, CountsTheSamplesBeyondTheRangeAndMeasuresFromTheLimit) {
   ExpectMatchesDirect(table);
 }
 
+// A table that repeats one period P times holds the one period's spectrum in
+// every P-th bin and nothing between: measured against its strongest bin,
+// its figures are the one period's.
+TEST(SeveralPeriodsTest, FiguresAreThoseOfOnePeriod) {
+  struct Row {
+    const char* name;
+    formats::TableShape one;  // the period's shape
+    std::size_t periods;
+  };
+  const Row rows[] = {
+      {"two periods of 256, 8 bits", {256, 8, false}, 2},
+      {"three periods of 1000, 12 bits signed", {1000, 12, true}, 3},
+      {"five periods of 64, 16 bits", {64, 16, false}, 5},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const Table one = FullScaleSine(row.one);
+    Table repeated{{row.one.samples * row.periods, row.one.bits, row.one.is_signed}, {}, {}};
+    for (std::size_t p = 0; p < row.periods; ++p) {
+      repeated.values.insert(repeated.values.end(), one.values.begin(), one.values.end());
+      repeated.formula.insert(repeated.formula.end(), one.formula.begin(), one.formula.end());
+    }
+    const TableFigures expected = AnalyseTable(one.shape, one.values, one.formula);
+    const TableFigures figures = AnalyseTable(repeated.shape, repeated.values, repeated.formula);
+    EXPECT_EQ(expected.periods, 1u);
+    EXPECT_EQ(figures.periods, row.periods);
+    EXPECT_NEAR(figures.fundamental, expected.fundamental, 1e-12 * expected.fundamental);
+    ExpectSameDecibels(figures.thd_db, expected.thd_db);
+    ExpectSameDecibels(figures.sfdr_db, expected.sfdr_db);
+    ExpectSameDecibels(figures.quantization_snr_db, expected.quantization_snr_db);
+    ExpectSameDecibels(figures.quantization_sfdr_db, expected.quantization_sfdr_db);
+    EXPECT_EQ(figures.max_error_lsb, expected.max_error_lsb);
+  }
+}
+
+// A silent table has no strongest component: one period, nothing to measure.
+TEST(SeveralPeriodsTest, ASilentTableCountsOnePeriod) {
+  const Table table = MakeTable({256, 8, false}, [](std::size_t) { return 100.0L; });
+  const TableFigures figures = AnalyseTable(table.shape, table.values, table.formula);
+  EXPECT_EQ(figures.periods, 1u);
+  EXPECT_EQ(figures.fundamental, 0);
+  EXPECT_TRUE(std::isnan(figures.sfdr_db));
+}
+
 // N = 2 and 3 have no bin above the fundamental: no harmonic distortion
 // (-inf dB) and nothing to limit the spur-free range (+inf).
 TEST(NoHarmonicsTest, TwoAndThreeSamplesGiveInfiniteFigures) {

@@ -26,11 +26,12 @@ TableFigures Sample() {
   return figures;
 }
 
-TEST(ReportJsonTest, HoldsExactlyTheKeysAndNullForWhatIsNotFinite) {
+// +inf, -inf and an undefined figure each as their own text.
+TEST(ReportJsonTest, HoldsExactlyTheKeysAndTellsInfinitiesFromUndefined) {
   EXPECT_EQ(ReportJson(Sample(), std::nullopt),
-            "{\"samples\": 256, \"bits\": 8, \"signed\": false, \"clamped\": 3, "
-            "\"max_error_lsb\": 0.5, \"rms_error_lsb\": 0.25, \"dc\": 127.5, "
-            "\"fundamental\": 127, \"thd_db\": null, \"sfdr_db\": null, "
+            "{\"samples\": 256, \"bits\": 8, \"signed\": false, \"periods\": 1, "
+            "\"clamped\": 3, \"max_error_lsb\": 0.5, \"rms_error_lsb\": 0.25, \"dc\": 127.5, "
+            "\"fundamental\": 127, \"thd_db\": \"-inf\", \"sfdr_db\": \"inf\", "
             "\"quantization_snr_db\": 49.5, \"quantization_sfdr_db\": null}\n");
   const DdsFigures dds{14.6484375, 65536, 40.25, 1000.5};
   const DdsFigures lone{500, 2, kInfinity, std::nullopt};
@@ -40,7 +41,7 @@ TEST(ReportJsonTest, HoldsExactlyTheKeysAndNullForWhatIsNotFinite) {
                      "\"sfdr_db\": 40.25, \"worst_spur_hz\": 1000.5}}\n"))
       << with;
   EXPECT_TRUE(ReportJson(Sample(), lone)
-                  .ends_with("{\"f_out_hz\": 500, \"period_samples\": 2, \"sfdr_db\": null, "
+                  .ends_with("{\"f_out_hz\": 500, \"period_samples\": 2, \"sfdr_db\": \"inf\", "
                              "\"worst_spur_hz\": null}}\n"));
 }
 
@@ -72,6 +73,29 @@ TEST(ReportTextTest, GermanLabelsAndDecimalCommas) {
        }) {
     EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
   }
+}
+
+TEST(ReportTextTest, EnglishLabelsAndDecimalPoints) {
+  TableFigures figures = Sample();
+  figures.periods = 2;
+  const std::string text = ReportText(figures, DdsFigures{14.6484375, 65536, 40.25, std::nullopt},
+                                      ReportLanguage::kEnglish);
+  for (const char* line : {
+           "Table analysis\n",
+           "  Signed:                                no\n",
+           "  Periods in the table:                  2\n"
+           "  More than one period: measured against the strongest component and its "
+           "multiples\n",
+           "  Largest error:                         0.5000 LSB\n",
+           "  Total harmonic distortion (THD):       −∞ dB\n",
+           "  Rounding's SFDR:                       – dB\n",
+           "  Output frequency:                      14.648438 Hz\n",
+           "  Period:                                65536 clocks\n",
+           "  Strongest spur:                        none\n",
+       }) {
+    EXPECT_NE(text.find(line), std::string::npos) << line << "\nin\n" << text;
+  }
+  EXPECT_EQ(ReportText(Sample(), std::nullopt).find("Mehr als eine Periode"), std::string::npos);
 }
 
 TEST(GermanNumberTest, SignsAndLimits) {

@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
 #include <cstdio>
+#include <optional>
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "GraphicalSession.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
@@ -17,7 +19,9 @@ int main(int argc, char* argv[]) {
     std::fputs(UsageError(*unknown).c_str(), stderr);
     return kUsageExitCode;
   }
+  std::optional<GraphicalSessionGuard> start_guard(std::in_place);
   QApplication application(argc, argv);
+  start_guard.reset();
   // Qt has taken its own options out of argv; the window takes none.
   if (argc > 1) {
     std::fputs(UsageError(argv[1]).c_str(), stderr);

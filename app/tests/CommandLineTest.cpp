@@ -6,6 +6,8 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 
+#include "GraphicalSession.h"
+
 namespace {
 
 struct Outcome {
@@ -55,6 +57,7 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
        2,
        "",
        "morvane: unbekanntes Argument \"-style\""},
+      {"no display to start the window on", {}, 1, "", ""},
       {"option of another platform, which Qt leaves",
        {"-platform", "offscreen", "-style", "fusion", "-display", ":0"},
        2,
@@ -65,7 +68,10 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
     const Outcome outcome = RunWithoutDisplay(c.arguments);
     EXPECT_EQ(outcome.exitCode, c.exitCode) << c.name;
     EXPECT_EQ(outcome.firstOut, c.firstOut) << c.name;
-    if (c.errLine.isEmpty()) {
+    if (c.exitCode == 1) {
+      EXPECT_EQ(outcome.err, QStringList{QString::fromUtf8(kNoGraphicalSession).trimmed()})
+          << c.name;
+    } else if (c.errLine.isEmpty()) {
       EXPECT_EQ(outcome.err, QStringList()) << c.name;
     } else {
       EXPECT_TRUE(outcome.err.contains(c.errLine) &&

@@ -60,6 +60,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     MakeTable(pieces, input);
   } catch (const cli::UsageError&) {
   } catch (const cli::FormulaTooLong&) {
+  } catch (const cli::FormulaOfLines&) {
   }
   return 0;
 }

@@ -1,37 +1,44 @@
 // SPDX-License-Identifier: MIT
 #include "ExitStatus.h"
 
-#include "formats/Utf8.h"
+#include "FormulaInput.h"
+#include "Messages.h"
+#include "TextWrap.h"
 
 namespace cli {
-namespace {
 
-constexpr std::size_t kWidth = 79;
-constexpr std::string_view kIndent = "     ";
-
-}  // namespace
+std::string Meaning(ExitStatus status) {
+  switch (status) {
+    case ExitStatus::kWritten:
+      return _("The table was written");
+    case ExitStatus::kOtherFailure:
+      return _("Any other failure");
+    case ExitStatus::kUsage:
+      return Fill(_("A wrong command line: a missing or unknown option, a value that is not "
+                    "allowed, two outputs on one file, a formula longer than %1 characters"),
+                  {std::to_string(kMaxFormulaCharacters)});
+    case ExitStatus::kFormulaRejected:
+      return _("The formula was refused: what is wrong with it follows");
+    case ExitStatus::kDivideByZero:
+      return _("Division by zero at some X");
+    case ExitStatus::kInvalidOperation:
+      return _("An invalid operation at some X, such as Sqrt(-1)");
+    case ExitStatus::kOverflow:
+      return std::string(
+          _("An overflow at some X, or a value of about 1.7E38 or more in magnitude, too large "
+            "for the table's number format"));
+    case ExitStatus::kFileFailure:
+      break;
+  }
+  return std::string(
+      _("A file or a standard stream failed: a missing folder, a folder where a file should "
+        "be, a read-only file, a file that another run is writing, a full disk and the like"));
+}
 
 std::string ExitStatusHelp() {
-  std::string text = "Exit status:\n";
-  for (const auto& [status, meaning] : kExitStatuses) {
-    std::string line = "  " + std::to_string(Code(status)) + "  ";
-    std::size_t begin = 0;
-    while (begin < meaning.size()) {
-      std::size_t end = meaning.find(' ', begin);
-      if (end == std::string_view::npos) end = meaning.size();
-      const std::string_view word = meaning.substr(begin, end - begin);
-      // Columns, not bytes: the meanings hold a few two-byte UTF-8 letters.
-      if (formats::Utf8Columns(line) + 1 + formats::Utf8Columns(word) > kWidth &&
-          line.size() > kIndent.size() + 3) {
-        text += line + "\n";
-        line = std::string(kIndent);
-      } else if (begin > 0) {
-        line += ' ';
-      }
-      line += word;
-      begin = end + 1;
-    }
-    text += line + "\n";
+  std::string text = _("Exit status:") + "\n";
+  for (const ExitStatus status : kExitStatuses) {
+    text += Wrapped("  " + std::to_string(Code(status)), 5, Meaning(status));
   }
   return text;
 }

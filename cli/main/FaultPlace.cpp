@@ -6,6 +6,7 @@
 #include <optional>
 #include <vector>
 
+#include "Messages.h"
 #include "formats/AnsiCodePage.h"
 #include "formats/Utf8.h"
 #include "mathfunc/SyntaxError.h"
@@ -42,22 +43,52 @@ std::vector<std::string> ShownCharacters(std::u16string_view formula) {
   return shown;
 }
 
+// What is wrong, in the run's language; `shown` holds what stands there.
+std::string WhatIsWrong(mathfunc::SyntaxFault fault, const std::string& shown) {
+  switch (fault) {
+    case mathfunc::SyntaxFault::kEmpty:
+      return _("the formula is empty");
+    case mathfunc::SyntaxFault::kUnknownName:
+      return Fill(_("unknown name %1"), {Quoted(shown)});
+    case mathfunc::SyntaxFault::kStrayCharacter:
+      return Fill(_("a character that no formula holds: %1"), {Quoted(shown)});
+    case mathfunc::SyntaxFault::kMalformedNumber:
+      return _("a number that breaks off");
+    case mathfunc::SyntaxFault::kMissingOperand:
+      return _("an operator without its operand: a value is missing here");
+    case mathfunc::SyntaxFault::kMissingOperator:
+      return _("an operator is missing before this");
+    case mathfunc::SyntaxFault::kMissingClose:
+      return _("a \")\" is missing");
+    case mathfunc::SyntaxFault::kUnopenedClose:
+      return _("a \")\" without its \"(\"");
+    case mathfunc::SyntaxFault::kMissingArgument:
+      return _("a function needs its argument in brackets");
+    case mathfunc::SyntaxFault::kTooDeep:
+      break;
+  }
+  return _("nested too deeply");
+}
+
 }  // namespace
 
 std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
-  const std::optional<std::size_t> offset =
-      mathfunc::SyntaxErrorOffset(formats::ToAnsiCodePage(formula));
-  if (!offset) return "";
+  const std::optional<mathfunc::SyntaxError> error =
+      mathfunc::FindSyntaxError(formats::ToAnsiCodePage(formula));
+  if (!error) return "";
   const std::vector<std::string> shown = ShownCharacters(formula);
-  const std::size_t at = *offset;
+  const std::size_t at = error->offset;
+  std::string what;
+  for (std::size_t i = at; i < std::min(shown.size(), at + error->length); ++i) what += shown[i];
   const std::size_t begin = at > kContext ? at - kContext : 0;
   const std::size_t end = std::min(shown.size(), at + kContext + 1);
 
   std::string head(prefix);
-  head += at < shown.size() ? "bei Zeichen " + std::to_string(at + 1) : std::string("am Ende");
+  head +=
+      at < shown.size() ? Fill(_("at character %1"), {std::to_string(at + 1)}) : _("at the end");
   head += ": \"";
   std::string line = head;
-  std::size_t caret_column = head.size();  // the head is ASCII up to here
+  std::size_t caret_column = formats::Utf8Columns(head);
   if (begin > 0) {
     line += "\u2026";
     ++caret_column;
@@ -68,7 +99,8 @@ std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
   }
   if (end < shown.size()) line += "\u2026";
   line += "\"\n";
-  return line + std::string(caret_column, ' ') + "^\n";
+  return std::string(prefix) + WhatIsWrong(error->fault, what) + "\n" + line +
+         std::string(caret_column, ' ') + "^\n";
 }
 
 std::string SamplePlace(const table::FaultySample& sample) {
@@ -78,10 +110,11 @@ std::string SamplePlace(const table::FaultySample& sample) {
       std::to_chars(digits, digits + sizeof digits, static_cast<double>(sample.x),
                     std::chars_format::general, 17);
   std::string x(digits, error == std::errc{} ? last : digits);
-  for (char& c : x) {
-    if (c == '.') c = ',';
-  }
-  return "bei X = " + x + ", Stichprobe " + std::to_string(sample.index);
+  // TRANSLATORS: the decimal separator of X in "at X = 3.14, sample 128".
+  const std::string separator = _(".");
+  const std::size_t point = x.find('.');
+  if (point != std::string::npos) x.replace(point, 1, separator);
+  return Fill(_("at X = %1, sample %2"), {x, std::to_string(sample.index)});
 }
 
 }  // namespace cli

@@ -11,12 +11,15 @@
 
 namespace cli {
 
-// For a formula that the evaluator refused: where its compiler stopped, with
-// the text around that place and a caret under it, each line starting with
-// `prefix`; "" when the compiler takes the formula after all.
+// For a formula that the evaluator refused: what is wrong (an unknown name,
+// a missing ")", an operator without its operand, a stray character, ...),
+// then where its compiler stopped, with the text around that place and a
+// caret under it, each line but the caret's starting with `prefix`; "" when
+// the compiler takes the formula after all.
 std::string RefusalPlace(std::u16string_view formula, std::string_view prefix);
 
-// "bei X = 3,1415926535897931, Stichprobe 128": X with a decimal comma and
+// "at X = 3.1415926535897931, sample 128" (German: "bei X = 3,14…, Stichprobe
+// 128"): X with the decimal separator of the run's language and
 // the 17 significant digits that tell it from every other double.
 std::string SamplePlace(const table::FaultySample& sample);
 

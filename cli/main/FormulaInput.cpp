@@ -1,26 +1,36 @@
 // SPDX-License-Identifier: MIT
 #include "FormulaInput.h"
 
+#include "Messages.h"
 #include "formats/AnsiCodePage.h"
 #include "formats/Utf8.h"
 
 namespace cli {
 namespace {
 
-// The formula as a file or a pipe holds it: without the line end that a text
-// editor or echo puts after its one line.
-std::string WithoutFinalLineEnd(std::string input) {
-  if (input.ends_with("\r\n")) {
-    input.resize(input.size() - 2);
-  } else if (input.ends_with('\n')) {
-    input.pop_back();
-  }
+// The formula as a file or a pipe holds it: without the line ends that a
+// text editor or echo puts after its one line, nor blanks before them.
+std::string WithoutEnd(std::string input) {
+  const std::size_t last = input.find_last_not_of("\r\n \t");
+  input.resize(last == std::string::npos ? 0 : last + 1);
   return input;
 }
 
-std::string TooLongMessage(std::string_view how_many) {
-  return "Formel zu lang: " + std::string(how_many) + " Zeichen, h\u00F6chstens " +
-         std::to_string(kMaxFormulaCharacters);
+std::string TooLongMessage(const std::string& how_many) {
+  return Fill(_("Formula too long: %1 characters, at most %2"),
+              {how_many, std::to_string(kMaxFormulaCharacters)});
+}
+
+std::u16string Checked(std::u16string formula) {
+  const std::size_t length = FormulaCharacters(formula);
+  if (length > kMaxFormulaCharacters) throw FormulaTooLong(TooLongMessage(std::to_string(length)));
+  const std::size_t line_break = formula.find_first_of(u"\r\n");
+  if (line_break != std::u16string::npos) {
+    throw FormulaOfLines(Fill(_("The formula has a line break after character %1; a formula is "
+                                "one line"),
+                              {std::to_string(FormulaCharacters(formula.substr(0, line_break)))}));
+  }
+  return formula;
 }
 
 }  // namespace
@@ -30,23 +40,15 @@ std::size_t FormulaCharacters(std::u16string_view formula) {
 }
 
 std::u16string FormulaOf(std::string_view argument, const InputReader& read_input) {
-  if (argument != "-") {
-    std::u16string formula = formats::Utf16FromUtf8(argument);
-    const std::size_t length = FormulaCharacters(formula);
-    if (length > kMaxFormulaCharacters)
-      throw FormulaTooLong(TooLongMessage(std::to_string(length)));
-    return formula;
-  }
+  if (argument != "-") return Checked(formats::Utf16FromUtf8(argument));
   std::string input = read_input(kMaxFormulaInputBytes + 1);
   if (input.size() > kMaxFormulaInputBytes) {
     // The rest is never read: it may not end. Even without a line end, the
     // bytes read hold more characters than this.
-    throw FormulaTooLong(TooLongMessage("mehr als " + std::to_string(kMaxFormulaCharacters + 1)));
+    throw FormulaTooLong(
+        TooLongMessage(Fill(_("more than %1"), {std::to_string(kMaxFormulaCharacters + 1)})));
   }
-  std::u16string formula = formats::Utf16FromUtf8(WithoutFinalLineEnd(std::move(input)));
-  const std::size_t length = FormulaCharacters(formula);
-  if (length > kMaxFormulaCharacters) throw FormulaTooLong(TooLongMessage(std::to_string(length)));
-  return formula;
+  return Checked(formats::Utf16FromUtf8(WithoutEnd(std::move(input))));
 }
 
 }  // namespace cli

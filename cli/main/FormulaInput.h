@@ -22,8 +22,15 @@ inline constexpr std::size_t kMaxFormulaCharacters = 255;
 // it holds, and an endless one ends the read there.
 inline constexpr std::size_t kMaxFormulaInputBytes = (kMaxFormulaCharacters + 1) * 4 + 2;
 
-// A formula longer than kMaxFormulaCharacters; what() is the German message.
+// A formula longer than kMaxFormulaCharacters; what() is the message in the
+// run's language.
 class FormulaTooLong : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// A formula of more than one line, which no formula is; what() says where.
+class FormulaOfLines : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
@@ -32,9 +39,10 @@ class FormulaTooLong : public std::runtime_error {
 // something that stands in for it.
 using InputReader = std::function<std::string(std::size_t limit)>;
 
-// `argument` as given, or for "-" standard input without one final line end
-// (LF or CR LF), as UTF-16. Throws FormulaTooLong, or table::IoFailure when
-// standard input fails.
+// `argument` as given, or for "-" standard input without the line ends and
+// blanks at its end (a file's last line end, an editor's empty lines), as
+// UTF-16. Throws FormulaTooLong, FormulaOfLines for a line break that is
+// left, or table::IoFailure when standard input fails.
 std::u16string FormulaOf(std::string_view argument, const InputReader& read_input);
 
 // The characters that the window's cut and the evaluator count: a surrogate

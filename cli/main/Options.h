@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The command line of morvane-table, in UTF-8 on every host.
+// The command line of morvane-table, in UTF-8 on every host, read by the rows
+// of OptionTable.h.
 
+#include <cstdint>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -25,23 +28,32 @@ struct Options {
   ReportOptions report;
 };
 
-// A command line that asks for nothing this program does; what() says why.
+// A command line that asks for nothing this program does; what() says why,
+// in the run's language.
 class UsageError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-// A value of the command line as a UsageError shows it: 'value'.
-std::string Quoted(std::string_view text);
+// What the rows have taken: the options, and the values that can only be
+// checked once every option is known.
+struct Given {
+  Options options;
+  std::optional<std::string> format, name, output;
+  std::optional<double> clock;
+  std::optional<int> accumulator;
+  std::optional<std::uint64_t> step;
+  std::optional<double> tone, seconds;
+};
 
 // The options after the program's name, as "--option value" or
-// "--option=value" (--signed without a value); the format's, the output's
-// and the array's defaults filled in. Every option is checked here, before
-// anything is read or written.
+// "--option=value" (an option without a value alone); the window's formula
+// and title, the format's file and the array's name where none is given.
+// Every option is checked here, before anything is read or written.
 // Throws UsageError.
 Options ParseOptions(const std::vector<std::string_view>& args);
 
-// What --help prints.
+// What --help prints, in the run's language.
 std::string HelpText();
 
 }  // namespace cli

@@ -4,11 +4,11 @@
 #include <filesystem>
 #include <optional>
 
+#include "Messages.h"
+#include "OutputFile.h"
 #include "StandardStreams.h"
-#include "Utf8Path.h"
-#include "formats/TableFormat.h"
 #include "formats/Utf8.h"
-#include "table/TableFile.h"
+#include "table/IoErrors.h"
 
 #ifdef MORVANE_ANALYSIS
 #include "analysis/Chart.h"
@@ -19,8 +19,21 @@
 #endif
 
 namespace cli {
+namespace {
 
-// Without the analysis, TakeReportOptions refuses every option that leads here.
+// `bytes` to the file of `option`, a failure named.
+[[maybe_unused]] void WriteOutput(std::string_view option, const std::string& file,
+                                  std::string_view bytes) {
+  try {
+    WriteWholeFile(PathFromUtf8(file), bytes);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage(option, file, error.Code()));
+  }
+}
+
+}  // namespace
+
+// Without the analysis, ParseOptions refuses every option that leads here.
 void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]] int bits,
                   [[maybe_unused]] bool is_signed,
                   [[maybe_unused]] std::span<const std::int32_t> values,
@@ -31,13 +44,13 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
   const formats::TableShape shape{values.size(), bits, is_signed};
   const analysis::TableFigures figures = analysis::AnalyseTable(shape, values, formula);
   if (!options.plot.empty()) {
-    table::ReplaceFileContents(PathFromUtf8(options.plot),
-                               analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)),
-                                                  shape, values, formula, figures));
+    WriteOutput("--plot", options.plot,
+                analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values,
+                                   formula, figures));
   }
   if (!options.wav.empty()) {
-    table::ReplaceFileContents(PathFromUtf8(options.wav),
-                               analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
+    WriteOutput("--wav", options.wav,
+                analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
   if (options.report == ReportOptions::Report::kNone) return;
   std::optional<analysis::DdsFigures> dds;
@@ -47,11 +60,18 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
   }
   const std::string report = options.report == ReportOptions::Report::kJson
                                  ? analysis::ReportJson(figures, dds)
-                                 : analysis::ReportText(figures, dds);
+                                 : analysis::ReportText(figures, dds,
+                                                        LoadedLanguage() == kDefaultLanguage
+                                                            ? analysis::ReportLanguage::kGerman
+                                                            : analysis::ReportLanguage::kEnglish);
   if (table_on_standard_output) {
     WriteStandardError(report);
-  } else {
+    return;
+  }
+  try {
     WriteStandardOutputText(report);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage("--report", "-", error.Code()));
   }
 #endif
 }

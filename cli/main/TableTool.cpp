@@ -9,10 +9,11 @@
 #include <string_view>
 #include <vector>
 
+#include "OutputFile.h"
 #include "ReportTool.h"
 #include "StandardStreams.h"
-#include "Utf8Path.h"
 #include "formats/Utf8.h"
+#include "table/IoErrors.h"
 #include "table/LinkedEvaluator.h"
 #include "table/TableOutput.h"
 
@@ -38,6 +39,16 @@ class StandardOutput final : public TextInMemory {
   void Close() override { WriteStandardOutput(Text()); }
 };
 
+// A device or a pipe gets the table once it is complete, as standard output does.
+class DirectFile final : public TextInMemory {
+ public:
+  explicit DirectFile(std::filesystem::path file) : file_(std::move(file)) {}
+  void Close() override { WriteDirectly(file_, Text()); }
+
+ private:
+  std::filesystem::path file_;
+};
+
 // The table, and what the report options ask of it once it is written: the
 // samples are kept only then, so that a large table is otherwise never held.
 table::RequestOutcome Write(const Options& options, const std::u16string& formula,
@@ -58,9 +69,14 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
   // Linked in: a table of 65536 values takes a fraction of the time that as
   // many calls of the library would.
   table::LinkedEvaluator evaluator;
-  const table::RequestOutcome outcome =
-      table::WriteTable(evaluator, table::TextSource::Fixed(formula),
-                        table::TextSource::Fixed(title), options.shape, *format, output, keep);
+  table::RequestOutcome outcome{};
+  try {
+    outcome =
+        table::WriteTable(evaluator, table::TextSource::Fixed(formula),
+                          table::TextSource::Fixed(title), options.shape, *format, output, keep);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage("--output", options.output, error.Code()));
+  }
   if (outcome == table::RequestOutcome::kWritten && options.report.Any()) {
     WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, title,
                  to_standard_output);
@@ -75,8 +91,12 @@ table::RequestOutcome WriteTable(const Options& options, const std::u16string& f
     StandardOutput output;
     return Write(options, formula, output, true);
   }
-  table::TableFileOutput output(PathFromUtf8(options.output), table::DefaultFileSystem(),
-                                table::kCommandLineBufferSize);
+  const std::filesystem::path file = PathFromUtf8(options.output);
+  if (IsWrittenDirectly(file)) {
+    DirectFile output(file);
+    return Write(options, formula, output, false);
+  }
+  table::TableFileOutput output(file, table::DefaultFileSystem(), table::kCommandLineBufferSize);
   return Write(options, formula, output, false);
 }
 

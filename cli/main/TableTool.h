@@ -13,7 +13,7 @@ namespace cli {
 // Makes the table of `formula` as `options` say and writes it through the one
 // pipeline (table::WriteTable). When the evaluator refuses the formula nothing
 // is written. A fault of the formula throws table::FloatError, a failing file
-// or stream table::IoFailure.
+// or stream OutputFailure.
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula);
 
 // The bytes that WriteTable writes, made in memory through the same pipeline;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 // morvane-table: the window's table request from the command line, for build
-// scripts. Quiet on success; a failure is one line on standard error and an
-// exit status of its own.
+// scripts. Quiet on success; a failure is told on standard error, in the
+// run's language, with an exit status of its own.
 #include <exception>
 #include <string>
 #include <string_view>
@@ -10,7 +10,9 @@
 #include "ExitStatus.h"
 #include "FaultPlace.h"
 #include "FormulaInput.h"
+#include "Messages.h"
 #include "Options.h"
+#include "OutputFile.h"
 #include "StandardStreams.h"
 #include "TableTool.h"
 #include "formats/Utf8.h"
@@ -37,6 +39,19 @@ ExitStatus StatusOf(table::FloatFault fault) {
   return ExitStatus::kOverflow;
 }
 
+// The window's messages, as the command line says them.
+std::string FaultMessage(table::FloatFault fault) {
+  switch (fault) {
+    case table::FloatFault::kDivideByZero:
+      return _("Floating-point division by zero");
+    case table::FloatFault::kInvalid:
+      return _("Invalid floating-point operation");
+    case table::FloatFault::kOverflow:
+      break;
+  }
+  return _("Floating-point overflow");
+}
+
 int Fail(std::string_view message, ExitStatus status) {
   cli::WriteStandardError(std::string(kPrefix) + std::string(message) + "\n");
   return Code(status);
@@ -54,15 +69,23 @@ int Run(const std::vector<std::string_view>& args) {
     case cli::Options::Action::kWriteTable:
       break;
   }
-  const std::u16string formula = cli::FormulaOf(options.formula, cli::ReadStandardInput);
+  cli::CheckOutputPlace("--output", options.output);
+  if (!options.report.plot.empty()) cli::CheckOutputPlace("--plot", options.report.plot);
+  if (!options.report.wav.empty()) cli::CheckOutputPlace("--wav", options.report.wav);
+  std::u16string formula;
+  try {
+    formula = cli::FormulaOf(options.formula, cli::ReadStandardInput);
+  } catch (const table::IoFailure& error) {
+    return Fail(cli::StandardInputFailureMessage(error.Code()), ExitStatus::kFileFailure);
+  }
   try {
     if (cli::WriteTable(options, formula) == table::RequestOutcome::kFormulaRefused) {
-      Fail(table::kFormulaRejected, ExitStatus::kFormulaRejected);
+      Fail(_("Error: check the formula's syntax!"), ExitStatus::kFormulaRejected);
       cli::WriteStandardError(cli::RefusalPlace(formula, kPrefix));
       return Code(ExitStatus::kFormulaRejected);
     }
   } catch (const table::FloatError& error) {
-    Fail(error.what(), StatusOf(error.Fault()));
+    Fail(FaultMessage(error.Fault()), StatusOf(error.Fault()));
     if (error.Sample()) Fail(cli::SamplePlace(*error.Sample()), StatusOf(error.Fault()));
     return Code(StatusOf(error.Fault()));
   }
@@ -72,14 +95,17 @@ int Run(const std::vector<std::string_view>& args) {
 // `args` in UTF-8, without the program's name.
 int Main(const std::vector<std::string_view>& args) {
   try {
+    cli::LoadCatalogue(cli::CatalogueFolder(), cli::LanguagesOfThisRun());
     return Run(args);
   } catch (const cli::UsageError& error) {
     Fail(error.what(), ExitStatus::kUsage);
-    cli::WriteStandardError("Try 'morvane-table --help'.\n");
+    cli::WriteStandardError(cli::Fill(_("Try '%1 --help'."), {"morvane-table"}) + "\n");
     return Code(ExitStatus::kUsage);
   } catch (const cli::FormulaTooLong& error) {
     return Fail(error.what(), ExitStatus::kUsage);
-  } catch (const table::IoFailure& error) {
+  } catch (const cli::FormulaOfLines& error) {
+    return Fail(error.what(), ExitStatus::kFormulaRejected);
+  } catch (const cli::OutputFailure& error) {
     return Fail(error.what(), ExitStatus::kFileFailure);
   } catch (const std::exception& error) {
     return Fail(error.what(), ExitStatus::kOtherFailure);

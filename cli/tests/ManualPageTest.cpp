@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
-// --help and the manual page say the same things: every option with its
-// value forms, every exit status with its meaning, and the line-end rules.
-// Both are read as they are written, so an option that one of them gains is
-// checked here without a line of this test changing.
+// --help and the manual page, both made from the option table, say the same
+// things: every option with its value forms, every exit status with its
+// meaning, and the rules. Both are read as they are shown, so an option that
+// the table gains is checked here without a line of this test changing.
 #include <gtest/gtest.h>
 
 #include <cctype>
@@ -16,6 +16,7 @@
 
 #include "ExitStatus.h"
 #include "FormulaInput.h"
+#include "OptionTable.h"
 #include "Options.h"
 #include "testsupport/Files.h"
 #include "testsupport/Subprocess.h"
@@ -157,6 +158,8 @@ class ManualPageTest : public testing::Test {
  protected:
   void SetUp() override {
     if (!std::filesystem::exists("/usr/bin/man")) GTEST_SKIP() << "man-db is not installed";
+    // Made in packaging/, which a build without the window leaves out.
+    if (!std::filesystem::exists(MORVANE_TABLE_MANUAL)) GTEST_SKIP() << "no manual page built";
     source_ = testsupport::ReadFile(MORVANE_TABLE_MANUAL);
     const testsupport::ProgramRun run =
         testsupport::RunProgram({"/usr/bin/env", "MANWIDTH=1000", "/usr/bin/man", "--nj", "--nh",
@@ -174,6 +177,15 @@ TEST_F(ManualPageTest, SameOptionsAndValueForms) {
   const OptionForms help = HelpOptions(HelpText());
   ASSERT_TRUE(help.contains("--formula"));
   EXPECT_EQ(ManualOptions(source_), help);
+  OptionForms table;
+  for (const OptionRow& row : OptionRows()) {
+    AddForms(table,
+             std::string(row.name) + (row.value.empty() ? "" : " ") + std::string(row.value));
+  }
+  for (const formats::FormatEntry& entry : formats::Formats())
+    table["--format"].insert(std::string(entry.name));
+  table["--format"].insert("FORMAT");
+  EXPECT_EQ(help, table);
 }
 
 TEST_F(ManualPageTest, SameExitStatusesAndMeanings) {
@@ -186,8 +198,8 @@ TEST_F(ManualPageTest, SameExitStatusesAndMeanings) {
     }
   }
   std::map<std::string, std::string> table;
-  for (const auto& [status, meaning] : kExitStatuses) {
-    table[std::to_string(Code(status))] = std::string(meaning) + ".";
+  for (const ExitStatus status : kExitStatuses) {
+    table[std::to_string(Code(status))] = Meaning(status) + ".";
   }
   EXPECT_EQ(manual, table);
   // --help lists them from the table, word for word.
@@ -196,11 +208,12 @@ TEST_F(ManualPageTest, SameExitStatusesAndMeanings) {
 
 TEST_F(ManualPageTest, BothStateTheRules) {
   const std::string rules[] = {
-      "without one final line end (LF or CR LF)",
+      "line ends and blanks at its end are dropped",
       "reading stops after " + std::to_string(kMaxFormulaInputBytes) + " bytes",
       "at most " + std::to_string(kMaxFormulaCharacters) + " characters",
       "CR LF line ends",
       "--option=value",
+      "--output /dev/null writes no table",
   };
   const std::string help = Collapsed(HelpText());
   const std::string manual = Collapsed(rendered_);

@@ -177,10 +177,12 @@ TEST(MorvaneTableTest, FormulaFromStandardInput) {
       {"CR LF", "X * 128 / Pi\r\n", u"X * 128 / Pi"},
       {"no line end", "X * 128 / Pi", u"X * 128 / Pi"},
       {"UTF-8", "S\u00E4ge\n", u"S\u00E4ge"},
-      {"only one line end goes", "128\n\n", u"128\n"},
-      {"a lone CR stays", "128\r", u"128\r"},
-      {"two lines", "128\n+ X\n", u"128\n+ X"},
+      {"every line end at the end goes", "128 + 127 * Sin (X)\n\n", u"128 + 127 * Sin (X)"},
+      {"CR LF line ends and blanks at the end go", "128 \t\r\n \r\n\r\n", u"128"},
+      {"a lone CR at the end goes", "128\r", u"128"},
+      {"blanks at the start stay", "  128\n", u"  128"},
       {"nothing", "", u""},
+      {"only line ends", "\n\r\n", u""},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -243,6 +245,38 @@ TEST(MorvaneTableTest, FormulaLongerThanTheEvaluatorTakesIsRefused) {
 
 // The lines after the window's message: where the compiler stopped, or the
 // sample whose X the fault met.
+// What is wrong with a refused formula, as a new user writes it.
+TEST(MorvaneTableTest, WhatIsWrongWithARefusedFormula) {
+  struct Row {
+    const char* name;
+    std::string formula;
+    std::string what;  // the line after the window's message
+  };
+  const Row rows[] = {
+      {"a function the language lacks", "Sinus(X)", "unbekannter Name 'Sinus'"},
+      {"a function of two arguments", "Min(X,1)", "unbekannter Name 'Min'"},
+      {"a bracket not closed", "128 + 127 * Sin (X", "es fehlt eine \")\""},
+      {"a bracket not opened", "128 + 127) * X", "eine \")\" ohne ihre \"(\""},
+      {"an operator without its operand", "128 + * X",
+       "ein Operator ohne seinen Operanden: hier fehlt ein Wert"},
+      {"a character beyond the language", "128 \u00B7 X",
+       "ein Zeichen, das keine Formel enth\u00E4lt: '\u00B7'"},
+      {"a function without brackets", "Sin X", "eine Funktion braucht ihr Argument in Klammern"},
+      {"a number that breaks off", "1.2.3", "eine Zahl, die abbricht"},
+      {"nothing but blanks", "   ", "die Formel ist leer"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const ProgramRun run = MorvaneTable(dir.path(), {"--formula", row.formula});
+    EXPECT_EQ(run.exit_code, kRefused);
+    const std::size_t second = run.err.find('\n') + 1;
+    EXPECT_EQ(run.err.substr(second, run.err.find('\n', second) - second),
+              "morvane-table: " + row.what);
+    EXPECT_TRUE(NamesIn(dir.path()).empty());
+  }
+}
+
 TEST(MorvaneTableTest, WhereTheFormulaWentWrong) {
   struct Row {
     const char* name;
@@ -257,22 +291,29 @@ TEST(MorvaneTableTest, WhereTheFormulaWentWrong) {
       "15 + 16 + 17 + 18 + 19 + 20";
   const Row rows[] = {
       {"decimal comma", "1,5 * X", "", kRefused,
-       refused + "morvane-table: bei Zeichen 2: \"1,5 * X\"\n"
+       refused + "morvane-table: ein Zeichen, das keine Formel enth\u00E4lt: ','\n"
+                 "morvane-table: bei Zeichen 2: \"1,5 * X\"\n"
                  "                                ^\n"},
       {"word that is no name", "X mod Pi", "", kRefused,
-       refused + "morvane-table: bei Zeichen 3: \"X mod Pi\"\n"
+       refused + "morvane-table: unbekannter Name 'mod'\n"
+                 "morvane-table: bei Zeichen 3: \"X mod Pi\"\n"
                  "                                 ^\n"},
       {"number before a name", "2Pi*X", "", kRefused,
-       refused + "morvane-table: bei Zeichen 2: \"2Pi*X\"\n"
+       refused + "morvane-table: vor diesem fehlt ein Operator\n"
+                 "morvane-table: bei Zeichen 2: \"2Pi*X\"\n"
                  "                                ^\n"},
       {"text ends too early", "(1 + 2", "", kRefused,
-       refused + "morvane-table: am Ende: \"(1 + 2\"\n"
+       refused + "morvane-table: es fehlt eine \")\"\n"
+                 "morvane-table: am Ende: \"(1 + 2\"\n"
                  "                               ^\n"},
       {"two lines from a file", "-", "128\n+ X\n", kRefused,
-       refused + "morvane-table: bei Zeichen 4: \"128\u240A+ X\"\n"
-                 "                                  ^\n"},
+       "morvane-table: Die Formel hat einen Zeilenumbruch nach Zeichen 3; eine Formel ist eine "
+       "Zeile\n"},
+      {"a line break inside an argument", "128\r\n+ X", "", kRefused,
+       "morvane-table: Die Formel hat einen Zeilenumbruch nach Zeichen 3; eine Formel ist eine "
+       "Zeile\n"},
       {"long text around the place", long_sum, "", kRefused,
-       refused +
+       refused + "morvane-table: ein Operator ohne seinen Operanden: hier fehlt ein Wert\n" +
            "morvane-table: bei Zeichen 42: \"\u2026 4 + 5 + 6 + 7 + 8 + 9 + 10 + * 11 + 12 + 13 "
            "+ 14 + 15 + 16 +\u2026\"\n"
            "                                                               ^\n"},
@@ -375,80 +416,113 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
     const char* message;
   };
   const Row rows[] = {
-      {"nothing", {}, "--formula is missing"},
-      {"no title", {"--formula", "X"}, "--title is missing"},
-      {"no formula", {"--title", "t"}, "--formula is missing"},
-      {"value missing at the end", {"--title", "t", "--formula"}, "--formula needs a value"},
-      {"unknown option", {"--formel", "X", "--title", "t"}, "unknown option '--formel'"},
-      {"short option", {"-f", "X"}, "unknown option '-f'"},
+      {"value missing at the end", {"--title", "t", "--formula"}, "--formula braucht einen Wert"},
+      {"value missing before an option",
+       {"--formula", "--title", "a"},
+       "--formula braucht einen Wert"},
+      {"number missing before an option",
+       {"--samples", "--bits", "8"},
+       "--samples braucht einen Wert"},
+      {"value missing before an option with =",
+       {"--output", "--format=c"},
+       "--output braucht einen Wert"},
+      {"unknown option", {"--formel", "X", "--title", "t"}, "unbekannte Option '--formel'"},
+      {"short option", {"-f", "X"}, "unbekannte Option '-f'"},
       {"stray argument",
        {"--formula", "X", "--title", "t", "out.txt"},
-       "unexpected argument 'out.txt'"},
-      {"given twice", {"--formula", "X", "--title", "a", "--title=b"}, "--title given twice"},
+       "unerwartetes Argument 'out.txt'"},
+      {"given twice", {"--formula", "X", "--title", "a", "--title=b"}, "--title zweimal angegeben"},
       {"unknown format",
-       {"--formula", "X", "--title", "t", "--format", "hex"},
-       "--format is asm, c, ihex, csv, bin, verilog, vhdl, coe or mif, not 'hex'"},
-      {"name without C",
-       {"--formula", "X", "--title", "t", "--name", "w"},
-       "--name needs --format c or vhdl"},
+       {"--format", "hex"},
+       "--format ist asm, gas, c, ihex, csv, bin, verilog, vhdl, coe oder mif, nicht 'hex'"},
+      {"unknown report", {"--report", "xml"}, "--report ist text oder json, nicht 'xml'"},
+      {"name without C", {"--name", "w"}, "--name braucht --format gas, c oder vhdl"},
       {"keyword as name",
-       {"--formula", "X", "--title", "t", "--format", "c", "--name", "int"},
-       "--name 'int' cannot name a C array: letters, digits and _, no digit first, no keyword, "
-       "no __"},
-      {"empty output", {"--formula", "X", "--title", "t", "--output="}, "--output is empty"},
+       {"--format", "c", "--name", "int"},
+       "--name 'int' kann kein C-Feld benennen: Buchstaben, Ziffern und _, keine Ziffer zuerst, "
+       "kein Schl\u00FCsselwort, kein __"},
+      {"empty output", {"--output="}, "--output braucht einen Dateinamen"},
       {"name with a format without names",
-       {"--formula", "X", "--title", "t", "--format", "csv", "--name", "w"},
-       "--name needs --format c or vhdl"},
+       {"--format", "csv", "--name", "w"},
+       "--name braucht --format gas, c oder vhdl"},
       {"samples with an exponent",
-       {"--formula", "X", "--title", "t", "--samples", "1e3"},
-       "--samples is a whole number from 2 to 65536, not '1e3'"},
+       {"--samples", "1e3"},
+       "--samples ist eine ganze Zahl von 2 bis 65536, nicht '1e3'"},
       {"samples in hex",
-       {"--formula", "X", "--title", "t", "--samples", "0x10"},
-       "--samples is a whole number from 2 to 65536, not '0x10'"},
+       {"--samples", "0x10"},
+       "--samples ist eine ganze Zahl von 2 bis 65536, nicht '0x10'"},
       {"samples after a blank",
-       {"--formula", "X", "--title", "t", "--samples", " 5"},
-       "--samples is a whole number from 2 to 65536, not ' 5'"},
+       {"--samples", " 5"},
+       "--samples ist eine ganze Zahl von 2 bis 65536, nicht ' 5'"},
       {"samples with a sign",
-       {"--formula", "X", "--title", "t", "--samples", "+5"},
-       "--samples is a whole number from 2 to 65536, not '+5'"},
-      {"samples empty",
-       {"--formula", "X", "--title", "t", "--samples="},
-       "--samples is a whole number from 2 to 65536, not ''"},
+       {"--samples", "+5"},
+       "--samples ist eine ganze Zahl von 2 bis 65536, nicht '+5'"},
+      {"samples empty", {"--samples="}, "--samples ist eine ganze Zahl von 2 bis 65536, nicht ''"},
       {"one sample",
-       {"--formula", "X", "--title", "t", "--samples", "1"},
-       "--samples is a whole number from 2 to 65536, not '1'"},
+       {"--samples", "1"},
+       "--samples ist eine ganze Zahl von 2 bis 65536, nicht '1'"},
       {"too many samples",
-       {"--formula", "X", "--title", "t", "--samples", "65537"},
-       "--samples is a whole number from 2 to 65536, not '65537'"},
+       {"--samples", "65537"},
+       "--samples ist eine ganze Zahl von 2 bis 65536, nicht '65537'"},
       {"samples beyond int",
-       {"--formula", "X", "--title", "t", "--samples", "99999999999999999999"},
-       "--samples is a whole number from 2 to 65536, not '99999999999999999999'"},
-      {"no bits",
-       {"--formula", "X", "--title", "t", "--bits", "0"},
-       "--bits is a whole number from 1 to 16, not '0'"},
-      {"too many bits",
-       {"--formula", "X", "--title", "t", "--bits=17"},
-       "--bits is a whole number from 1 to 16, not '17'"},
-      {"bits given twice",
-       {"--formula", "X", "--title", "t", "--bits", "8", "--bits", "8"},
-       "--bits given twice"},
-      {"signed given twice",
-       {"--formula", "X", "--title", "t", "--signed", "--signed"},
-       "--signed given twice"},
-      {"signed with a value",
-       {"--formula", "X", "--title", "t", "--signed=yes"},
-       "--signed takes no value"},
+       {"--samples", "99999999999999999999"},
+       "--samples ist eine ganze Zahl von 2 bis 65536, nicht '99999999999999999999'"},
+      {"no bits", {"--bits", "0"}, "--bits ist eine ganze Zahl von 1 bis 16, nicht '0'"},
+      {"too many bits", {"--bits=17"}, "--bits ist eine ganze Zahl von 1 bis 16, nicht '17'"},
+      {"bits given twice", {"--bits", "8", "--bits", "8"}, "--bits zweimal angegeben"},
+      {"signed given twice", {"--signed", "--signed"}, "--signed zweimal angegeben"},
+      {"signed with a value", {"--signed=yes"}, "--signed nimmt keinen Wert"},
+      {"table and picture on one file",
+       {"--output", "same.txt", "--plot", "same.txt"},
+       "--output und --plot nennen dieselbe Datei 'same.txt'"},
+      {"table and picture on one file, spelled apart",
+       {"--output", "same.txt", "--plot", "./sub/../same.txt"},
+       "--output und --plot nennen dieselbe Datei './sub/../same.txt'"},
+      {"the format's default file and the sound",
+       {"--format", "bin", "--wav", "DDS-Tabelle.bin", "--tone", "440"},
+       "--output und --wav nennen dieselbe Datei 'DDS-Tabelle.bin'"},
+      {"picture and sound on one file",
+       {"--plot", "x", "--wav", "./x", "--tone", "440"},
+       "--plot und --wav nennen dieselbe Datei './x'"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub");
     const ProgramRun run = MorvaneTable(dir.path(), row.args);
     EXPECT_EQ(run.exit_code, kUsage);
-    EXPECT_EQ(run.err,
-              "morvane-table: " + std::string(row.message) + "\nTry 'morvane-table --help'.\n");
+    EXPECT_EQ(run.err, "morvane-table: " + std::string(row.message) +
+                           "\nMehr mit 'morvane-table --help'.\n");
     EXPECT_EQ(run.out, "");
-    EXPECT_TRUE(NamesIn(dir.path()).empty());
+    EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"sub"});
   }
+}
+
+// Two names of one file through a link: the picture would replace the table.
+#ifndef _WIN32
+TEST(MorvaneTableTest, OutputsOnOneFileThroughLinks) {
+  TempDir dir;
+  WriteFile(dir.path() / "table.txt", kOldFile);
+  std::filesystem::create_symlink("table.txt", dir.path() / "soft.txt");
+  std::filesystem::create_hard_link(dir.path() / "table.txt", dir.path() / "hard.txt");
+  for (const char* other : {"soft.txt", "hard.txt"}) {
+    SCOPED_TRACE(other);
+    const ProgramRun run =
+        MorvaneTable(dir.path(), {"--output", "table.txt", "--plot", other, "--report", "text"});
+    EXPECT_EQ(run.exit_code, kUsage);
+    EXPECT_EQ(
+        run.err.substr(0, run.err.find('\n')),
+        "morvane-table: --output und --plot nennen dieselbe Datei '" + std::string(other) + "'");
+    EXPECT_EQ(ReadFile(dir.path() / "table.txt"), kOldFile);
+  }
+}
+#endif
+
+// Without options the window's preset formula and title give the window's file.
+TEST(MorvaneTableTest, NoOptionsGiveTheWindowsPresets) {
+  const WindowResult window = RunWindow(u"128 + 127 * Sin (X)", u"Sinustabelle");
+  TempDir dir;
+  ExpectSameAsWindow(MorvaneTable(dir.path(), {}), dir.path(), window, false);
 }
 
 // The options that shape a table, given with the values they default to,
@@ -488,7 +562,7 @@ TEST(MorvaneTableTest, HelpAndVersion) {
   const ProgramRun help = MorvaneTable(dir.path(), {"--formula", "X", "--help"});
   EXPECT_EQ(help.exit_code, kWritten);
   EXPECT_EQ(help.err, "");
-  EXPECT_EQ(help.out.rfind("Usage: morvane-table --formula F --title T", 0), 0u) << help.out;
+  EXPECT_EQ(help.out.rfind("Aufruf: morvane-table [OPTION]...\n", 0), 0u) << help.out;
   EXPECT_TRUE(NamesIn(dir.path()).empty());
 }
 
@@ -504,17 +578,33 @@ TEST(MorvaneTableTest, FileFailuresLeaveTheOldFile) {
       {"read-only table file",
        {"--output", "t.txt"},
        OldFile::kReadOnly,
-       "Dateizugriff verweigert"},
+       "--output 't.txt': Zugriff verweigert: die Datei ist schreibgesch\u00FCtzt, oder in den "
+       "Ordner darf nicht geschrieben werden"},
       {"read-only header",
        {"--format", "c", "--output", "t.txt"},
        OldFile::kReadOnly,
-       "Dateizugriff verweigert"},
-      {"locked table file", {"--output", "t.txt"}, OldFile::kHeldByAnotherWriter, "I/O-Fehler 32"},
+       "--output 't.txt': Zugriff verweigert: die Datei ist schreibgesch\u00FCtzt, oder in den "
+       "Ordner darf nicht geschrieben werden"},
+      {"locked table file",
+       {"--output", "t.txt"},
+       OldFile::kHeldByAnotherWriter,
+       "--output 't.txt': ein anderes Programm schreibt die Datei"},
       {"locked header",
        {"--format", "c", "--output", "t.txt"},
        OldFile::kHeldByAnotherWriter,
-       "I/O-Fehler 32"},
-      {"missing folder", {"--output", "weg/t.txt"}, OldFile::kNone, "Ungültiger Dateiname"},
+       "--output 't.txt': ein anderes Programm schreibt die Datei"},
+      {"missing folder",
+       {"--output", "weg/t.txt"},
+       OldFile::kNone,
+       "--output 'weg/t.txt': ihr Ordner existiert nicht"},
+      {"a folder as the table",
+       {"--output", "."},
+       OldFile::kNone,
+       "--output '.': das ist ein Ordner"},
+      {"missing folder of the picture, before the table is written",
+       {"--output", "t.txt", "--plot", "/nonexistent/p.svg"},
+       OldFile::kNone,
+       "--plot '/nonexistent/p.svg': ihr Ordner existiert nicht"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -540,6 +630,8 @@ TEST(MorvaneTableTest, FileFailuresLeaveTheOldFile) {
     if (row.old != OldFile::kNone) {
       EXPECT_EQ(ReadFile(file), kOldFile);
       EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"t.txt"});
+    } else {
+      EXPECT_TRUE(NamesIn(dir.path()).empty());
     }
   }
 }
@@ -553,7 +645,116 @@ TEST(MorvaneTableTest, FullDiskOnStandardOutput) {
                                "--formula", "X", "--title", "t", "--output", "-"},
                               dir.path());
   EXPECT_EQ(run.exit_code, kFileFailure);
-  EXPECT_EQ(run.err, "morvane-table: I/O-Fehler 112\n");
+  EXPECT_EQ(run.err, "morvane-table: Standardausgabe: der Datentr\u00E4ger ist voll\n");
+}
+#endif
+
+// What is no plain file has nothing to replace: it gets the table directly.
+#ifndef _WIN32
+TEST(MorvaneTableTest, DevicesAndPipesAreWrittenDirectly) {
+  const WindowResult window = RunWindow(u"128 + 127 * Sin (X)", u"Sinustabelle");
+  TempDir dir;
+  const ProgramRun null = MorvaneTable(dir.path(), {"--output", "/dev/null"});
+  EXPECT_EQ(null.exit_code, kWritten) << null.err;
+  EXPECT_TRUE(NamesIn(dir.path()).empty());
+
+  // Standard output is a pipe here.
+  const ProgramRun out = MorvaneTable(dir.path(), {"--output", "/dev/stdout"});
+  EXPECT_EQ(out.exit_code, kWritten) << out.err;
+  EXPECT_EQ(out.out, window.file);
+
+  const ProgramRun fifo = testsupport::RunProgram(
+      {"/bin/sh", "-c",
+       "mkfifo pipe && cat pipe >got & sleep 0.2; \"$0\" --output pipe; s=$?; wait; exit $s",
+       MORVANE_TABLE},
+      dir.path());
+  EXPECT_EQ(fifo.exit_code, kWritten) << fifo.err;
+  EXPECT_EQ(ReadFile(dir.path() / "got"), window.file);
+}
+
+// One language a run: English when the environment asks for it, every message.
+TEST(MorvaneTableTest, EnglishWhenAskedFor) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> environment;
+    std::vector<std::string> args;
+    int status;
+    std::string err;
+  };
+  const std::vector<std::string> english = {"LANG=en_US.UTF-8"};
+  const Row rows[] = {
+      {"usage error",
+       english,
+       {"--samples", "--bits", "8"},
+       kUsage,
+       "morvane-table: --samples needs a value\nTry 'morvane-table --help'.\n"},
+      {"LC_MESSAGES before LANG",
+       {"LANG=de_DE.UTF-8", "LC_MESSAGES=en_GB.UTF-8"},
+       {"--bits", "0"},
+       kUsage,
+       "morvane-table: --bits is a whole number from 1 to 16, not '0'\n"
+       "Try 'morvane-table --help'.\n"},
+      {"LANGUAGE names German first",
+       {"LANG=en_US.UTF-8", "LANGUAGE=de:en"},
+       {"--bits", "0"},
+       kUsage,
+       "morvane-table: --bits ist eine ganze Zahl von 1 bis 16, nicht '0'\n"
+       "Mehr mit 'morvane-table --help'.\n"},
+      {"LC_ALL=C: German",
+       {"LANG=en_US.UTF-8", "LC_ALL=C"},
+       {"--bits", "0"},
+       kUsage,
+       "morvane-table: --bits ist eine ganze Zahl von 1 bis 16, nicht '0'\n"
+       "Mehr mit 'morvane-table --help'.\n"},
+      {"a language without a catalogue: German",
+       {"LANG=fr_FR.UTF-8"},
+       {"--bits", "0"},
+       kUsage,
+       "morvane-table: --bits ist eine ganze Zahl von 1 bis 16, nicht '0'\n"
+       "Mehr mit 'morvane-table --help'.\n"},
+      {"refused formula",
+       english,
+       {"--formula", "(1 + 2", "--output", "-"},
+       kRefused,
+       "morvane-table: Error: check the formula's syntax!\n"
+       "morvane-table: a \")\" is missing\n"
+       "morvane-table: at the end: \"(1 + 2\"\n"
+       "                                  ^\n"},
+      {"fault at some X",
+       english,
+       {"--formula", "1 / Floor(X - 3)", "--output", "-"},
+       kDivideByZero,
+       "morvane-table: Floating-point division by zero\n"
+       "morvane-table: at X = 3.018874190554925, sample 123\n"},
+      {"formula of two lines",
+       english,
+       {"--formula", "1\n+ X"},
+       kRefused,
+       "morvane-table: The formula has a line break after character 1; a formula is one line\n"},
+      {"missing folder",
+       english,
+       {"--output", "weg/t.txt"},
+       kFileFailure,
+       "morvane-table: --output 'weg/t.txt': its folder does not exist\n"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    std::vector<std::string> argv = {"/usr/bin/env"};
+    argv.insert(argv.end(), row.environment.begin(), row.environment.end());
+    argv.push_back(MORVANE_TABLE);
+    argv.insert(argv.end(), row.args.begin(), row.args.end());
+    const ProgramRun run = testsupport::RunProgram(argv, dir.path());
+    EXPECT_EQ(run.exit_code, row.status);
+    EXPECT_EQ(run.err, row.err);
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(NamesIn(dir.path()).empty());
+  }
+  TempDir dir;
+  const ProgramRun help = testsupport::RunProgram(
+      {"/usr/bin/env", "LANG=en_US.UTF-8", MORVANE_TABLE, "--help"}, dir.path());
+  EXPECT_EQ(help.out.rfind("Usage: morvane-table [OPTION]...\n", 0), 0u) << help.out;
+  EXPECT_NE(help.out.find("\nExit status:\n  0  The table was written\n"), std::string::npos);
 }
 #endif
 

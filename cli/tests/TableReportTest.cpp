@@ -4,6 +4,7 @@
 // another program, and refused values that leave no file behind.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <regex>
 #include <string>
 #include <vector>
@@ -39,9 +40,19 @@ std::vector<std::string> KeysOf(const std::string& json) {
   return keys;
 }
 
-const std::vector<std::string> kTableKeys = {
-    "samples", "bits",        "signed", "clamped", "max_error_lsb",       "rms_error_lsb",
-    "dc",      "fundamental", "thd_db", "sfdr_db", "quantization_snr_db", "quantization_sfdr_db"};
+const std::vector<std::string> kTableKeys = {"samples",
+                                             "bits",
+                                             "signed",
+                                             "periods",
+                                             "clamped",
+                                             "max_error_lsb",
+                                             "rms_error_lsb",
+                                             "dc",
+                                             "fundamental",
+                                             "thd_db",
+                                             "sfdr_db",
+                                             "quantization_snr_db",
+                                             "quantization_sfdr_db"};
 
 TEST(TableReportTest, JsonFollowsTheTableOnStandardOutput) {
   const TempDir dir;
@@ -50,7 +61,7 @@ TEST(TableReportTest, JsonFollowsTheTableOnStandardOutput) {
   EXPECT_EQ(KeysOf(run.out), kTableKeys);
   EXPECT_TRUE(
       run.out.starts_with("{\"samples\": 256, \"bits\": 8, \"signed\": false, "
-                          "\"clamped\": 0, "));
+                          "\"periods\": 1, \"clamped\": 0, "));
   EXPECT_TRUE(run.out.ends_with("}\n"));
   EXPECT_EQ(run.err, "");
 }
@@ -108,6 +119,57 @@ TEST(TableReportTest, TextIsGerman) {
   }
 }
 
+// A table of two periods is measured against its strongest component, as
+// the same wave of one period in half the samples is: it used to report an
+// amplitude of 0, THD "∞" and SFDR "−∞".
+TEST(TableReportTest, SeveralPeriodsAreMeasuredAgainstTheStrongestComponent) {
+  const TempDir dir;
+  const auto figures = [&dir](const char* formula, const char* samples) {
+    const ProgramRun run =
+        testsupport::RunProgram({MORVANE_TABLE, "--formula", formula, "--samples", samples,
+                                 "--bits", "12", "--output", "t.txt", "--report", "json"},
+                                dir.path());
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    return run.out;
+  };
+  const std::string two = figures("2047.5 + 2047.5 * Sin (2 * X)", "512");
+  const std::string one = figures("2047.5 + 2047.5 * Sin (X)", "256");
+  EXPECT_EQ(Figure(two, "periods"), 2);
+  EXPECT_EQ(Figure(one, "periods"), 1);
+  for (const char* key : {"fundamental", "thd_db", "sfdr_db"}) {
+    SCOPED_TRACE(key);
+    // The X of the two tables differ by the narrowing of their steps, which
+    // moves some values by a step: the figures agree as far as that allows.
+    EXPECT_NEAR(Figure(two, key), Figure(one, key), std::abs(Figure(one, key)) * 0.05);
+  }
+  EXPECT_GT(Figure(two, "fundamental"), 2047);
+  const ProgramRun text =
+      testsupport::RunProgram({MORVANE_TABLE, "--formula", "128 + 127 * Sin (3 * X)", "--output",
+                               "t.txt", "--report", "text"},
+                              dir.path());
+  EXPECT_NE(text.out.find("Perioden in der Tabelle:               3\n  Mehr als eine Periode"),
+            std::string::npos)
+      << text.out;
+}
+
+#ifndef _WIN32
+// The report speaks the run's language too.
+TEST(TableReportTest, TextIsEnglishWhenAskedFor) {
+  const TempDir dir;
+  const ProgramRun run = testsupport::RunProgram(
+      {"/usr/bin/env", "LANG=en_GB.UTF-8", MORVANE_TABLE, "--output", "t.txt", "--report", "text",
+       "--clock", "48000", "--accumulator", "12", "--step", "1"},
+      dir.path());
+  ASSERT_EQ(run.exit_code, 0) << run.err;
+  for (const char* label :
+       {"Table analysis\n", "Samples:", "Values limited:", "Total harmonic distortion (THD):",
+        "Synthesizer\n", "Output frequency:                      11.718750 Hz",
+        "Period:                                4096 clocks"}) {
+    EXPECT_NE(run.out.find(label), std::string::npos) << label << "\nin\n" << run.out;
+  }
+}
+#endif
+
 #ifndef _WIN32
 // Every sample of the file, read by Python's wave module, against the
 // accumulator written out in Python from the table file's bytes.
@@ -164,6 +226,21 @@ TEST_P(RefusedReportTest, EndsWithUsageAndWritesNothing) {
   EXPECT_EQ(run.out, "");
 }
 
+// The forms that a formula's numbers take: a point without digits on one side.
+TEST(TableReportTest, DecimalNumbersAsFormulasWriteThem) {
+  const auto wav = [](const char* seconds) {
+    SCOPED_TRACE(seconds);
+    const TempDir dir;
+    const ProgramRun run = MorvaneTable(
+        dir, {"--output", "t.txt", "--wav", "w.wav", "--tone", "440.", "--seconds", seconds});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    return ReadFile(dir.path() / "w.wav");
+  };
+  EXPECT_EQ(wav(".5"), wav("0.5"));
+  EXPECT_EQ(wav("5."), wav("5"));
+  EXPECT_LT(wav(".5").size(), wav("5.").size());
+}
+
 const std::vector<std::string> kDds = {"--report", "text", "--clock", "1000"};
 
 std::vector<std::string> With(std::vector<std::string> first,
@@ -205,6 +282,8 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"SecondsZero", {"--wav", "w.wav", "--tone", "440", "--seconds", "0"}},
         RefusedCase{"SecondsBeyond60", {"--wav", "w.wav", "--tone", "440", "--seconds", "60.001"}},
         RefusedCase{"SecondsWithoutWav", {"--seconds", "1", "--plot", "p.svg"}},
+        RefusedCase{"SecondsPointAlone", {"--wav", "w.wav", "--tone", "440", "--seconds", "."}},
+        RefusedCase{"SecondsTwoPoints", {"--wav", "w.wav", "--tone", "440", "--seconds", "1.2.3"}},
         RefusedCase{"WavToStandardOutput", {"--wav", "-", "--tone", "440"}},
         RefusedCase{"PlotEmpty", {"--plot="}}),
     [](const auto& row) { return std::string(row.param.name); });

@@ -11,10 +11,6 @@
 namespace mathfunc {
 namespace {
 
-struct SyntaxError {
-  std::size_t offset;
-};
-
 // Each nesting level (sign, "^" operand, parenthesis, function argument)
 // consumes at least one byte, so a 255-byte text stays below this; the limit
 // keeps recursion bounded whatever length the text might one day have.
@@ -26,12 +22,14 @@ class Parser {
 
   // formula := expr <end>
   Program Formula() {
+    if (token_.kind == TokenKind::kEnd) Fail(SyntaxFault::kEmpty);
     try {
       Expr();
     } catch (const std::length_error&) {
-      Fail();
+      Fail(SyntaxFault::kTooDeep);
     }
-    if (token_.kind != TokenKind::kEnd) Fail();
+    if (token_.kind == TokenKind::kClose) Fail(SyntaxFault::kUnopenedClose);
+    if (token_.kind != TokenKind::kEnd) Fail(SyntaxFault::kMissingOperator);
     return std::move(program_);
   }
 
@@ -39,7 +37,7 @@ class Parser {
   class Nested {
    public:
     Nested(int& level, std::size_t offset) : level_(level) {
-      if (++level_ > kMaxNesting) throw SyntaxError{offset};
+      if (++level_ > kMaxNesting) throw SyntaxError{offset, 1, SyntaxFault::kTooDeep};
     }
     ~Nested() { --level_; }
     Nested(const Nested&) = delete;
@@ -50,15 +48,18 @@ class Parser {
   };
 
   // The text stops being a formula at the token in hand.
-  [[noreturn]] void Fail() const { throw SyntaxError{token_.offset}; }
+  [[noreturn]] void Fail(SyntaxFault fault) const {
+    throw SyntaxError{token_.offset, token_.kind == TokenKind::kEnd ? 0u : 1u, fault};
+  }
 
   void Advance() {
     token_ = lexer_.Next();
-    if (token_.kind == TokenKind::kBad) Fail();
+    if (token_.kind == TokenKind::kBad)
+      throw SyntaxError{token_.offset, token_.length, token_.fault};
   }
 
-  void Expect(TokenKind kind) {
-    if (token_.kind != kind) Fail();
+  void Expect(TokenKind kind, SyntaxFault fault) {
+    if (token_.kind != kind) Fail(fault);
     Advance();
   }
 
@@ -132,18 +133,18 @@ class Parser {
         return;
       case TokenKind::kFunction:
         Advance();
-        Expect(TokenKind::kOpen);
+        Expect(TokenKind::kOpen, SyntaxFault::kMissingArgument);
         Expr();
-        Expect(TokenKind::kClose);
+        Expect(TokenKind::kClose, SyntaxFault::kMissingClose);
         program_.Apply(token.function);
         return;
       case TokenKind::kOpen:
         Advance();
         Expr();
-        Expect(TokenKind::kClose);
+        Expect(TokenKind::kClose, SyntaxFault::kMissingClose);
         return;
       default:
-        Fail();
+        Fail(SyntaxFault::kMissingOperand);
     }
   }
 
@@ -163,13 +164,19 @@ std::optional<Program> Compile(std::string_view text) {
   }
 }
 
-std::optional<std::size_t> SyntaxErrorOffset(std::string_view text) {
+std::optional<SyntaxError> FindSyntaxError(std::string_view text) {
   try {
     Parser(text).Formula();
     return std::nullopt;
   } catch (const SyntaxError& error) {
-    return error.offset;
+    return error;
   }
+}
+
+std::optional<std::size_t> SyntaxErrorOffset(std::string_view text) {
+  const std::optional<SyntaxError> error = FindSyntaxError(text);
+  if (!error) return std::nullopt;
+  return error->offset;
 }
 
 }  // namespace mathfunc

@@ -30,9 +30,11 @@ bool IsPrintable(char c) {
   return c >= 0x20 && c <= 0x7E;
 }
 
-Token Bad(std::size_t offset) {
+Token Bad(std::size_t offset, SyntaxFault fault, std::size_t length = 1) {
   Token token{TokenKind::kBad};
   token.offset = offset;
+  token.fault = fault;
+  token.length = length;
   return token;
 }
 
@@ -62,7 +64,7 @@ Token Lexer::Next() {
 Token Lexer::Scan() {
   if (pos_ == text_.size()) return {TokenKind::kEnd};
   const char c = text_[pos_];
-  if (!IsPrintable(c)) return Bad(pos_);
+  if (!IsPrintable(c)) return Bad(pos_, SyntaxFault::kStrayCharacter);
   if (IsDigit(c) || c == '.') return Number();
   if (IsLetter(c)) return Name();
   ++pos_;
@@ -82,7 +84,7 @@ Token Lexer::Scan() {
     case ')':
       return {TokenKind::kClose};
     default:
-      return Bad(pos_ - 1);
+      return Bad(pos_ - 1, SyntaxFault::kStrayCharacter);
   }
 }
 
@@ -96,16 +98,17 @@ Token Lexer::Number() {
   if (At(i, [](char ch) { return ch == '.'; })) {
     for (++i; At(i, IsDigit); ++i) ++mantissa_digits;
   }
-  if (mantissa_digits == 0) return Bad(begin);
+  if (mantissa_digits == 0) return Bad(begin, SyntaxFault::kMalformedNumber);
   if (At(i, IsExponentMark)) {
     ++i;
     if (At(i, IsSign)) ++i;
-    if (!At(i, IsDigit)) return Bad(i);
+    if (!At(i, IsDigit)) return Bad(i, SyntaxFault::kMalformedNumber, i < text_.size() ? 1 : 0);
     while (At(i, IsDigit)) ++i;
   }
   // "1.2.3", "2X", "1e3e": a number runs straight into something that cannot
   // follow it; that is where the text goes wrong.
-  if (At(i, IsWordChar) || At(i, [](char ch) { return ch == '.'; })) return Bad(i);
+  if (At(i, IsWordChar)) return Bad(i, SyntaxFault::kMissingOperator);
+  if (At(i, [](char ch) { return ch == '.'; })) return Bad(i, SyntaxFault::kMalformedNumber);
   pos_ = i;
   return {TokenKind::kNumber, ReadDecimal(text_.substr(begin, i - begin))};
 }
@@ -121,7 +124,7 @@ Token Lexer::Name() {
   for (const FunctionName& f : kFunctionNames) {
     if (SameName(word, f.name)) return {TokenKind::kFunction, 0.0L, f.op};
   }
-  return Bad(begin);
+  return Bad(begin, SyntaxFault::kUnknownName, word.size());
 }
 
 }  // namespace mathfunc

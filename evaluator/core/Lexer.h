@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "Program.h"
+#include "mathfunc/SyntaxError.h"
 
 namespace mathfunc {
 
@@ -32,6 +33,9 @@ struct Token {
   // Where the token starts; for kBad, the byte that cannot stand there (the
   // text's length when the text ends inside a token).
   std::size_t offset = 0;
+  // kBad: what is wrong there, and how many bytes it takes (an unknown word's).
+  SyntaxFault fault = SyntaxFault::kStrayCharacter;
+  std::size_t length = 1;
 };
 
 class Lexer {

@@ -20,49 +20,51 @@ struct SyntaxCase {
   std::string_view name;
   std::string_view formula;
   std::size_t offset;  // where the compiler stops: the byte it cannot take
+  mathfunc::SyntaxFault fault;
+  std::size_t length;  // of what stands there: an unknown word's bytes, 0 at the end
 };
 
 using namespace std::string_view_literals;
 
 constexpr SyntaxCase kCases[] = {
-    {"empty", "", 0},
-    {"blanks only", "   ", 3},
-    {"unknown name", "Foo(X)", 0},
-    {"unknown variable", "Y + 1", 0},
-    {"name with digits", "X2", 0},
-    {"missing right operand", "1 +", 3},
-    {"missing left operand", "* 2", 0},
-    {"operator doubled", "2 ** 3", 3},
-    {"caret doubled", "2 ^^ 3", 3},
-    {"caret without exponent", "2^", 2},
-    {"empty parentheses", "()", 1},
-    {"empty argument", "Sin()", 4},
-    {"two arguments", "Sin(1, 2)", 5},
-    {"missing operator between numbers", "2 3", 2},
-    {"missing operator between names", "X X", 2},
-    {"unclosed parenthesis", "(1 + 2", 6},
-    {"unclosed argument", "Sin (X", 6},
-    {"unopened parenthesis", "1 + 2)", 5},
-    {"parentheses reversed", ")X(", 0},
-    {"function without parentheses", "Sin X", 4},
-    {"function alone", "Sin", 3},
-    {"constant called", "Pi(2)", 2},
-    {"implicit product with name", "2X", 1},
-    {"implicit product with blank", "2 X", 2},
-    {"implicit product with function", "2 Sin(X)", 2},
-    {"implicit product of parentheses", "(2)(3)", 3},
-    {"number before parenthesis", "2(3)", 1},
-    {"two decimal points", "1.2.3", 3},
-    {"point alone", ".", 0},
-    {"exponent without digits", "1e", 2},
-    {"exponent sign without digits", "1e+", 3},
-    {"comma as decimal point", "1,5", 1},
-    {"tab", "1\t+ 2", 1},
-    {"line feed", "1 + 2\n", 5},
-    {"NUL inside the length", "1\0+ 2"sv, 1},
-    {"Windows-1252 letter", "2\xB2", 1},
-    {"DEL", "X\x7F", 1},
-    {"equals sign", "X = 1", 2},
+    {"empty", "", 0, mathfunc::SyntaxFault::kEmpty, 0},
+    {"blanks only", "   ", 3, mathfunc::SyntaxFault::kEmpty, 0},
+    {"unknown name", "Foo(X)", 0, mathfunc::SyntaxFault::kUnknownName, 3},
+    {"unknown variable", "Y + 1", 0, mathfunc::SyntaxFault::kUnknownName, 1},
+    {"name with digits", "X2", 0, mathfunc::SyntaxFault::kUnknownName, 2},
+    {"missing right operand", "1 +", 3, mathfunc::SyntaxFault::kMissingOperand, 0},
+    {"missing left operand", "* 2", 0, mathfunc::SyntaxFault::kMissingOperand, 1},
+    {"operator doubled", "2 ** 3", 3, mathfunc::SyntaxFault::kMissingOperand, 1},
+    {"caret doubled", "2 ^^ 3", 3, mathfunc::SyntaxFault::kMissingOperand, 1},
+    {"caret without exponent", "2^", 2, mathfunc::SyntaxFault::kMissingOperand, 0},
+    {"empty parentheses", "()", 1, mathfunc::SyntaxFault::kMissingOperand, 1},
+    {"empty argument", "Sin()", 4, mathfunc::SyntaxFault::kMissingOperand, 1},
+    {"two arguments", "Sin(1, 2)", 5, mathfunc::SyntaxFault::kStrayCharacter, 1},
+    {"missing operator between numbers", "2 3", 2, mathfunc::SyntaxFault::kMissingOperator, 1},
+    {"missing operator between names", "X X", 2, mathfunc::SyntaxFault::kMissingOperator, 1},
+    {"unclosed parenthesis", "(1 + 2", 6, mathfunc::SyntaxFault::kMissingClose, 0},
+    {"unclosed argument", "Sin (X", 6, mathfunc::SyntaxFault::kMissingClose, 0},
+    {"unopened parenthesis", "1 + 2)", 5, mathfunc::SyntaxFault::kUnopenedClose, 1},
+    {"parentheses reversed", ")X(", 0, mathfunc::SyntaxFault::kMissingOperand, 1},
+    {"function without parentheses", "Sin X", 4, mathfunc::SyntaxFault::kMissingArgument, 1},
+    {"function alone", "Sin", 3, mathfunc::SyntaxFault::kMissingArgument, 0},
+    {"constant called", "Pi(2)", 2, mathfunc::SyntaxFault::kMissingOperator, 1},
+    {"implicit product with name", "2X", 1, mathfunc::SyntaxFault::kMissingOperator, 1},
+    {"implicit product with blank", "2 X", 2, mathfunc::SyntaxFault::kMissingOperator, 1},
+    {"implicit product with function", "2 Sin(X)", 2, mathfunc::SyntaxFault::kMissingOperator, 1},
+    {"implicit product of parentheses", "(2)(3)", 3, mathfunc::SyntaxFault::kMissingOperator, 1},
+    {"number before parenthesis", "2(3)", 1, mathfunc::SyntaxFault::kMissingOperator, 1},
+    {"two decimal points", "1.2.3", 3, mathfunc::SyntaxFault::kMalformedNumber, 1},
+    {"point alone", ".", 0, mathfunc::SyntaxFault::kMalformedNumber, 1},
+    {"exponent without digits", "1e", 2, mathfunc::SyntaxFault::kMalformedNumber, 0},
+    {"exponent sign without digits", "1e+", 3, mathfunc::SyntaxFault::kMalformedNumber, 0},
+    {"comma as decimal point", "1,5", 1, mathfunc::SyntaxFault::kStrayCharacter, 1},
+    {"tab", "1\t+ 2", 1, mathfunc::SyntaxFault::kStrayCharacter, 1},
+    {"line feed", "1 + 2\n", 5, mathfunc::SyntaxFault::kStrayCharacter, 1},
+    {"NUL inside the length", "1\0+ 2"sv, 1, mathfunc::SyntaxFault::kStrayCharacter, 1},
+    {"Windows-1252 letter", "2\xB2", 1, mathfunc::SyntaxFault::kStrayCharacter, 1},
+    {"DEL", "X\x7F", 1, mathfunc::SyntaxFault::kStrayCharacter, 1},
+    {"equals sign", "X = 1", 2, mathfunc::SyntaxFault::kStrayCharacter, 1},
 };
 
 TEST(SyntaxErrorTest, TableOfTexts) {
@@ -75,6 +77,10 @@ TEST(SyntaxErrorTest, TableOfTexts) {
     EXPECT_TRUE(std::isnan(F_von_X(text.data(), 1.0))) << '"' << c.formula << '"';
     EXPECT_EQ(std::fetestexcept(MATHFUNC_FAULT_FLAGS), FE_INVALID);
     EXPECT_EQ(mathfunc::SyntaxErrorOffset(c.formula), c.offset) << '"' << c.formula << '"';
+    const std::optional<mathfunc::SyntaxError> error = mathfunc::FindSyntaxError(c.formula);
+    ASSERT_TRUE(error.has_value());
+    EXPECT_EQ(error->fault, c.fault) << '"' << c.formula << '"';
+    EXPECT_EQ(error->length, c.length) << '"' << c.formula << '"';
   }
 }
 
@@ -84,6 +90,7 @@ TEST(SyntaxErrorTest, OffsetOfTheFirstWrongToken) {
   EXPECT_EQ(mathfunc::SyntaxErrorOffset("X mod Pi"), 2u);
   EXPECT_EQ(mathfunc::SyntaxErrorOffset("2Pi*X"), 1u);
   EXPECT_EQ(mathfunc::SyntaxErrorOffset("128\n+ X"), 3u);
+  EXPECT_EQ(mathfunc::FindSyntaxError("X mod Pi")->fault, mathfunc::SyntaxFault::kUnknownName);
   // Nested too deep: where the 129th parenthesis opens.
   EXPECT_EQ(mathfunc::SyntaxErrorOffset(std::string(200, '(') + "X" + std::string(200, ')')), 128u);
   EXPECT_EQ(mathfunc::SyntaxErrorOffset("128 + 127 * Sin (X)"), std::nullopt);

@@ -64,13 +64,15 @@ std::string Image(const std::filesystem::path& dir, const std::string& hex_file)
   return ReadFile(dir / (hex_file + ".bin"));
 }
 
-// The values as the C program prints them, as bytes in the bin format's order.
+// The values as the C program prints them, as bytes in the bin format's
+// order: a signed value sign-extended to its byte or word.
 std::string BytesOfPrinted(const std::string& printed, int bits) {
   std::istringstream in(printed);
   std::string bytes;
   long value = 0;
+  const int word_bits = bits > 8 ? 16 : 8;
   while (in >> value) {
-    const auto word = static_cast<std::uint32_t>(value) & ((std::uint32_t{1} << bits) - 1);
+    const auto word = static_cast<std::uint32_t>(value) & ((std::uint32_t{1} << word_bits) - 1);
     bytes += static_cast<char>(word & 0xFF);
     if (bits > 8) bytes += static_cast<char>(word >> 8);
   }
@@ -164,6 +166,25 @@ TEST(TableFormatsTest, ToolsReadTheSameValues) {
                      dir.path());
       EXPECT_EQ(check.exit_code, 0) << check.out << check.err;
     }
+  }
+}
+
+// avra reads an odd number of "\" at the end of a line as a continuation,
+// in a comment too: a title ending so used to take the first data line, 16
+// bytes of the table, into the comment without a word.
+TEST(TableFormatsTest, AvraKeepsEveryValueAfterATitleEndingInBackslashes) {
+  const Shape shape{"the window's table", 256, 8, false};
+  for (const char* title : {"C:\\", "C:\\\\", "C:\\\\\\", "C:\\\\\\\\", "a\\b"}) {
+    SCOPED_TRACE(title);
+    TempDir dir;
+    ASSERT_EQ(MakeTable(dir.path(), shape, "bin", "table.bin").exit_code, 0);
+    ASSERT_EQ(MakeTable(dir.path(), shape, "asm", "table.txt", title).exit_code, 0);
+    WriteFile(dir.path() / "flash.asm",
+              ".device ATmega2560\n.cseg\n.org 0\n.include \"table.txt\"\n");
+    const ProgramRun build = RunProgram({AVRA, "flash.asm"}, dir.path());
+    ASSERT_EQ(build.exit_code, 0) << build.out;
+    EXPECT_EQ(build.err, "");
+    EXPECT_TRUE(Image(dir.path(), "flash.hex") == ReadFile(dir.path() / "table.bin"));
   }
 }
 

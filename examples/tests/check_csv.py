@@ -62,7 +62,8 @@ def main():
     width = 2 if bits > 8 else 1
     stored = [int.from_bytes(raw[i:i + width], "little") for i in range(0, len(raw), width)]
     if signed:
-        stored = [v - (1 << bits) if v >= 1 << (bits - 1) else v for v in stored]
+        # Sign-extended to the whole byte or word.
+        stored = [v - (1 << (8 * width)) if v >= 1 << (8 * width - 1) else v for v in stored]
 
     with open(csv_path, newline="", encoding="utf-8") as f:
         content = f.read()

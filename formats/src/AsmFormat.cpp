@@ -3,8 +3,9 @@
 
 #include "HexDigits.h"
 #include "LineEnd.h"
-#include "formats/Formats.h"
+#include "TableBytes.h"
 #include "formats/AnsiCodePage.h"
+#include "formats/Formats.h"
 
 namespace formats {
 namespace {
@@ -26,6 +27,11 @@ class AsmFormat final : public TableFormat {
   std::string Head(std::u16string_view title, const TableShape&) const override {
     std::string line = "; ";
     line += TitleBytes(title);
+    // avra reads an odd number of "\" at a line's end as a line continuation,
+    // even in a comment, and would take the first data line into it; a blank
+    // after them ends the line as it should. Every other title stays as it is.
+    const std::size_t last = line.find_last_not_of('\\');
+    if ((line.size() - 1 - last) % 2 == 1) line += ' ';
     line += kLineEnd;
     return line;
   }
@@ -48,7 +54,8 @@ class AsmFormat final : public TableFormat {
         out = std::copy_n(", $", 3, out);
       else
         *out++ = '$';
-      out = PutHex(out, TwosComplement(group[j].value, shape.bits), digits);
+      // Sign-extended to the whole .db byte or .dw word, as the bin format.
+      out = PutHex(out, TwosComplement(group[j].value, WordBits(shape)), digits);
     }
     if (pad) text += ", $00  ; pad byte: flash holds whole words";
     text += kLineEnd;

@@ -9,23 +9,6 @@
 namespace formats {
 namespace {
 
-// The title as the inside of a one-line block comment. It holds no line
-// break (Utf8Title); a blank splits "*/", which would end the comment early,
-// and "/*", which -Wcomment reports.
-std::string CommentText(std::u16string_view title_text) {
-  const std::string title = Utf8Title(title_text);
-  std::string text;
-  for (std::size_t i = 0; i < title.size(); ++i) {
-    text += title[i];
-    if (i + 1 < title.size()) {
-      const char c = title[i];
-      const char next = title[i + 1];
-      if ((c == '*' && next == '/') || (c == '/' && next == '*')) text += ' ';
-    }
-  }
-  return text;
-}
-
 std::string UpperCase(std::string_view name) {
   std::string upper;
   for (const char c : name) upper += (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c;
@@ -49,7 +32,7 @@ class CFormat final : public TableFormat {
     // its address's low byte.
     const bool page = shape.samples == 256 && shape.bits <= 8;
 
-    std::string text = "/* " + CommentText(title) + " */\n";
+    std::string text = "/* " + BlockCommentTitle(title) + " */\n";
     text += "#ifndef " + guard + "\n#define " + guard + "\n\n#include <stdint.h>\n\n";
     text += "#define " + UpperCase(name_) + "_SAMPLES " + std::to_string(shape.samples) + "\n";
     text += "#define " + UpperCase(name_) + "_BITS " + std::to_string(shape.bits) + "\n\n";

@@ -20,23 +20,51 @@ Made Named(const std::string& name) {
   return kMake(name);
 }
 
+// xgettext's marker: the command line translates these texts where it shows them.
+#define N_(text) text
+
 constexpr std::string_view kCNameRule =
-    "cannot name a C array: letters, digits and _, no digit first, no keyword, no __";
+    N_("cannot name a C array: letters, digits and _, no digit first, no keyword, no __");
 constexpr std::string_view kVhdlNameRule =
-    "cannot name a VHDL constant: letters, digits and single _ between them, a letter first, "
-    "no reserved word";
+    N_("cannot name a VHDL constant: letters, digits and single _ between them, a letter first, "
+       "no reserved word");
 
 // One row a format, in the order of --help.
 const FormatEntry kFormats[] = {
-    {"asm", Unnamed<MakeAsmFormat>, nullptr, "", "", kTableFileName},
-    {"c", Named<MakeCFormat>, IsArrayName, kCNameRule, kDefaultArrayName, "DDS-Tabelle.h"},
-    {"ihex", Unnamed<MakeIhexFormat>, nullptr, "", "", "DDS-Tabelle.hex"},
-    {"csv", Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv"},
-    {"bin", Unnamed<MakeBinFormat>, nullptr, "", "", "DDS-Tabelle.bin"},
-    {"verilog", Unnamed<MakeVerilogFormat>, nullptr, "", "", "DDS-Tabelle.mem"},
-    {"vhdl", Named<MakeVhdlFormat>, IsVhdlName, kVhdlNameRule, kDefaultVhdlName, "DDS-Tabelle.vhd"},
-    {"coe", Unnamed<MakeCoeFormat>, nullptr, "", "", "DDS-Tabelle.coe"},
-    {"mif", Unnamed<MakeMifFormat>, nullptr, "", "", "DDS-Tabelle.mif"},
+    {"asm",
+     N_("a comment line, then lines of .db $XX (B <= 8) or .dw $XXXX (B > 8), 16 values a "
+        "line, CR LF line ends, for an AVR assembler; an odd number of bytes ends with a pad "
+        "byte $00"),
+     Unnamed<MakeAsmFormat>, nullptr, "", "", kTableFileName},
+    {"gas",
+     N_("the GNU assembler's .byte (B <= 8) or .2byte (B > 8) lines of 16 values after a "
+        "global label IDENT (a C name, so that C code can declare it), for avr-as and the ARM "
+        "and RISC-V assemblers, LF line ends"),
+     Named<MakeGasFormat>, IsArrayName, kCNameRule, kDefaultArrayName, "DDS-Tabelle.s"},
+    {"c",
+     N_("a C header with const uint8_t, int8_t, uint16_t or int16_t IDENT[N], IDENT_SAMPLES and "
+        "IDENT_BITS, in flash for avr-gcc (at a 256-byte boundary when N is 256 and B <= 8), LF "
+        "line ends"),
+     Named<MakeCFormat>, IsArrayName, kCNameRule, kDefaultArrayName, "DDS-Tabelle.h"},
+    {"ihex",
+     N_("Intel HEX records of the table's bytes from address 0, 16-bit values as little-endian "
+        "words, CR LF line ends"),
+     Unnamed<MakeIhexFormat>, nullptr, "", "", "DDS-Tabelle.hex"},
+    {"csv",
+     N_("a heading line index,x,f,\"TITLE\" (value for an empty title), then index,x,f,value "
+        "for each sample: X with all its decimal digits, F(X) as the shortest decimal that reads "
+        "back as the same long double, and the table value; CR LF line ends (RFC 4180)"),
+     Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv"},
+    {"bin", N_("the values alone: one byte each (B <= 8) or little-endian 16-bit words"),
+     Unnamed<MakeBinFormat>, nullptr, "", "", "DDS-Tabelle.bin"},
+    {"verilog", N_("a memory file for $readmemh, one word a line, LF line ends"),
+     Unnamed<MakeVerilogFormat>, nullptr, "", "", "DDS-Tabelle.mem"},
+    {"vhdl", N_("a VHDL-93 package IDENT_pkg with the table as the constant IDENT, LF line ends"),
+     Named<MakeVhdlFormat>, IsVhdlName, kVhdlNameRule, kDefaultVhdlName, "DDS-Tabelle.vhd"},
+    {"coe", N_("a Xilinx coefficient file for a block memory, LF line ends"),
+     Unnamed<MakeCoeFormat>, nullptr, "", "", "DDS-Tabelle.coe"},
+    {"mif", N_("an Intel memory initialization file, LF line ends"), Unnamed<MakeMifFormat>,
+     nullptr, "", "", "DDS-Tabelle.mif"},
 };
 
 }  // namespace

@@ -13,4 +13,18 @@ std::string Utf8Title(std::u16string_view title) {
   return Utf8FromUtf16(safe);
 }
 
+std::string BlockCommentTitle(std::u16string_view title) {
+  const std::string utf8 = Utf8Title(title);
+  std::string text;
+  for (std::size_t i = 0; i < utf8.size(); ++i) {
+    text += utf8[i];
+    if (i + 1 < utf8.size()) {
+      const char c = utf8[i];
+      const char next = utf8[i + 1];
+      if ((c == '*' && next == '/') || (c == '/' && next == '*')) text += ' ';
+    }
+  }
+  return text;
+}
+
 }  // namespace formats

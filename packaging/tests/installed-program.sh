@@ -35,6 +35,17 @@ if [ "$lines" -ne 17 ]; then
   exit 1
 fi
 
+# It finds its catalogues below the prefix: German unless English is asked for.
+for lang in C en_US.UTF-8; do
+  said=$(env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=$lang "$root/bin/morvane-table" --bits 0 2>&1)
+  case $lang:$said in
+    C:*"ist eine ganze Zahl"*|en_US.UTF-8:*"is a whole number"*) ;;
+    *) echo "LANG=$lang: the installed morvane-table said '$said'"; exit 1 ;;
+  esac
+done
+[ -f "$root/share/bash-completion/completions/morvane-table" ] ||
+  { echo "not installed: the bash completion"; exit 1; }
+
 # The window program starts: --version needs no display, so it answers as
 # soon as the program and its libraries are loaded.
 version=$("$root/bin/morvane" --version) || { echo "the installed morvane failed: --version"; exit 1; }

@@ -63,6 +63,12 @@ TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
        "x??.db $FF, $FF?y", 1365},
       {"line feed before a directive", u"x\n.org 0x100", "x?.org 0x100", 1360},
       {"tab, escape and delete", u"\t\x1B[0m\x7F", "??[0m?", 1354},
+      // An odd number of "\" at the end would continue the comment into the
+      // first data line for avra: a blank follows them.
+      {"one backslash at the end", u"C:\\", "C:\\ ", 1352},
+      {"two backslashes at the end", u"C:\\\\", "C:\\\\", 1352},
+      {"three backslashes at the end", u"\\\\\\", "\\\\\\ ", 1352},
+      {"a backslash inside", u"a\\b", "a\\b", 1351},
       {"fills the buffer alone", std::u16string(200, u'T'), std::string(200, 'T'), 1548},
   };
   const Table ascending = Ascending();

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// How far a table is from its formula and what its rounding adds, over one
-// period. With e_k = t_k - y_k, T_m and E_m the DFTs of t and e, P_m = |T_m|^2
-// and harmonics m = 2 .. N/2 (N/2 rounded down):
+// How far a table is from its formula and what its rounding adds. With e_k =
+// t_k - y_k, T_m and E_m the DFTs of t and e, P_m = |T_m|^2 for bins m = 1 ..
+// N/2 (N/2 rounded down), the fundamental is the strongest bin K: the table
+// holds K periods of its signal (the first of equal bins; 1 for a silent
+// table). Its harmonics are bins 2K, 3K, ... up to N/2; every other bin is a
+// spur.
 
 #include <cstddef>
 #include <cstdint>
@@ -21,15 +24,19 @@ struct TableFigures {
   double rms_error_lsb = 0;
   // mean t_k
   double dc = 0;
-  // 2 |T_1| / N: the amplitude of the first harmonic.
+  // K: the periods of the signal in the table.
+  std::size_t periods = 1;
+  // 2 |T_K| / N: the amplitude of the fundamental.
   double fundamental = 0;
-  // 10 log10(sum P_m / P_1); -inf when there is no harmonic bin (N < 4).
+  // 10 log10(sum of the harmonics' P_m / P_K); -inf when there is no harmonic
+  // bin (2K > N/2).
   double thd_db = 0;
-  // 10 log10(P_1 / max P_m); +inf when there is no harmonic bin.
+  // 10 log10(P_K / max P_m over the bins other than K); +inf when they are silent.
   double sfdr_db = 0;
   // 10 log10(mean (y_k - mean y)^2 / mean e_k^2); +inf when the rounding is exact.
   double quantization_snr_db = 0;
-  // 10 log10(P_1 / max |E_m|^2): the largest spur that the rounding added.
+  // 10 log10(P_K / max |E_m|^2 over m other than K): the largest spur that the
+  // rounding added.
   double quantization_sfdr_db = 0;
 };
 

@@ -17,14 +17,21 @@ namespace formats {
 inline constexpr const char* kTableFileName = "DDS-Tabelle.txt";
 
 // AVR assembler data: "; " and the title in the ANSI code page
-// (formats/AnsiCodePage.h), then lines of
-// ".db $XX, …" (8 bits or fewer) or ".dw $XXXX, …" (more),
-// TableFormat::kValuesPerLine values each, signed values in two's
-// complement, every line ending CR LF. Flash holds whole words, so an odd
-// number of bytes ends with an explicit pad byte $00 and a comment that says
-// so, where the assembler would add one and warn. With 256 values of 8 bits,
-// the window's file byte for byte.
+// (formats/AnsiCodePage.h; a blank after an odd number of "\" at its end,
+// which avra would read as a line continuation), then lines of ".db $XX, …" (8 bits or fewer) or
+// ".dw $XXXX, …" (more), TableFormat::kValuesPerLine values each, a signed
+// value sign-extended to its byte or word, every line ending CR LF. Flash holds whole words, so an
+// odd number of bytes ends with an explicit pad byte $00 and a comment that says so, where the
+// assembler would add one and warn. With 256 values of 8 bits, the window's file byte for byte.
 std::unique_ptr<TableFormat> MakeAsmFormat();
+
+// The GNU assembler's data (avr-as, the ARM and RISC-V assemblers): the
+// title as a /* */ comment in UTF-8, a global label `name`, then lines of
+// ".byte 0xXX, …" (8 bits or fewer) or ".2byte 0xXXXX, …" (more),
+// TableFormat::kValuesPerLine values each, lines ending in LF. A signed value
+// is sign-extended to its byte or word, so the assembled bytes are the bin
+// format's. Throws std::invalid_argument if `name` fails IsArrayName.
+std::unique_ptr<TableFormat> MakeGasFormat(std::string name);
 
 // A C header: const uint8_t / int8_t / uint16_t / int16_t `name`[N] with
 // name_SAMPLES and name_BITS (upper case), the title as a comment in UTF-8,
@@ -42,14 +49,15 @@ inline constexpr std::string_view kDefaultArrayName = "dds_tabelle";
 // to the compiler (starting with "_" and a capital, or holding "__").
 bool IsArrayName(std::string_view name);
 
-// Intel HEX records of the table's bytes from address 0, 16-bit values as
-// little-endian words, an extended linear address record at each 64 KiB.
+// Intel HEX records of the table's bytes (the bin format's) from address 0,
+// an extended linear address record at each 64 KiB.
 std::unique_ptr<TableFormat> MakeIhexFormat();
 
 // index,x,f,value per sample with CR LF line ends (RFC 4180).
 std::unique_ptr<TableFormat> MakeCsvFormat();
 
-// The raw values: one byte each, or little-endian 16-bit words.
+// The raw values: one byte each, or little-endian 16-bit words; a signed
+// value sign-extended to its byte or word.
 std::unique_ptr<TableFormat> MakeBinFormat();
 
 // The FPGA formats: a Verilog $readmemh file, a VHDL package, a Xilinx

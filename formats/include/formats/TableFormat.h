@@ -11,11 +11,18 @@
 
 namespace formats {
 
+// What a table may be: kFewestSamples .. kMostSamples values of kFewestBits ..
+// kMostBits bits.
+inline constexpr std::size_t kFewestSamples = 2;
+inline constexpr std::size_t kMostSamples = 65536;
+inline constexpr int kFewestBits = 1;
+inline constexpr int kMostBits = 16;
+
 // What a table is: how many samples, how many bits a value, signed or not.
 // Plain values, so that any caller can hand its own table over.
 struct TableShape {
-  std::size_t samples = 256;  // 2 .. 65536
-  int bits = 8;               // 1 .. 16
+  std::size_t samples = 256;  // kFewestSamples .. kMostSamples
+  int bits = 8;               // kFewestBits .. kMostBits
   bool is_signed = false;
   // The value range: 0 .. 2^bits - 1, or -2^(bits-1) .. 2^(bits-1) - 1.
   std::int32_t Lowest() const { return is_signed ? -(std::int32_t{1} << (bits - 1)) : 0; }

@@ -14,6 +14,11 @@
 
 namespace table {
 
+// The window's boxes at start, and the command line's formula and title
+// when it is given none.
+inline constexpr const char* kPresetFormula = "128 + 127 * Sin (X)";
+inline constexpr const char* kPresetTitle = "Sinustabelle";
+
 // What the window says when the evaluator refuses the formula.
 inline constexpr const char* kFormulaRejected = "Fehler: Formelsyntax überprüfen!";
 

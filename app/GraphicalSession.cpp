@@ -1,0 +1,41 @@
+// SPDX-License-Identifier: MIT
+#include "GraphicalSession.h"
+
+#include <QString>
+#include <QtGlobal>
+#include <cstdio>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+namespace {
+
+QtMessageHandler previous = nullptr;
+std::vector<std::pair<QtMsgType, QString>> held;
+
+void HoldOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message) {
+  if (type == QtFatalMsg) {
+    // Qt's own lines (which plugin failed, and why) say less than this one.
+    std::fputs(kNoGraphicalSession, stderr);
+    std::_Exit(kNoGraphicalSessionExitCode);
+  }
+  held.emplace_back(type, message);
+}
+
+}  // namespace
+
+GraphicalSessionGuard::GraphicalSessionGuard() {
+  previous = qInstallMessageHandler(HoldOrEnd);
+}
+
+GraphicalSessionGuard::~GraphicalSessionGuard() {
+  qInstallMessageHandler(previous);
+  for (const auto& [type, message] : held) {
+    if (previous != nullptr) {
+      previous(type, QMessageLogContext(), message);
+    } else {
+      std::fprintf(stderr, "%s\n", message.toLocal8Bit().constData());
+    }
+  }
+  held.clear();
+}

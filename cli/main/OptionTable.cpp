@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: MIT
+#include "OptionTable.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <string>
+#include <system_error>
+
+#include "FormulaInput.h"
+#include "Messages.h"
+#include "Options.h"
+#include "table/WriteTable.h"
+
+namespace cli {
+namespace {
+
+std::string Number(std::uint64_t value) {
+  return std::to_string(value);
+}
+
+// A decimal number as --help shows it: 48000, 2, 0.5.
+std::string Number(double value) {
+  char text[32];
+  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
+}
+
+bool IsDigits(std::string_view text) {
+  return !text.empty() &&
+         std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// digits: no sign, blank, exponent or base prefix, so that a value reads the
+// same in every locale and shell.
+std::uint64_t WholeNumber(std::string_view option, std::string_view text, std::uint64_t lowest,
+                          std::uint64_t highest) {
+  std::uint64_t value = 0;
+  if (!IsDigits(text) ||
+      std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{} ||
+      value < lowest || value > highest) {
+    throw UsageError(Fill(_("%1 is a whole number from %2 to %3, not %4"),
+                          {option, Number(lowest), Number(highest), Quoted(text)}));
+  }
+  return value;
+}
+
+// number = digits [ "." [ digits ] ] | "." digits: the forms that formulas take
+// (12.5, 5., .5), without sign or exponent.
+double DecimalNumber(std::string_view option, std::string_view text) {
+  const std::size_t point = text.find('.');
+  const std::string_view whole = text.substr(0, point);
+  const std::string_view fraction =
+      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+  const bool valid = (whole.empty() || IsDigits(whole)) &&
+                     (fraction.empty() || IsDigits(fraction)) &&
+                     !(whole.empty() && fraction.empty());
+  double value = 0;
+  // from_chars reads neither a leading nor a trailing point: it gets digits on both sides.
+  const std::string digits = (whole.empty() ? "0" : std::string(whole)) + "." +
+                             (fraction.empty() ? "0" : std::string(fraction));
+  if (!valid ||
+      std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{} ||
+      !std::isfinite(value)) {
+    throw UsageError(
+        Fill(_("%1 takes a decimal number like 1000, 12.5 or .5, not %2"), {option, Quoted(text)}));
+  }
+  return value;
+}
+
+std::string FileName(std::string_view option, std::string_view text) {
+  if (text.empty() || text == "-") throw UsageError(Fill(_("%1 needs a file name"), {option}));
+  return std::string(text);
+}
+
+std::vector<std::string_view> FormatNames() {
+  std::vector<std::string_view> names;
+  for (const formats::FormatEntry& entry : formats::Formats()) names.push_back(entry.name);
+  return names;
+}
+
+std::vector<std::string_view> ReportWords() {
+  return {"text", "json"};
+}
+
+std::string FormulaHelp() {
+  return Fill(_("the formula F(X) (default \"%1\"), of at most %2 characters; \"-\" reads it "
+                "from standard input, where line ends and blanks at its end are dropped and "
+                "reading stops after %3 bytes, as more cannot be a formula of %2 characters. A "
+                "formula is one line."),
+              {table::kPresetFormula, Number(std::uint64_t{kMaxFormulaCharacters}),
+               Number(std::uint64_t{kMaxFormulaInputBytes})});
+}
+
+std::string FormatHelp() {
+  return _(
+      "the table's format (default asm), one of those below with the file it writes "
+      "when --output is not given in brackets. asm, gas, ihex and bin write a signed value "
+      "sign-extended to its byte or 16-bit word (-3 of 12 bits is FFFD); the FPGA formats "
+      "write it in two's complement of B bits.");
+}
+
+std::string NameHelp() {
+  std::vector<std::string_view> naming;
+  std::string_view default_name;
+  for (const formats::FormatEntry& entry : formats::Formats()) {
+    if (entry.is_name == nullptr) continue;
+    naming.push_back(entry.name);
+    default_name = entry.default_name;
+  }
+  return Fill(_("the array's name with --format %1 (default %2): an identifier of that "
+                "language, not one of its reserved words"),
+              {Listed(naming), default_name});
+}
+
+void TakeFormat(std::string_view value, Given& given) {
+  if (formats::FindFormat(value) == nullptr) {
+    throw UsageError(Fill(_("--format is %1, not %2"), {Listed(FormatNames()), Quoted(value)}));
+  }
+  given.format = std::string(value);
+}
+
+void TakeReport(std::string_view value, Given& given) {
+  if (value != "text" && value != "json") {
+    throw UsageError(Fill(_("--report is %1, not %2"), {Listed(ReportWords()), Quoted(value)}));
+  }
+  given.options.report.report =
+      value == "text" ? ReportOptions::Report::kText : ReportOptions::Report::kJson;
+}
+
+// The order is --help's and the manual page's.
+const OptionRow kRows[] = {
+    {"--formula", "F", Section::kTable, Completion::kNothing, nullptr, FormulaHelp,
+     [](std::string_view value, Given& given) { given.options.formula = value; }},
+    {"--title", "T", Section::kTable, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("the title in the table's comment or heading (default \"%1\"); \"\" for "
+                     "none"),
+                   {table::kPresetTitle});
+     },
+     [](std::string_view value, Given& given) { given.options.title = value; }},
+    {"--output", "FILE", Section::kTable, Completion::kFile, nullptr,
+     [] {
+       return std::string(
+           _("the file to write, replaced only once the new table is complete (default: the "
+             "format's file below, in the current folder); \"-\" for standard output. What is "
+             "no plain file, such as a device or a pipe, is written directly: --output "
+             "/dev/null writes no table."));
+     },
+     [](std::string_view value, Given& given) {
+       if (value.empty()) throw UsageError(Fill(_("%1 needs a file name"), {"--output"}));
+       given.output = std::string(value);
+     }},
+    {"--format", "FORMAT", Section::kTable, Completion::kWords, FormatNames, FormatHelp,
+     TakeFormat},
+    {"--name", "IDENT", Section::kTable, Completion::kNothing, nullptr, NameHelp,
+     [](std::string_view value, Given& given) { given.name = std::string(value); }},
+    {"--samples", "N", Section::kTable, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("the number of samples, %1 to %2 (default %3)"),
+                   {Number(std::uint64_t{formats::kFewestSamples}),
+                    Number(std::uint64_t{formats::kMostSamples}),
+                    Number(std::uint64_t{formats::TableShape{}.samples})});
+     },
+     [](std::string_view value, Given& given) {
+       given.options.shape.samples = static_cast<std::size_t>(
+           WholeNumber("--samples", value, formats::kFewestSamples, formats::kMostSamples));
+     }},
+    {"--bits", "B", Section::kTable, Completion::kNothing, nullptr,
+     [] {
+       return Fill(
+           _("the bits of a value, %1 to %2 (default %3)"),
+           {Number(std::uint64_t{formats::kFewestBits}), Number(std::uint64_t{formats::kMostBits}),
+            Number(std::uint64_t(formats::TableShape{}.bits))});
+     },
+     [](std::string_view value, Given& given) {
+       given.options.shape.bits =
+           static_cast<int>(WholeNumber("--bits", value, formats::kFewestBits, formats::kMostBits));
+     }},
+    {"--signed", "", Section::kTable, Completion::kNothing, nullptr,
+     [] { return _("signed values"); },
+     [](std::string_view, Given& given) { given.options.shape.is_signed = true; }},
+    {"--report", "text|json", Section::kWorth, Completion::kWords, ReportWords,
+     [] {
+       return std::string(
+           _("how far the table lies from the formula, and what its rounding adds: largest and "
+             "rms error, DC, amplitude, THD, SFDR, the rounding's SNR and SFDR (json: one "
+             "object)"));
+     },
+     TakeReport},
+    {"--clock", "HZ", Section::kWorth, Completion::kNothing, nullptr,
+     [] {
+       return std::string(
+           _("with --report and the next two: what a synthesizer plays with an A-bit phase "
+             "accumulator advanced by W at HZ clocks per second: output frequency, period, "
+             "SFDR, strongest spur"));
+     },
+     [](std::string_view value, Given& given) {
+       given.clock = DecimalNumber("--clock", value);
+       if (*given.clock <= 0) throw UsageError(_("--clock must be above 0 Hz"));
+     }},
+    {"--accumulator", "A", Section::kWorth, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("the accumulator's bits, 1 to %1"),
+                   {Number(std::uint64_t{kMostAccumulatorBits})});
+     },
+     [](std::string_view value, Given& given) {
+       given.accumulator =
+           static_cast<int>(WholeNumber("--accumulator", value, 1, kMostAccumulatorBits));
+     }},
+    {"--step", "W", Section::kWorth, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("the accumulator's step, 1 to 2^A-1; the period 2^A/gcd(W,2^A) may be at "
+                     "most 2^%1 clocks"),
+                   {Number(std::uint64_t{kLongestPeriodBits})});
+     },
+     [](std::string_view value, Given& given) {
+       // Its upper limit follows from --accumulator, checked once both are known.
+       given.step = WholeNumber("--step", value, 1, UINT64_MAX);
+     }},
+    {"--plot", "FILE.svg", Section::kWorth, Completion::kFile, nullptr,
+     [] { return _("the table over the formula, its error and its spectrum"); },
+     [](std::string_view value, Given& given) {
+       given.options.report.plot = FileName("--plot", value);
+     }},
+    {"--wav", "FILE", Section::kWorth, Completion::kFile, nullptr,
+     [] {
+       return Fill(_("with --tone: the table played at %1 Hz by a 32-bit accumulator, 16-bit "
+                     "mono"),
+                   {Number(kWavRate)});
+     },
+     [](std::string_view value, Given& given) {
+       given.options.report.wav = FileName("--wav", value);
+     }},
+    {"--tone", "HZ", Section::kWorth, Completion::kNothing, nullptr,
+     [] { return Fill(_("the tone's frequency, above 0 and below %1"), {Number(kWavRate / 2)}); },
+     [](std::string_view value, Given& given) { given.tone = DecimalNumber("--tone", value); }},
+    {"--seconds", "S", Section::kWorth, Completion::kNothing, nullptr,
+     [] {
+       return Fill(_("the tone's length, above 0 and at most %1 (default %2)"),
+                   {Number(kLongestSeconds), Number(kDefaultSeconds)});
+     },
+     [](std::string_view value, Given& given) {
+       given.seconds = DecimalNumber("--seconds", value);
+     }},
+    {"--help", "", Section::kProgram, Completion::kNothing, nullptr,
+     [] { return _("print this text and exit"); },
+     [](std::string_view, Given& given) { given.options.action = Options::Action::kHelp; }},
+    {"--version", "", Section::kProgram, Completion::kNothing, nullptr,
+     [] { return _("print the version and exit"); },
+     [](std::string_view, Given& given) { given.options.action = Options::Action::kVersion; }},
+};
+
+}  // namespace
+
+std::span<const OptionRow> OptionRows() {
+  return kRows;
+}
+
+const OptionRow* FindOption(std::string_view name) {
+  for (const OptionRow& row : kRows) {
+    if (row.name == name) return &row;
+  }
+  return nullptr;
+}
+
+std::string SectionHeading(Section section) {
+  switch (section) {
+    case Section::kTable:
+      return _("The table:");
+    case Section::kWorth:
+      return std::string(
+          _("What the table is worth (after the table is written; the figures go to standard "
+            "output, to standard error when the table goes there):"));
+    case Section::kProgram:
+      break;
+  }
+  return _("The program:");
+}
+
+}  // namespace cli

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// Every option of morvane-table as one row: its name, the form of its value,
+// its help text and its check. The parser, --help, the manual page and the
+// shell completion are all made from these rows, so an option is added by
+// adding its row (and the translations of its texts).
+
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace cli {
+
+struct Given;  // what the options given so far hold (Options.cpp)
+
+// What a shell offers for an option's value.
+enum class Completion { kNothing, kFile, kWords };
+
+// --help's sections, in this order.
+enum class Section { kTable, kWorth, kProgram };
+
+struct OptionRow {
+  std::string_view name;   // "--samples"
+  std::string_view value;  // "N", "FILE"; "" for an option that takes none
+  Section section;
+  Completion completion;
+  // The words that may stand for the value (Completion::kWords), in --help's order.
+  std::vector<std::string_view> (*words)();
+  // The help text in the run's language, its limits and defaults filled in.
+  std::string (*help)();
+  // Checks the value ("" for an option without one) and keeps it; throws UsageError.
+  void (*take)(std::string_view value, Given& given);
+};
+
+std::span<const OptionRow> OptionRows();
+
+// nullptr for a name that no row has.
+const OptionRow* FindOption(std::string_view name);
+
+// The heading of a section of --help.
+std::string SectionHeading(Section section);
+
+}  // namespace cli

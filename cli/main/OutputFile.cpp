@@ -1,0 +1,108 @@
+// SPDX-License-Identifier: MIT
+#include "OutputFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <memory>
+#include <system_error>
+
+#include "Messages.h"
+#include "table/IoErrors.h"
+#include "table/TableFile.h"
+
+namespace cli {
+namespace {
+
+std::string Reason(int code) {
+  switch (code) {
+    case table::win::kFileNotFound:
+    case table::win::kPathNotFound:
+      return _("its folder does not exist");
+    case table::win::kTooManyOpenFiles:
+      return _("too many files are open");
+    case table::win::kAccessDenied:
+      return std::string(
+          _("access denied: the file is read-only, or the folder may not be "
+            "written"));
+    case table::win::kSharingViolation:
+      return _("another program is writing the file");
+    case table::win::kDiskFull:
+      return _("the disk is full");
+    case table::win::kFileNameTooLong:
+      return _("the name is too long");
+    default:
+      return Fill(_("I/O error %1"), {std::to_string(code)});
+  }
+}
+
+std::string Named(std::string_view option, std::string_view file) {
+  if (file == "-") return _("standard output");
+  return std::string(option) + " '" + std::string(file) + "'";
+}
+
+struct FileCloser {
+  void operator()(std::FILE* file) const { std::fclose(file); }
+};
+
+[[noreturn]] void ThrowErrno() {
+  throw table::IoFailure(table::WindowsCodeFromErrno(errno));
+}
+
+}  // namespace
+
+std::string FailureMessage(std::string_view option, std::string_view file, int code) {
+  return Fill("%1: %2", {Named(option, file), Reason(code)});
+}
+
+std::string StandardInputFailureMessage(int code) {
+  return Fill("%1: %2", {_("standard input"), Reason(code)});
+}
+
+void CheckOutputPlace(std::string_view option, std::string_view file) {
+  if (file == "-") return;
+  const std::filesystem::path path = PathFromUtf8(file);
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) {
+    throw OutputFailure(Fill("%1: %2", {Named(option, file), _("that is a folder")}));
+  }
+  const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
+  if (!error && !std::filesystem::is_directory(folder, error)) {
+    throw OutputFailure(FailureMessage(option, file, table::win::kPathNotFound));
+  }
+}
+
+bool IsWrittenDirectly(const std::filesystem::path& file) {
+  std::error_code error;
+#ifndef _WIN32
+  // /dev/stdout and /proc/self/fd/1 name an open file, which may be a plain
+  // file that a shell opened: replaced, it would not be the file the shell
+  // reads; and neither folder takes a new file beside it.
+  const std::string spelled =
+      std::filesystem::absolute(file, error).lexically_normal().generic_string();
+  if (spelled.starts_with("/dev/") || spelled.starts_with("/proc/")) return true;
+#endif
+  const std::filesystem::file_status status = std::filesystem::status(file, error);
+  return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
+         !std::filesystem::is_directory(status);
+}
+
+void WriteDirectly(const std::filesystem::path& file, std::string_view bytes) {
+#ifdef _WIN32
+  std::unique_ptr<std::FILE, FileCloser> stream(_wfopen(file.c_str(), L"wb"));
+#else
+  std::unique_ptr<std::FILE, FileCloser> stream(std::fopen(file.c_str(), "wb"));
+#endif
+  if (!stream) ThrowErrno();
+  if (std::fwrite(bytes.data(), 1, bytes.size(), stream.get()) != bytes.size()) ThrowErrno();
+  if (std::fclose(stream.release()) != 0) ThrowErrno();
+}
+
+void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
+  if (IsWrittenDirectly(file)) {
+    WriteDirectly(file, bytes);
+  } else {
+    table::ReplaceFileContents(file, bytes);
+  }
+}
+
+}  // namespace cli
