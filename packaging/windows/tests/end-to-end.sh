@@ -104,8 +104,12 @@ start_program() {
     sleep 0.1
   done
   [[ -n $main_window ]] || return 1
-  sleep 1
-  find_client
+  # Mapped is not yet painted: the field's corner is looked for until it shows.
+  for _ in $(seq 100); do
+    find_client && return 0
+    sleep 0.1
+  done
+  return 1
 }
 
 # The client area's top-left corner on the screen, where the plot field
@@ -133,23 +137,53 @@ window_geometry() {
 # click X Y: a left click at client coordinates X, Y of the main window.
 click() {
   xdotool mousemove "$((client_x + $1))" "$((client_y + $2))" click 1
-  sleep 0.3
+  sleep 0.2
 }
 
-# set_edit Y TEXT: replaces the text of the edit box at client row Y by typing.
+# What the clipboard holds before a copy is awaited: no text of the test's.
+unset_clipboard() {
+  printf '\001unset' | xclip -selection clipboard
+}
+
+# edit_holds TEXT: whether the edit box with the focus holds TEXT, read as its
+# user would (Ctrl+A, Ctrl+C), waited for up to three seconds. An empty box
+# copies nothing, and the clipboard stays unset.
+edit_holds() {
+  local copied
+  for _ in $(seq 15); do
+    unset_clipboard
+    xdotool key ctrl+a ctrl+c
+    sleep 0.2
+    copied=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
+    [[ $copied == $'\001unset' ]] && copied=""
+    [[ $copied == "$1" ]] && return 0
+  done
+  return 1
+}
+
+# set_edit Y TEXT: replaces the text of the edit box at client row Y by typing;
+# typed again when the box does not hold it (a key lost while Wine was busy).
 set_edit() {
-  click 120 "$1"
-  xdotool key ctrl+a BackSpace
-  [[ -z $2 ]] || xdotool type --delay 30 "$2"
-  sleep 0.3
+  for _ in 1 2 3; do
+    click 120 "$1"
+    xdotool key ctrl+a BackSpace
+    [[ -z $2 ]] || xdotool type --delay 30 "$2"
+    edit_holds "$2" && return 0
+  done
+  echo "# the edit box at row $1 does not take \"$2\"" >&2
+  return 1
 }
 # paste_edit Y TEXT: the same through the clipboard, for characters that no
 # key of the keyboard has.
 paste_edit() {
-  printf '%s' "$2" | xclip -selection clipboard
-  click 120 "$1"
-  xdotool key ctrl+a BackSpace ctrl+v
-  sleep 0.5
+  for _ in 1 2 3; do
+    printf '%s' "$2" | xclip -selection clipboard
+    click 120 "$1"
+    xdotool key ctrl+a BackSpace ctrl+v
+    edit_holds "$2" && return 0
+  done
+  echo "# the edit box at row $1 does not take \"$2\"" >&2
+  return 1
 }
 formula_row=274
 title_row=298
@@ -174,13 +208,14 @@ generate() {
   box_text=""
   click 88 332
   await_box || return 1
-  sleep 0.5
-  echo none | xclip -selection clipboard
-  xdotool windowfocus --sync "$box_window" key ctrl+c
+  # Shown is not yet ready for keys: Ctrl+C is pressed until the text comes.
+  unset_clipboard
   for _ in $(seq 50); do
+    xdotool windowfocus --sync "$box_window" key ctrl+c
+    sleep 0.2
     box_text=$(xclip -o -selection clipboard 2>/dev/null | tr -d '\r')
-    [[ $box_text != none ]] && break
-    sleep 0.1
+    [[ $box_text != $'\001unset' ]] && break
+    box_text=""
   done
   xdotool windowfocus --sync "$box_window" key Return
   for _ in $(seq 100); do
@@ -228,9 +263,13 @@ run_linux_reference() {
     [[ -n $id ]] && break
     sleep 0.1
   done
-  sleep 1
-  # Without a window manager the client area is the window.
-  import -window root -crop 32x32+834+185 +repage "$work/aqua-corner.png"
+  # Without a window manager the client area is the window. Its corner is
+  # taken once it is painted: black and aqua, two colours.
+  for _ in $(seq 100); do
+    import -window root -crop 32x32+834+185 +repage "$work/aqua-corner.png"
+    [[ $(convert "$work/aqua-corner.png" -format '%k' info:) -ge 2 ]] && break
+    sleep 0.1
+  done
   main_window=$id
   client_x=834
   client_y=185
@@ -249,7 +288,10 @@ echo "# Silent install"
 check "installer runs silently" wine "$setup_exe" /S
 check "program folder holds morvane.exe" test -f "$installed/morvane.exe"
 check "Start-menu entry" test -f "$start_menu"
-check "uninstaller registered" wine reg query "$uninstall_key" /v UninstallString
+registered() {
+  wine reg query "$uninstall_key" /v UninstallString >/dev/null 2>&1
+}
+check "uninstaller registered" registered
 (cd "$installed" && find . -type f | sort) >"$work/installed-files"
 unzip -Z1 "$zip" | sed -n 's|^[^/]*/\(.*[^/]\)$|./\1|p' | sort >"$work/zip-files"
 check "installed files are the zip's and the uninstaller" \
@@ -307,16 +349,23 @@ start_program "$run" "$exe" || fail "program starts for the plot"
 set_edit $formula_row "X * 128 / Pi"
 set_edit $title_row "Sagezahn"
 generate
-import -window root -crop "256x256+$client_x+$client_y" +repage "$work/windows-field.png"
-close_program
 background_at() {
   convert "$1" -format '%[pixel:p{255,200}]' info:
 }
+# The pixels that differ, once the field is painted: looked at again for up
+# to five seconds while they do.
 linux_background=$(background_at "$work/linux-field.png")
-windows_background=$(background_at "$work/windows-field.png")
-convert "$work/linux-field.png" -fill "$windows_background" -opaque "$linux_background" \
-  "$work/linux-field-on-windows.png"
-differing=$(compare -metric AE "$work/windows-field.png" "$work/linux-field-on-windows.png" null: 2>&1 || true)
+for _ in $(seq 25); do
+  import -window root -crop "256x256+$client_x+$client_y" +repage "$work/windows-field.png"
+  windows_background=$(background_at "$work/windows-field.png")
+  convert "$work/linux-field.png" -fill "$windows_background" -opaque "$linux_background" \
+    "$work/linux-field-on-windows.png"
+  differing=$(compare -metric AE "$work/windows-field.png" "$work/linux-field-on-windows.png" \
+    null: 2>&1 || true)
+  [[ $differing == 0 ]] && break
+  sleep 0.2
+done
+close_program
 check "plot field has the Linux window's pixels ($differing differ)" test "$differing" = 0
 
 # --- Faults of the system ---------------------------------------------------------
@@ -397,8 +446,12 @@ check "uninstaller removes the Start-menu entry" test ! -e "$start_menu"
 check "uninstaller removes its registry entry" bash -c "! wine reg query '$uninstall_key' >/dev/null 2>&1"
 check "Program Files as before the install" test -z "$(find "$program_files" -iname '*morvane*')"
 
+# As a user types it in cmd.exe: NSIS takes /D= only unquoted and last, and
+# wine itself would quote an argument with blanks.
 odd='C:\Programme für Tests\Mörvane 2'
-check "install into a folder with blanks and umlauts" wine "$setup_exe" /S "/D=$odd"
+check "install into a folder with blanks and umlauts" \
+  wine cmd /c "Z:${setup_exe//\//\\} /S /D=$odd"
+wineserver -w
 check "that folder holds morvane.exe" test -f "$WINEPREFIX/drive_c/Programme für Tests/Mörvane 2/morvane.exe"
 start_program "$run" "$odd\\morvane.exe" || fail "program starts from that folder"
 rm -f "$run/DDS-Tabelle.txt"
