@@ -75,15 +75,15 @@ windows-libraries: deps
 
 # Cross-built for Windows with MinGW-w64: for 64 bits the whole program,
 # window included, with its tests run under Wine, in a prefix of the build's
-# own that wine-run prepares first; for 32 bits the core built, and
-# MathFunc.dll's exports checked (its programs cannot run here).
+# own that wine-run prepares first; for 32 bits MathFunc.dll alone, its
+# exports checked: nothing 32-bit runs here, so nothing else is built.
 windows: windows-libraries
 	cmake --preset mingw64
 	cmake --build --preset mingw64 -j $(JOBS)
 	build/mingw64/wine-run
 	ctest --preset mingw64 -j $(JOBS)
 	cmake --preset mingw32
-	cmake --build --preset mingw32 -j $(JOBS)
+	cmake --build --preset mingw32 -j $(JOBS) --target MathFunc
 	ctest --preset mingw32
 
 # The Windows download, Release: build/windows-package/morvane-VERSION-win64.zip

@@ -111,9 +111,11 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyBelongWithTheirTexts) {
   EXPECT_EQ(form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, form->Formel), 500);
 }
 
-// Under Wine the offscreen platform's FreeType font database answers with
-// no matching font (pixel size -1, no style hint): not yet understood, so
-// left out of the Windows build until it is.
+// Under Wine QFontInfo answers for the window's font with no family, pixel
+// size -1 and no style hint, on the offscreen platform and on the windows
+// platform under Xvfb alike, although the window draws its captions there:
+// the answer says nothing about the font, so the test is left out of the
+// Windows build (docs/windows.md).
 #ifndef Q_OS_WIN
 TEST_F(MainWindowTest, FontIsMsSansSerifWhereTheSystemHasItElseASansSerif) {
   const QFontInfo used(form->font());
