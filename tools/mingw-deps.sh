@@ -145,7 +145,9 @@ for triplet in "$@"; do
   prefix=$cache/$triplet
   mkdir -p "$prefix"
   packages=("${recipes[@]}")
-  [[ $triplet == "$window_triplet" ]] && packages+=(qt6-base)
+  # Qt first: on a fresh machine it is the longest build of all, and it
+  # needs none of the others.
+  [[ $triplet == "$window_triplet" ]] && packages=(qt6-base "${packages[@]}")
   for package in "${packages[@]}"; do
     version=$(source_version "$package")
     recipe="build_${package//-/_}"
