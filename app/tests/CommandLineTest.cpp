@@ -57,7 +57,10 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
        2,
        "",
        "morvane: unbekanntes Argument \"-style\""},
+#ifndef Q_OS_WIN
+      // Windows always has its desktop to start the window on.
       {"no display to start the window on", {}, 1, "", ""},
+#endif
       {"option of another platform, which Qt leaves",
        {"-platform", "offscreen", "-style", "fusion", "-display", ":0"},
        2,
