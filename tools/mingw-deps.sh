@@ -18,8 +18,10 @@ jobs=$(nproc)
 
 recipes=(gmp mpfr4 kissfft libsndfile)
 # The window is built for 64-bit Windows only (docs/windows.md says why), so
-# only that triplet gets Qt.
+# only that triplet gets Qt, and the analysis behind morvane-table; the other
+# builds MathFunc.dll alone, which needs GMP and MPFR.
 window_triplet=x86_64-w64-mingw32
+core_recipes=(gmp mpfr4)
 
 # GMP without its C++ part and its manual (the dfsg tarball carries no doc/,
 # which configure still lists). Its generic x86 assembly stays: it is most of
@@ -144,10 +146,10 @@ ensure_sources
 for triplet in "$@"; do
   prefix=$cache/$triplet
   mkdir -p "$prefix"
-  packages=("${recipes[@]}")
+  packages=("${core_recipes[@]}")
   # Qt first: on a fresh machine it is the longest build of all, and it
   # needs none of the others.
-  [[ $triplet == "$window_triplet" ]] && packages=(qt6-base "${packages[@]}")
+  [[ $triplet == "$window_triplet" ]] && packages=(qt6-base "${recipes[@]}")
   for package in "${packages[@]}"; do
     version=$(source_version "$package")
     recipe="build_${package//-/_}"
