@@ -66,12 +66,17 @@ fuzz: deps
 	./build/fuzz/bin/command_line_fuzzer -max_total_time=$$(( $${FUZZ_SECONDS:-60} / 2 )) -max_len=2048 \
 	    -timeout=5 -dict=cli/fuzz/options.dict
 
-# The libraries of the Windows build: GMP, MPFR, kissfft, libsndfile and (for
-# 64 bits) Qt, built from Debian's sources once per machine
+# The libraries of the Windows build: GMP and MPFR, and for 64 bits Qt,
+# kissfft and libsndfile, built from Debian's sources once per machine
 # (tools/mingw-deps.sh, into ~/.cache/morvane/mingw).
+# The two triplets build side by side: 32 bits' GMP and MPFR, whose configure
+# scripts keep one core busy, fill what Qt's build leaves idle.
 windows-libraries: deps
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
-	tools/mingw-deps.sh x86_64-w64-mingw32 i686-w64-mingw32
+	tools/mingw-deps.sh --sources
+	tools/mingw-deps.sh i686-w64-mingw32 & i686=$$!; \
+	tools/mingw-deps.sh x86_64-w64-mingw32 || { wait $$i686; exit 1; }; \
+	wait $$i686
 
 # Cross-built for Windows with MinGW-w64: for 64 bits the whole program,
 # window included, with its tests run under Wine, in a prefix of the build's
