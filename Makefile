@@ -11,11 +11,13 @@ PACKAGE_PACKAGES := dpkg-dev lintian
 BENCH_PACKAGES   := libbenchmark-dev libmuparser-dev xvfb dbus-daemon
 FUZZ_PACKAGES    := clang-14 libclang-rt-14-dev
 WINDOWS_PACKAGES := mingw-w64 g++-mingw-w64-x86-64 g++-mingw-w64-i686 wine wine64 googletest \
-                    dpkg-dev m4
+                    dpkg-dev m4 nsis
+# What the Windows download's test under Wine drives and looks with.
+WINDOWS_E2E_PACKAGES := xvfb xdotool xclip x11-xkb-utils imagemagick unzip
 JOBS             ?= $(shell nproc)
 
-.PHONY: run test asan test-deps package bench fuzz windows windows-libraries ci-deps deps format \
-        format-check clean
+.PHONY: run test asan test-deps package bench fuzz windows windows-libraries windows-package \
+        windows-e2e ci-deps deps format format-check clean
 
 deps:
 	@tools/install-deps.sh $(PACKAGES)
@@ -64,25 +66,47 @@ fuzz: deps
 	./build/fuzz/bin/command_line_fuzzer -max_total_time=$$(( $${FUZZ_SECONDS:-60} / 2 )) -max_len=2048 \
 	    -timeout=5 -dict=cli/fuzz/options.dict
 
-# The libraries of the Windows build: GMP, MPFR, kissfft and libsndfile,
-# built from Debian's sources once per machine (tools/mingw-deps.sh, into
-# ~/.cache/morvane/mingw).
+# The libraries of the Windows build: GMP and MPFR, and for 64 bits Qt,
+# kissfft and libsndfile, built from Debian's sources once per machine
+# (tools/mingw-deps.sh, into ~/.cache/morvane/mingw).
+# The two triplets build side by side: 32 bits' GMP and MPFR, whose configure
+# scripts keep one core busy, fill what Qt's build leaves idle.
 windows-libraries: deps
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
-	tools/mingw-deps.sh x86_64-w64-mingw32 i686-w64-mingw32
+	tools/mingw-deps.sh --sources
+	tools/mingw-deps.sh i686-w64-mingw32 & i686=$$!; \
+	tools/mingw-deps.sh x86_64-w64-mingw32 || { wait $$i686; exit 1; }; \
+	wait $$i686
 
-# The core cross-built for Windows with MinGW-w64: for 64 bits with its tests
-# run under Wine, in a prefix of the build's own that wine-run prepares first;
-# for 32 bits built, and MathFunc.dll's exports checked (its programs cannot
-# run here).
+# Cross-built for Windows with MinGW-w64: for 64 bits the whole program,
+# window included, with its tests run under Wine, in a prefix of the build's
+# own that wine-run prepares first; for 32 bits MathFunc.dll alone, its
+# exports checked: nothing 32-bit runs here, so nothing else is built.
 windows: windows-libraries
 	cmake --preset mingw64
 	cmake --build --preset mingw64 -j $(JOBS)
 	build/mingw64/wine-run
 	ctest --preset mingw64 -j $(JOBS)
 	cmake --preset mingw32
-	cmake --build --preset mingw32 -j $(JOBS)
+	cmake --build --preset mingw32 -j $(JOBS) --target MathFunc
 	ctest --preset mingw32
+
+# The Windows download, Release: build/windows-package/morvane-VERSION-win64.zip
+# and build/windows-package/Morvane-VERSION-Setup.exe (NSIS).
+windows-package: windows-libraries
+	cmake --preset windows-package
+	cmake --build --preset windows-package -j $(JOBS)
+	cmake --build --preset windows-package --target windows-package
+
+# The download tried under Wine as its user would, on a screen of its own,
+# against the Linux programs of the dev build (packaging/windows/tests).
+windows-e2e: windows-package test-deps
+	@tools/install-deps.sh $(WINDOWS_E2E_PACKAGES)
+	cmake --preset dev
+	cmake --build --preset dev -j $(JOBS) --target morvane morvane-table
+	packaging/windows/tests/end-to-end.sh build/windows-package/Morvane-*-Setup.exe \
+	    build/windows-package/morvane-*-win64.zip build/dev/bin/morvane build/dev/bin/morvane-table \
+	    build/windows-package/end-to-end
 
 # Every package that CI's stages need, and the source lists that
 # tools/mingw-deps.sh reads, installed at once: the later stages then find
@@ -90,7 +114,7 @@ windows: windows-libraries
 # CI runs beside the Linux stages.
 ci-deps: deps
 	@tools/install-deps.sh --locale de_DE.UTF-8 $(TEST_PACKAGES) $(PACKAGE_PACKAGES) \
-	    $(WINDOWS_PACKAGES) $(FUZZ_PACKAGES)
+	    $(WINDOWS_PACKAGES) $(WINDOWS_E2E_PACKAGES) $(FUZZ_PACKAGES)
 	tools/mingw-deps.sh --sources
 
 format:

@@ -13,6 +13,7 @@
 #include "Boxes.h"
 #include "Glyphs.h"
 #include "HandlerBoundary.h"
+#include "OuterFrame.h"
 #include "PlotField.h"
 #include "SpeedButton.h"
 #include "plot/TablePlot.h"
@@ -215,13 +216,10 @@ bool TForm1::event(QEvent* event) {
   return handled;
 }
 
-// The outer size counts frame and title bar, which are known only once a
-// window manager has framed the window. Without one the client keeps 265 x 375.
+// The outer size counts frame and title bar, which are known only once the
+// window system has framed the window (OuterFrame.h). Without a frame the
+// client keeps 265 x 375.
 void TForm1::CorrectOuterSize() {
   if (!isVisible()) return;
-  const QSize frame = frameGeometry().size() - size();
-  if (frame.width() <= 0 && frame.height() <= 0) return;
-  outerSizeCorrected_ = true;
-  resize(kOuterSize - frame);
-  move(kFramePosition);
+  outerSizeCorrected_ = PlaceOuterFrame(*this, QRect(kFramePosition, kOuterSize));
 }

@@ -22,12 +22,14 @@ cmake_path(ABSOLUTE_PATH MORVANE_CATALOGUES_FROM_PROGRAM
            OUTPUT_VARIABLE MORVANE_BUILD_CATALOGUES)
 
 # Installs the shared library `target` into the private folder (on Windows the
-# DLL goes beside the programs, where the loader looks first).
+# DLL goes beside the programs, where the loader looks first; its import
+# library is for building only).
 function(morvane_install_private_library target)
   install(TARGETS ${target}
     LIBRARY DESTINATION "${MORVANE_INSTALL_PRIVATE_LIBDIR}"
             PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
-    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
+    RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}"
+    ARCHIVE DESTINATION "${CMAKE_INSTALL_LIBDIR}" EXCLUDE_FROM_ALL)
 endfunction()
 
 # Installs the program `target` into the binary folder, finding the private
@@ -41,15 +43,60 @@ function(morvane_install_program target)
   install(TARGETS ${target} RUNTIME DESTINATION "${CMAKE_INSTALL_BINDIR}")
 endfunction()
 
-# Windows: puts what the installed Qt program `target` needs beside it (Qt's
-# DLLs and plug-ins, the compiler's runtime DLLs) with Qt's windeployqt.
+# Windows: puts what the Qt program `target` needs beside it, in the build
+# folder and when installed: the DLLs that it and its plug-ins load (Qt's,
+# the compiler's runtime, and on MSYS2 those of Qt's libraries), the windows
+# platform, the native style where Qt has it, Qt's German texts and a qt.conf
+# (cmake/DeployQtRuntime.cmake). Debian's Qt has no windeployqt. With TESTS,
+# a test program: into the build folder only, with the offscreen platform
+# that the tests draw on.
 function(morvane_deploy_qt target)
-  if(TARGET Qt6::windeployqt)
-    set(windeployqt "$<TARGET_FILE:Qt6::windeployqt>")
-  else()
-    find_program(MORVANE_WINDEPLOYQT NAMES windeployqt6 windeployqt REQUIRED)
-    set(windeployqt "${MORVANE_WINDEPLOYQT}")
+  cmake_parse_arguments(PARSE_ARGV 1 deploy "TESTS" "" "")
+  set(plugins "platforms|$<TARGET_FILE:Qt6::QWindowsIntegrationPlugin>")
+  if(TARGET Qt6::QWindowsVistaStylePlugin)
+    list(APPEND plugins "styles|$<TARGET_FILE:Qt6::QWindowsVistaStylePlugin>")
   endif()
-  set(program "\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>")
-  install(CODE "execute_process(COMMAND \"${windeployqt}\" \"${program}\" COMMAND_ERROR_IS_FATAL ANY)")
+  if(deploy_TESTS)
+    list(APPEND plugins "platforms|$<TARGET_FILE:Qt6::QOffscreenIntegrationPlugin>")
+  endif()
+  list(JOIN plugins "|" plugins)
+  # Qt's DLLs lie in one folder; the compiler knows where its runtime DLLs are.
+  get_target_property(qt_core Qt6::Core LOCATION)
+  cmake_path(GET qt_core PARENT_PATH search)
+  foreach(runtime libstdc++-6.dll libwinpthread-1.dll)
+    execute_process(COMMAND ${CMAKE_CXX_COMPILER} -print-file-name=${runtime}
+                    OUTPUT_VARIABLE runtime_file OUTPUT_STRIP_TRAILING_WHITESPACE)
+    cmake_path(GET runtime_file PARENT_PATH runtime_folder)
+    list(APPEND search "${runtime_folder}")
+  endforeach()
+  if(CMAKE_HOST_WIN32)
+    list(APPEND search $ENV{PATH})
+  endif()
+  # "|" between folders: a ";" would split the command's argument.
+  list(JOIN search "|" search)
+  find_file(german qtbase_de.qm
+    PATHS "${QT6_INSTALL_PREFIX}/${QT6_INSTALL_TRANSLATIONS}" "${QT_HOST_PATH}/share/qt6/translations"
+    NO_CACHE NO_CMAKE_FIND_ROOT_PATH NO_DEFAULT_PATH)
+  if(NOT german)
+    message(WARNING "qtbase_de.qm not found: Qt's own texts in the window stay English")
+    set(german "")
+  endif()
+
+  set(script "${PROJECT_SOURCE_DIR}/cmake/DeployQtRuntime.cmake")
+  add_custom_command(TARGET ${target} POST_BUILD
+    COMMAND ${CMAKE_COMMAND} "-DPROGRAMS=$<TARGET_FILE:${target}>"
+            "-DDESTINATION=$<TARGET_FILE_DIR:${target}>" "-DPLUGINS=${plugins}"
+            "-DSEARCH=${search}" "-DOBJDUMP=${CMAKE_OBJDUMP}" "-DTRANSLATIONS=${german}"
+            -P "${script}"
+    VERBATIM)
+  if(NOT deploy_TESTS)
+    install(CODE "
+      set(PROGRAMS \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}/$<TARGET_FILE_NAME:${target}>\")
+      set(DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${CMAKE_INSTALL_BINDIR}\")
+      set(PLUGINS [[${plugins}]])
+      set(SEARCH [[${search}]])
+      set(OBJDUMP [[${CMAKE_OBJDUMP}]])
+      set(TRANSLATIONS [[${german}]])
+      include([[${script}]])")
+  endif()
 endfunction()

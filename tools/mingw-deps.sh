@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: MIT
-# Static libraries for the MinGW-w64 cross-builds, built from Debian's own
-# source packages (Debian ships them for Linux only). Usage:
+# Libraries for the MinGW-w64 cross-builds, built from Debian's own source
+# packages (Debian ships them for Linux only): static, but Qt shared. Usage:
 #   tools/mingw-deps.sh TRIPLET...      e.g. x86_64-w64-mingw32 i686-w64-mingw32
 #   tools/mingw-deps.sh --sources       only make Debian's source packages known
 # Each TRIPLET gets a prefix outside the build folders,
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw/TRIPLET
 # (cmake/toolchains/MinGW.cmake looks there), so a machine builds them once;
-# a package is built again when Debian's source version changes.
+# a package is built again when Debian's source version or its recipe here
+# changes.
 # A package is one recipe below: its source package name and a function that
 # configures, builds and installs it in the current folder, in build order.
 set -euo pipefail
@@ -16,6 +17,11 @@ cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw
 jobs=$(nproc)
 
 recipes=(gmp mpfr4 kissfft libsndfile)
+# The window is built for 64-bit Windows only (docs/windows.md says why), so
+# only that triplet gets Qt, and the analysis behind morvane-table; the other
+# builds MathFunc.dll alone, which needs GMP and MPFR.
+window_triplet=x86_64-w64-mingw32
+core_recipes=(gmp mpfr4)
 
 # GMP without its C++ part and its manual (the dfsg tarball carries no doc/,
 # which configure still lists). Its generic x86 assembly stays: it is most of
@@ -61,6 +67,55 @@ build_libsndfile() {
   cmake --install morvane-build
 }
 
+# Qt's Core, Gui, Widgets and Test, shared, with the windows platform plug-in
+# for the window and the offscreen platform (FreeType) for its tests. The host's moc, rcc and uic (Debian's qt6-base-dev-tools, the
+# same 6.4.2) do the generating: QT_HOST_PATH. Off is every module and feature
+# that neither the window nor its tests use, so that the build is short:
+# - modules: network, sql, dbus, xml, concurrent, printsupport, opengl, vulkan;
+# - the direct2d platform, which builds the windows platform's sources again;
+# - HarfBuzz (a German window needs no shaping of complex scripts), time
+#   zones, other calendars, XML streams, shared memory, the tray icon;
+# - image formats other than PNG, XPM and BMP, PDF, Markdown, ODF, movies;
+# - widgets the window does not show: item views and all that rest on them,
+#   graphics view, the standard dialogs but the message box, spin boxes,
+#   splitters, sliders' dial, and the like. Main windows, tool bars, menu
+#   bars, tabs and group boxes stay: Qt 6.4.2 does not build without them;
+# - the Windows Vista style, which does not build without radio buttons and
+#   input dialogs: Qt's classic Windows style draws the window, with the
+#   sunken edit boxes of the Windows the program comes from.
+# Debian's source lacks the tablet headers (tabletevent off).
+build_qt6_base() {
+  local triplet=$1 prefix=$2 features=()
+  local feature
+  # Qt 6.4.2's common style uses QHash without including it: it gets it
+  # only through the item views' headers, which are off here.
+  grep -q 'qhash.h' src/widgets/styles/qcommonstyle_p.h ||
+    sed -i 's|^#include "qstyleoption.h"$|&\n#include <QtCore/qhash.h>|' \
+      src/widgets/styles/qcommonstyle_p.h
+  for feature in opengl vulkan network sql dbus printsupport xml concurrent androiddeployqt \
+    direct2d directwrite3 tabletevent harfbuzz icu glib zstd timezone hijricalendar \
+    jalalicalendar xmlstream sharedmemory systemsemaphore systemtrayicon sessionmanager gif \
+    jpeg ico pdf textmarkdownreader textmarkdownwriter textodfwriter movie undocommand \
+    graphicsview itemviews textbrowser syntaxhighlighter mdiarea wizard filedialog fontdialog \
+    colordialog inputdialog progressdialog errormessage calendarwidget datetimeedit \
+    splashscreen lcdnumber dial keysequenceedit spinbox toolbox splitter statusbar sizegrip \
+    rubberband progressbar radiobutton commandlinkbutton scroller style_windowsvista; do
+    features+=("-DFEATURE_$feature=OFF")
+  done
+  cmake -S . -B morvane-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER="$triplet-gcc-posix" \
+    -DCMAKE_CXX_COMPILER="$triplet-g++-posix" -DCMAKE_RC_COMPILER="$triplet-windres" \
+    -DCMAKE_FIND_ROOT_PATH="/usr/$triplet;$prefix" -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER \
+    -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY \
+    -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY -DCMAKE_INSTALL_PREFIX="$prefix" \
+    -DQT_HOST_PATH=/usr \
+    -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
+    -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
+    -DQT_BUILD_BENCHMARKS=OFF -DINPUT_opengl=no -DFEATURE_testlib=ON "${features[@]}"
+  cmake --build morvane-build -j"$jobs"
+  cmake --install morvane-build
+}
+
 as_root() {
   if [[ $(id -u) -eq 0 ]]; then "$@"; else sudo "$@"; fi
 }
@@ -91,26 +146,37 @@ ensure_sources
 for triplet in "$@"; do
   prefix=$cache/$triplet
   mkdir -p "$prefix"
-  for package in "${recipes[@]}"; do
+  packages=("${core_recipes[@]}")
+  # Qt first: on a fresh machine it is the longest build of all, and it
+  # needs none of the others.
+  [[ $triplet == "$window_triplet" ]] && packages=(qt6-base "${recipes[@]}")
+  for package in "${packages[@]}"; do
     version=$(source_version "$package")
+    recipe="build_${package//-/_}"
+    # The source's version and the recipe's own text, so that a changed
+    # option builds the package again.
+    built="$version $(declare -f "$recipe" | sha256sum | cut -c1-16)"
     stamp=$prefix/.built-$package
-    if [[ -f $stamp && $(cat "$stamp") == "$version" ]]; then continue; fi
+    if [[ -f $stamp && $(cat "$stamp") == "$built" ]]; then continue; fi
     work=$(mktemp -d "$cache/build.XXXXXX")
     echo "Building $package $version for $triplet"
     start=$SECONDS
-    # The build's own chatter goes to a log, shown when it fails.
-    if ! (
+    # The build's own chatter goes to a log, shown when it fails. Started
+    # apart and waited for, so that its first failing command ends it: in
+    # the condition of an `if` it would run on.
+    (
       cd "$work"
       apt-get source -q --only-source "$package=$version"
       cd "$(find . -mindepth 1 -maxdepth 1 -type d | head -n1)"
-      "build_$package" "$triplet" "$prefix"
-    ) >"$work.log" 2>&1; then
+      "$recipe" "$triplet" "$prefix"
+    ) >"$work.log" 2>&1 &
+    if ! wait $!; then
       tail -n 40 "$work.log" >&2
       echo "Building $package for $triplet failed; the log: $work.log" >&2
       exit 1
     fi
     rm -rf "$work" "$work.log"
-    echo "$version" >"$stamp"
+    echo "$built" >"$stamp"
     echo "Built $package for $triplet in $((SECONDS - start)) s"
   done
 done

@@ -25,9 +25,10 @@ Outcome RunWithoutDisplay(const QStringList& arguments) {
   process.setProcessEnvironment(environment);
   process.start(QStringLiteral(MORVANE_PROGRAM), arguments);
   if (!process.waitForFinished(30000) || process.exitStatus() != QProcess::NormalExit) return {};
-  return {process.exitCode(),
-          QString::fromUtf8(process.readAllStandardOutput()).section(u'\n', 0, 0),
-          QString::fromUtf8(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
+  // Windows' C runtime ends the program's lines with CR LF.
+  const auto lines = [](const QByteArray& bytes) { return QString::fromUtf8(bytes).remove(u'\r'); };
+  return {process.exitCode(), lines(process.readAllStandardOutput()).section(u'\n', 0, 0),
+          lines(process.readAllStandardError()).split(u'\n', Qt::SkipEmptyParts)};
 }
 
 TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRefused) {
@@ -56,7 +57,10 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
        2,
        "",
        "morvane: unbekanntes Argument \"-style\""},
+#ifndef Q_OS_WIN
+      // Windows always has its desktop to start the window on.
       {"no display to start the window on", {}, 1, "", ""},
+#endif
       {"option of another platform, which Qt leaves",
        {"-platform", "offscreen", "-style", "fusion", "-display", ":0"},
        2,

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "Messages.h"
+#include "formats/AnsiCodePage.h"
 #include "formats/Utf8.h"
-#include "formats/Windows1252.h"
 #include "mathfunc/SyntaxError.h"
 
 namespace cli {
@@ -74,7 +74,7 @@ std::string WhatIsWrong(mathfunc::SyntaxFault fault, const std::string& shown) {
 
 std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
   const std::optional<mathfunc::SyntaxError> error =
-      mathfunc::FindSyntaxError(formats::ToWindows1252(formula));
+      mathfunc::FindSyntaxError(formats::ToAnsiCodePage(formula));
   if (!error) return "";
   const std::vector<std::string> shown = ShownCharacters(formula);
   const std::size_t at = error->offset;

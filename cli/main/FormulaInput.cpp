@@ -2,8 +2,8 @@
 #include "FormulaInput.h"
 
 #include "Messages.h"
+#include "formats/AnsiCodePage.h"
 #include "formats/Utf8.h"
-#include "formats/Windows1252.h"
 
 namespace cli {
 namespace {
@@ -36,7 +36,7 @@ std::u16string Checked(std::u16string formula) {
 }  // namespace
 
 std::size_t FormulaCharacters(std::u16string_view formula) {
-  return formats::ToWindows1252(formula).size();
+  return formats::ToAnsiCodePage(formula).size();
 }
 
 std::u16string FormulaOf(std::string_view argument, const InputReader& read_input) {

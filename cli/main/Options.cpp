@@ -211,9 +211,9 @@ std::string HelpText() {
   text += "\n";
   text += Wrapped("", 0,
                   _("Formula and title are read as UTF-8. The asm table holds the title in "
-                    "Windows-1252, c and csv in UTF-8, vhdl in Latin-1, the others in ASCII, with "
-                    "\"?\" for each character that the format lacks and for each control "
-                    "character."));
+                    "Windows-1252 (on Windows: in the system's ANSI code page), c and csv in "
+                    "UTF-8, vhdl in Latin-1, the others in ASCII, with \"?\" for each character "
+                    "that the format lacks and for each control character."));
   text += "\n";
   text += Wrapped("", 0,
                   _("On success nothing is printed but what --report, --sfdr and --quarter ask "

@@ -124,7 +124,7 @@ int wmain(int argc, wchar_t* argv[]) {
   std::vector<std::string> utf8;
   for (int i = 1; i < argc; ++i) {
     const std::wstring_view arg = argv[i];
-    utf8.push_back(cli::Utf8FromUtf16(std::u16string(arg.begin(), arg.end())));
+    utf8.push_back(formats::Utf8FromUtf16(std::u16string(arg.begin(), arg.end())));
   }
   return Main(std::vector<std::string_view>(utf8.begin(), utf8.end()));
 }

@@ -553,6 +553,56 @@ TEST(MorvaneTableTest, LateFaultInALargeTableLeavesTheOldFile) {
   }
 }
 
+// Standard output carries a table's bytes as they are: Windows' C runtime
+// would make each byte 10 a CR LF pair in text mode, so a binary table would
+// grow and a CR LF table would get CR CR LF.
+TEST(MorvaneTableTest, StandardOutputCarriesTheTablesBytes) {
+  std::string bytes_0_to_255;
+  std::string words_0_to_255_twice;
+  for (int i = 0; i < 256; ++i) {
+    bytes_0_to_255 += static_cast<char>(i);
+    words_0_to_255_twice += std::string(2, static_cast<char>(i));
+  }
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::string bytes;
+  };
+  const Row rows[] = {
+      {"8-bit values 0 to 255, LF and CR among them",
+       {"--formula", "X * 128 / Pi", "--format", "bin"},
+       bytes_0_to_255},
+      {"16-bit words 257 * i, little-endian",
+       {"--formula", "X * 128 / Pi * 257", "--format", "bin", "--bits", "16"},
+       words_0_to_255_twice},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    std::vector<std::string> args = row.args;
+    args.insert(args.end(), {"--output", "-"});
+    const ProgramRun run = MorvaneTable(dir.path(), args);
+    EXPECT_EQ(run.exit_code, kWritten) << run.err;
+    EXPECT_EQ(run.out, row.bytes);
+  }
+  // The text formats, with CR LF and with LF line ends: the same bytes as in
+  // the file the program writes.
+  for (const char* format : {"asm", "ihex", "csv", "gas", "verilog", "mif"}) {
+    SCOPED_TRACE(format);
+    TempDir dir;
+    const std::vector<std::string> args = {"--formula",     "X * 128 / Pi", "--title",
+                                           "S\u00E4gezahn", "--format",     format};
+    std::vector<std::string> to_file = args;
+    to_file.insert(to_file.end(), {"--output", "t"});
+    ASSERT_EQ(MorvaneTable(dir.path(), to_file).exit_code, kWritten);
+    std::vector<std::string> to_output = args;
+    to_output.insert(to_output.end(), {"--output", "-"});
+    const ProgramRun run = MorvaneTable(dir.path(), to_output);
+    EXPECT_EQ(run.exit_code, kWritten) << run.err;
+    EXPECT_EQ(run.out, ReadFile(dir.path() / "t"));
+  }
+}
+
 TEST(MorvaneTableTest, HelpAndVersion) {
   TempDir dir;
   const ProgramRun version = MorvaneTable(dir.path(), {"--version"});

@@ -3,17 +3,20 @@
 # file sets MINGW_TRIPLE. The -posix compilers: the tests start threads, and
 # GCC's win32 thread model has no std::thread. Programs link the C and C++
 # runtimes, libquadmath, winpthread, GMP and MPFR in, so no MinGW DLL has to lie beside
-# them (MathFunc.dll links them in on any MinGW: evaluator/CMakeLists.txt).
+# them (MathFunc.dll links them in on any MinGW: evaluator/CMakeLists.txt);
+# only Qt's DLLs need the runtime DLLs, which go beside the window with them
+# (morvane_deploy_qt in cmake/MorvaneInstall.cmake).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_C_COMPILER ${MINGW_TRIPLE}-gcc-posix)
 set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# GMP, MPFR, kissfft and libsndfile, which Debian builds for Linux only
-# (cmake/MorvaneAnalysisLibraries.cmake finds the last two through the root
-# below): tools/mingw-deps.sh cross-builds them as static libraries into a
-# cache outside the build folders (`make windows` runs it first).
+# GMP, MPFR, kissfft, libsndfile and Qt, which Debian builds for Linux only
+# (cmake/MorvaneAnalysisLibraries.cmake finds kissfft and libsndfile through
+# the root below): tools/mingw-deps.sh cross-builds them, all but Qt as static
+# libraries, into a cache outside the build folders (`make windows` runs it
+# first).
 if(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
   set(morvane_user_cache "$ENV{XDG_CACHE_HOME}")
 else()
@@ -28,3 +31,8 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# Qt for Windows, which tools/mingw-deps.sh builds into the same prefix (for
+# x86_64 only), generates code with the build machine's moc, rcc and uic:
+# Debian's Qt of the same version.
+set(QT_HOST_PATH /usr CACHE PATH "Prefix of the build machine's Qt, whose tools a cross-built Qt uses")

@@ -4,17 +4,17 @@
 #include "HexDigits.h"
 #include "LineEnd.h"
 #include "TableBytes.h"
+#include "formats/AnsiCodePage.h"
 #include "formats/Formats.h"
-#include "formats/Windows1252.h"
 
 namespace formats {
 namespace {
 
-// The title as the file holds it: Windows-1252, one byte per character.
+// The title as the file holds it: in the ANSI code page (formats/AnsiCodePage.h).
 // Besides the characters the code page lacks, the control characters (below
 // U+0020, and U+007F) become "?", so that a pasted line break cannot add a line.
 std::string TitleBytes(std::u16string_view title) {
-  std::string bytes = ToWindows1252(title);
+  std::string bytes = ToAnsiCodePage(title);
   for (char& c : bytes) {
     const auto byte = static_cast<unsigned char>(c);
     if (byte < 0x20 || byte == 0x7F) c = '?';

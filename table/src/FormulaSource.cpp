@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "table/FormulaSource.h"
 
-#include "formats/Windows1252.h"
+#include "formats/AnsiCodePage.h"
 
 namespace table {
 
 FormulaText MakeFormulaText(std::u16string_view formula) {
-  return mathfunc::MakeFormulaText(formats::ToWindows1252(formula));
+  return mathfunc::MakeFormulaText(formats::ToAnsiCodePage(formula));
 }
 
 TextSource TextSource::Fixed(std::u16string text) {

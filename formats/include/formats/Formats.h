@@ -16,9 +16,9 @@ namespace formats {
 // asm format's file when none is given.
 inline constexpr const char* kTableFileName = "DDS-Tabelle.txt";
 
-// AVR assembler data: "; " and the title in Windows-1252 (a blank after an
-// odd number of "\" at its end, which avra would read as a line
-// continuation), then lines of ".db $XX, …" (8 bits or fewer) or
+// AVR assembler data: "; " and the title in the ANSI code page
+// (formats/AnsiCodePage.h; a blank after an odd number of "\" at its end,
+// which avra would read as a line continuation), then lines of ".db $XX, …" (8 bits or fewer) or
 // ".dw $XXXX, …" (more), TableFormat::kValuesPerLine values each, a signed
 // value sign-extended to its byte or word, every line ending CR LF. Flash holds whole words, so an
 // odd number of bytes ends with an explicit pad byte $00 and a comment that says so, where the

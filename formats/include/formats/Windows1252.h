@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// Texts of the window (UTF-16) as the bytes the evaluator and the window's
-// table file take: Windows-1252, one byte per character.
+// Windows-1252, one byte per character: the ANSI code page of the window's
+// texts on systems that have none of their own (formats/AnsiCodePage.h).
 
 #include <string>
 #include <string_view>

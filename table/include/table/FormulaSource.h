@@ -14,7 +14,8 @@
 
 namespace table {
 
-// One length byte, then at most 255 Windows-1252 bytes.
+// One length byte, then at most 255 bytes in the system's ANSI code page
+// (formats/AnsiCodePage.h).
 using mathfunc::FormulaText;
 
 // The first 255 characters of `formula`; the rest is dropped without notice.
