@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "DdsSpectrumChart.h"
+#include "DdsLineChart.h"
 #include "Join.h"
 #include "SvgElements.h"
 #include "analysis/Dft.h"

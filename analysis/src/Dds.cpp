@@ -8,7 +8,7 @@
 
 #include "DdsWorstCase.h"
 #include "FullPeriodDds.h"
-#include "TruncatedSpectrum.h"
+#include "TruncatedLines.h"
 #include "analysis/Dft.h"
 #include "analysis/Figures.h"
 
@@ -56,8 +56,8 @@ Measured Exactly(const DdsSettings& dds, std::span<const std::int32_t> values, i
     halved = spectrum;
     for (int bits = table_bits; bits > reached_bits; --bits) HalveReached(halved);
   }
-  const TruncatedSpectrum played(halved.empty() ? spectrum : halved, reached_bits, period_bits,
-                                 odd_step);
+  const TruncatedLines played(halved.empty() ? spectrum : halved, reached_bits, period_bits,
+                              odd_step);
   return {played.FundamentalPower(), played.NoisePower(), played.Strongest(count)};
 }
 

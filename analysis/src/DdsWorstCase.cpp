@@ -4,7 +4,7 @@
 #include <cmath>
 #include <limits>
 
-#include "TruncatedSpectrum.h"
+#include "TruncatedLines.h"
 #include "analysis/Figures.h"
 
 namespace analysis {
@@ -57,7 +57,7 @@ DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bi
   Lowest sfdr, snr;
   const int widest_candidate = std::min(accumulator_bits, table_bits + (table_bits == 1 ? 2 : 1));
   for (int bits = widest_candidate; bits > table_bits; --bits) {
-    const TruncatedSpectrum truncated(table, table_bits, bits, 1);
+    const TruncatedLines truncated(table, table_bits, bits, 1);
     sfdr.Consider(Decibels(truncated.FundamentalPower(), truncated.StrongestPower()), bits);
   }
   if (accumulator_bits > table_bits) {
@@ -74,7 +74,7 @@ DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bi
       reached = halved;
     }
     if (bits > accumulator_bits) continue;
-    const TruncatedSpectrum level(reached, bits, bits, 1);
+    const TruncatedLines level(reached, bits, bits, 1);
     sfdr.Consider(Decibels(level.FundamentalPower(), level.StrongestPower()), bits);
     const SnrPowers powers = SnrOf(reached, bits, bits);
     snr.Consider(Decibels(powers.fundamental, powers.noise), bits);

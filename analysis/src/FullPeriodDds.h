@@ -10,7 +10,7 @@
 #include <span>
 #include <vector>
 
-#include "TruncatedSpectrum.h"
+#include "TruncatedLines.h"
 
 namespace analysis {
 
@@ -20,7 +20,7 @@ struct PlayedSpectrum {
 };
 
 // P = 2^period_bits clocks with the odd step W' < P; the `count` strongest
-// spurs, ordered as TruncatedSpectrum::Strongest orders them.
+// spurs, ordered as TruncatedLines::Strongest orders them.
 PlayedSpectrum FullPeriodSpectrum(std::span<const std::int32_t> values, int period_bits,
                                   std::uint64_t odd_step, std::size_t count,
                                   const std::function<void(double)>& progress);

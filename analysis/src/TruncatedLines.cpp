@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "TruncatedSpectrum.h"
+#include "TruncatedLines.h"
 
 #include <algorithm>
 #include <cmath>
@@ -76,8 +76,8 @@ SnrPowers SnrOf(std::span<const std::complex<double>> table, int table_bits, int
   return SnrOf(std::norm(table[1]), rest, table_bits, period_bits);
 }
 
-TruncatedSpectrum::TruncatedSpectrum(std::span<const std::complex<double>> table, int table_bits,
-                                     int period_bits, std::uint64_t odd_step)
+TruncatedLines::TruncatedLines(std::span<const std::complex<double>> table, int table_bits,
+                               int period_bits, std::uint64_t odd_step)
     : table_(table),
       table_bits_(table_bits),
       period_bits_(period_bits),
@@ -94,11 +94,11 @@ TruncatedSpectrum::TruncatedSpectrum(std::span<const std::complex<double>> table
   }
 }
 
-double TruncatedSpectrum::TablePower(std::uint64_t table_bin) const {
+double TruncatedLines::TablePower(std::uint64_t table_bin) const {
   return std::norm(table_[static_cast<std::size_t>(std::min(table_bin, n_ - table_bin))]);
 }
 
-double TruncatedSpectrum::Kernel(std::uint64_t image) const {
+double TruncatedLines::Kernel(std::uint64_t image) const {
   const std::uint64_t a = image & (n_ - 1);
   if (period_bits_ == table_bits_) return 1;
   if (a == 0) return image == 0 ? 1 : 0;
@@ -108,27 +108,27 @@ double TruncatedSpectrum::Kernel(std::uint64_t image) const {
   return table_sines_[static_cast<std::size_t>(std::min(a, n_ - a))] / scaled_period_sine;
 }
 
-double TruncatedSpectrum::LinePower(std::uint64_t image) const {
+double TruncatedLines::LinePower(std::uint64_t image) const {
   const double kernel = Kernel(image);
   return (image == half_period_ ? 1 : 2) * kernel * kernel * TablePower(image & (n_ - 1));
 }
 
-std::uint64_t TruncatedSpectrum::Bin(std::uint64_t image) const {
+std::uint64_t TruncatedLines::Bin(std::uint64_t image) const {
   // m = m' W' mod P; unsigned arithmetic wraps modulo 2^64, a multiple of P.
   const std::uint64_t m = (image * odd_step_) & mask_;
   return m <= half_period_ ? m : (0 - m) & mask_;
 }
 
-double TruncatedSpectrum::FundamentalPower() const {
+double TruncatedLines::FundamentalPower() const {
   return LinePower(1);
 }
 
-double TruncatedSpectrum::NoisePower() const {
+double TruncatedLines::NoisePower() const {
   return SnrOf(table_, table_bits_, period_bits_).noise;
 }
 
 template <typename Visit>
-void TruncatedSpectrum::ForEachFirst(Visit visit) const {
+void TruncatedLines::ForEachFirst(Visit visit) const {
   // Bin 1's first spur is its image 1 + n; every other bin's first image is
   // the bin itself. The rest in two plain loops, below and above n/2, so
   // that no index needs folding.
@@ -153,14 +153,14 @@ void TruncatedSpectrum::ForEachFirst(Visit visit) const {
   }
 }
 
-double TruncatedSpectrum::StrongestPower() const {
+double TruncatedLines::StrongestPower() const {
   double strongest = 0;
   ForEachFirst(
       [&](std::uint64_t, std::uint64_t, double power) { strongest = std::max(strongest, power); });
   return strongest;
 }
 
-std::vector<SpectrumLine> TruncatedSpectrum::Strongest(std::size_t count) const {
+std::vector<SpectrumLine> TruncatedLines::Strongest(std::size_t count) const {
   if (count == 0) return {};
   // Each table bin's images weaken from its first on, so the `count`
   // strongest of all are among the images of the bins whose first images

@@ -82,13 +82,13 @@ class StrongestLines {
   std::vector<SpectrumLine> kept_;  // a heap with the weakest on top
 };
 
-class TruncatedSpectrum {
+class TruncatedLines {
  public:
   // `table` holds T_a for a = 0 .. n/2 (n >= 2); P = 2^period_bits >= n;
   // odd_step is W' < P. The spectrum is read, not copied: it must outlive
   // this object.
-  TruncatedSpectrum(std::span<const std::complex<double>> table, int table_bits, int period_bits,
-                    std::uint64_t odd_step);
+  TruncatedLines(std::span<const std::complex<double>> table, int table_bits, int period_bits,
+                 std::uint64_t odd_step);
 
   // One-sided powers, times n^2.
   double FundamentalPower() const;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DdsSpectrumChart.h"
+#include "DdsLineChart.h"
 
 #include <cmath>
 #include <map>
