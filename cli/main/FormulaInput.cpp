@@ -16,19 +16,20 @@ std::string WithoutEnd(std::string input) {
   return input;
 }
 
-std::string TooLongMessage(const std::string& how_many) {
-  return Fill(_("Formula too long: %1 characters, at most %2"),
-              {how_many, std::to_string(kMaxFormulaCharacters)});
+std::string TooLongMessage(std::string_view how_many) {
+  return Format(_("Formula too long: {0} characters, at most {1}"), how_many,
+                kMaxFormulaCharacters);
 }
 
 std::u16string Checked(std::u16string formula) {
   const std::size_t length = FormulaCharacters(formula);
-  if (length > kMaxFormulaCharacters) throw FormulaTooLong(TooLongMessage(std::to_string(length)));
+  if (length > kMaxFormulaCharacters)
+    throw FormulaTooLong(TooLongMessage(fmt::format("{}", length)));
   const std::size_t line_break = formula.find_first_of(u"\r\n");
   if (line_break != std::u16string::npos) {
-    throw FormulaOfLines(Fill(_("The formula has a line break after character %1; a formula is "
-                                "one line"),
-                              {std::to_string(FormulaCharacters(formula.substr(0, line_break)))}));
+    throw FormulaOfLines(Format(_("The formula has a line break after character {0}; a formula is "
+                                  "one line"),
+                                FormulaCharacters(formula.substr(0, line_break))));
   }
   return formula;
 }
@@ -45,8 +46,7 @@ std::u16string FormulaOf(std::string_view argument, const InputReader& read_inpu
   if (input.size() > kMaxFormulaInputBytes) {
     // The rest is never read: it may not end. Even without a line end, the
     // bytes read hold more characters than this.
-    throw FormulaTooLong(
-        TooLongMessage(Fill(_("more than %1"), {std::to_string(kMaxFormulaCharacters + 1)})));
+    throw FormulaTooLong(TooLongMessage(Format(_("more than {0}"), kMaxFormulaCharacters + 1)));
   }
   return Checked(formats::Utf16FromUtf8(WithoutEnd(std::move(input))));
 }

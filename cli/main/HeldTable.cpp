@@ -79,30 +79,25 @@ class FormulaSamples {
 std::string NoDesignMessage(const analysis::DdsDesign& design, double target_db,
                             int accumulator_bits) {
   if (!design.best) {
-    return Fill(_("%1: no table reaches a worst-case SFDR of %2 dB with a %3-bit accumulator"),
-                {"--sfdr", Decibels(target_db), std::to_string(accumulator_bits)});
+    return Format(_("{0}: no table reaches a worst-case SFDR of {1} dB with a {2}-bit accumulator"),
+                  "--sfdr", Decibels(target_db), accumulator_bits);
   }
   const analysis::DesignCandidate& best = design.weighed[*design.best];
-  return Fill(_("%1: no table of up to %2 samples of %3 bits keeps the SFDR of every step of a "
-                "%4-bit accumulator at %5 dB or more; the best reached %6 dB, with %7 samples "
-                "of %8 bits"),
-              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
-               std::to_string(accumulator_bits), Decibels(target_db), Decibels(best.worst_sfdr_db),
-               std::to_string(best.samples), std::to_string(best.bits)});
+  return Format(
+      _("{0}: no table of up to {1} samples of {2} bits keeps the SFDR of every step of a "
+        "{3}-bit accumulator at {4} dB or more; the best reached {5} dB, with {6} samples "
+        "of {7} bits"),
+      "--sfdr", formats::kMostSamples, formats::kMostBits, accumulator_bits, Decibels(target_db),
+      Decibels(best.worst_sfdr_db), best.samples, best.bits);
 }
 
 std::string AsymmetricMessage(const analysis::QuarterWaveRefusal& refusal) {
-  const std::string sample = std::to_string(refusal.sample);
-  const std::string value = std::to_string(refusal.value);
-  const std::string expected = std::to_string(refusal.expected);
-  const std::string mirrored = std::to_string(refusal.mirrored);
-  return refusal.turned
-             ? Fill(_("%1: the table has no quarter-wave symmetry: sample %2 is %3, where the "
-                      "symmetry puts %4, twice sample 0 less sample %5; nothing was written"),
-                    {"--quarter", sample, value, expected, mirrored})
-             : Fill(_("%1: the table has no quarter-wave symmetry: sample %2 is %3, where the "
-                      "symmetry puts %4, the value of sample %5; nothing was written"),
-                    {"--quarter", sample, value, expected, mirrored});
+  return Format(refusal.turned
+                    ? _("{0}: the table has no quarter-wave symmetry: sample {1} is {2}, where the "
+                        "symmetry puts {3}, twice sample 0 less sample {4}; nothing was written")
+                    : _("{0}: the table has no quarter-wave symmetry: sample {1} is {2}, where the "
+                        "symmetry puts {3}, the value of sample {4}; nothing was written"),
+                "--quarter", refusal.sample, refusal.value, refusal.expected, refusal.mirrored);
 }
 
 // The table chosen for the SFDR target, its samples scaled to its B.

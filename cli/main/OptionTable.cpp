@@ -15,16 +15,6 @@
 namespace cli {
 namespace {
 
-std::string Number(std::uint64_t value) {
-  return std::to_string(value);
-}
-
-// A decimal number as --help shows it: 48000, 2, 0.5.
-std::string Number(double value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 bool IsDigits(std::string_view text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
@@ -38,8 +28,8 @@ std::uint64_t WholeNumber(std::string_view option, std::string_view text, std::u
   if (!IsDigits(text) ||
       std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{} ||
       value < lowest || value > highest) {
-    throw UsageError(Fill(_("%1 is a whole number from %2 to %3, not %4"),
-                          {option, Number(lowest), Number(highest), Quoted(text)}));
+    throw UsageError(Format(_("{0} is a whole number from {1} to {2}, not {3}"), option, lowest,
+                            highest, Quoted(text)));
   }
   return value;
 }
@@ -61,14 +51,14 @@ double DecimalNumber(std::string_view option, std::string_view text) {
   if (!valid ||
       std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{} ||
       !std::isfinite(value)) {
-    throw UsageError(
-        Fill(_("%1 takes a decimal number like 1000, 12.5 or .5, not %2"), {option, Quoted(text)}));
+    throw UsageError(Format(_("{0} takes a decimal number like 1000, 12.5 or .5, not {1}"), option,
+                            Quoted(text)));
   }
   return value;
 }
 
 std::string FileName(std::string_view option, std::string_view text) {
-  if (text.empty() || text == "-") throw UsageError(Fill(_("%1 needs a file name"), {option}));
+  if (text.empty() || text == "-") throw UsageError(Format(_("{0} needs a file name"), option));
   return std::string(text);
 }
 
@@ -83,12 +73,11 @@ std::vector<std::string_view> ReportWords() {
 }
 
 std::string FormulaHelp() {
-  return Fill(_("the formula F(X) (default \"%1\"), of at most %2 characters; \"-\" reads it "
-                "from standard input, where line ends and blanks at its end are dropped and "
-                "reading stops after %3 bytes, as more cannot be a formula of %2 characters. A "
-                "formula is one line."),
-              {table::kPresetFormula, Number(std::uint64_t{kMaxFormulaCharacters}),
-               Number(std::uint64_t{kMaxFormulaInputBytes})});
+  return Format(_("the formula F(X) (default \"{0}\"), of at most {1} characters; \"-\" reads it "
+                  "from standard input, where line ends and blanks at its end are dropped and "
+                  "reading stops after {2} bytes, as more cannot be a formula of {1} characters. A "
+                  "formula is one line."),
+                table::kPresetFormula, kMaxFormulaCharacters, kMaxFormulaInputBytes);
 }
 
 std::string FormatHelp() {
@@ -107,21 +96,21 @@ std::string NameHelp() {
     naming.push_back(entry.name);
     default_name = entry.default_name;
   }
-  return Fill(_("the array's name with --format %1 (default %2): an identifier of that "
-                "language, not one of its reserved words"),
-              {Listed(naming), default_name});
+  return Format(_("the array's name with --format {0} (default {1}): an identifier of that "
+                  "language, not one of its reserved words"),
+                Listed(naming), default_name);
 }
 
 void TakeFormat(std::string_view value, Given& given) {
   if (formats::FindFormat(value) == nullptr) {
-    throw UsageError(Fill(_("--format is %1, not %2"), {Listed(FormatNames()), Quoted(value)}));
+    throw UsageError(Format(_("--format is {0}, not {1}"), Listed(FormatNames()), Quoted(value)));
   }
   given.format = std::string(value);
 }
 
 void TakeReport(std::string_view value, Given& given) {
   if (value != "text" && value != "json") {
-    throw UsageError(Fill(_("--report is %1, not %2"), {Listed(ReportWords()), Quoted(value)}));
+    throw UsageError(Format(_("--report is {0}, not {1}"), Listed(ReportWords()), Quoted(value)));
   }
   given.options.report.report =
       value == "text" ? ReportOptions::Report::kText : ReportOptions::Report::kJson;
@@ -133,9 +122,9 @@ const OptionRow kRows[] = {
      [](std::string_view value, Given& given) { given.options.formula = value; }},
     {"--title", "T", Section::kTable, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the title in the table's comment or heading (default \"%1\"); \"\" for "
-                     "none"),
-                   {table::kPresetTitle});
+       return Format(_("the title in the table's comment or heading (default \"{0}\"); \"\" for "
+                       "none"),
+                     table::kPresetTitle);
      },
      [](std::string_view value, Given& given) { given.options.title = value; }},
     {"--output", "FILE", Section::kTable, Completion::kFile, nullptr,
@@ -147,7 +136,7 @@ const OptionRow kRows[] = {
              "/dev/null writes no table."));
      },
      [](std::string_view value, Given& given) {
-       if (value.empty()) throw UsageError(Fill(_("%1 needs a file name"), {"--output"}));
+       if (value.empty()) throw UsageError(Format(_("{0} needs a file name"), "--output"));
        given.output = std::string(value);
      }},
     {"--format", "FORMAT", Section::kTable, Completion::kWords, FormatNames, FormatHelp,
@@ -156,10 +145,8 @@ const OptionRow kRows[] = {
      [](std::string_view value, Given& given) { given.name = std::string(value); }},
     {"--samples", "N", Section::kTable, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the number of samples, %1 to %2 (default %3)"),
-                   {Number(std::uint64_t{formats::kFewestSamples}),
-                    Number(std::uint64_t{formats::kMostSamples}),
-                    Number(std::uint64_t{formats::TableShape{}.samples})});
+       return Format(_("the number of samples, {0} to {1} (default {2})"), formats::kFewestSamples,
+                     formats::kMostSamples, formats::TableShape{}.samples);
      },
      [](std::string_view value, Given& given) {
        given.options.shape.samples = static_cast<std::size_t>(
@@ -167,10 +154,8 @@ const OptionRow kRows[] = {
      }},
     {"--bits", "B", Section::kTable, Completion::kNothing, nullptr,
      [] {
-       return Fill(
-           _("the bits of a value, %1 to %2 (default %3)"),
-           {Number(std::uint64_t{formats::kFewestBits}), Number(std::uint64_t{formats::kMostBits}),
-            Number(std::uint64_t(formats::TableShape{}.bits))});
+       return Format(_("the bits of a value, {0} to {1} (default {2})"), formats::kFewestBits,
+                     formats::kMostBits, formats::TableShape{}.bits);
      },
      [](std::string_view value, Given& given) {
        given.options.shape.bits =
@@ -211,20 +196,20 @@ const OptionRow kRows[] = {
      }},
     {"--wav", "FILE", Section::kWorth, Completion::kFile, nullptr,
      [] {
-       return Fill(_("with --tone: the table played at %1 Hz by a 32-bit accumulator, 16-bit "
-                     "mono"),
-                   {Number(kWavRate)});
+       return Format(_("with --tone: the table played at {0} Hz by a 32-bit accumulator, 16-bit "
+                       "mono"),
+                     kWavRate);
      },
      [](std::string_view value, Given& given) {
        given.options.report.wav = FileName("--wav", value);
      }},
     {"--tone", "HZ", Section::kWorth, Completion::kNothing, nullptr,
-     [] { return Fill(_("the tone's frequency, above 0 and below %1"), {Number(kWavRate / 2)}); },
+     [] { return Format(_("the tone's frequency, above 0 and below {0}"), kWavRate / 2); },
      [](std::string_view value, Given& given) { given.tone = DecimalNumber("--tone", value); }},
     {"--seconds", "S", Section::kWorth, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the tone's length, above 0 and at most %1 (default %2)"),
-                   {Number(kLongestSeconds), Number(kDefaultSeconds)});
+       return Format(_("the tone's length, above 0 and at most {0} (default {1})"), kLongestSeconds,
+                     kDefaultSeconds);
      },
      [](std::string_view value, Given& given) {
        given.seconds = DecimalNumber("--seconds", value);
@@ -244,9 +229,9 @@ const OptionRow kRows[] = {
      }},
     {"--accumulator", "A", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the phase accumulator's bits, 1 to %1: the table's entry played is the "
-                     "accumulator times N shifted right by A bits"),
-                   {Number(std::uint64_t{kMostAccumulatorBits})});
+       return Format(_("the phase accumulator's bits, 1 to {0}: the table's entry played is the "
+                       "accumulator times N shifted right by A bits"),
+                     kMostAccumulatorBits);
      },
      [](std::string_view value, Given& given) {
        given.accumulator =
@@ -254,10 +239,10 @@ const OptionRow kRows[] = {
      }},
     {"--step", "W", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the accumulator's step, 1 to 2^A-1. A table of a power-of-two length is "
-                     "analysed exactly at any A; one of another length over one whole period, "
-                     "2^A/gcd(W,2^A) clocks, of at most 2^%1"),
-                   {Number(std::uint64_t{kLongestPeriodBits})});
+       return Format(_("the accumulator's step, 1 to 2^A-1. A table of a power-of-two length is "
+                       "analysed exactly at any A; one of another length over one whole period, "
+                       "2^A/gcd(W,2^A) clocks, of at most 2^{0}"),
+                     kLongestPeriodBits);
      },
      [](std::string_view value, Given& given) {
        // Its upper limit follows from --accumulator, checked once both are known.
@@ -275,27 +260,25 @@ const OptionRow kRows[] = {
      }},
     {"--spurs", "K", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("with --report: the K strongest spurs, 1 to %1, with frequency, level in "
-                     "dBc and source: a harmonic of the table itself, or an image of one that "
-                     "phase truncation adds"),
-                   {Number(std::uint64_t{kMostSpurs})});
+       return Format(_("with --report: the K strongest spurs, 1 to {0}, with frequency, level in "
+                       "dBc and source: a harmonic of the table itself, or an image of one that "
+                       "phase truncation adds"),
+                     kMostSpurs);
      },
      [](std::string_view value, Given& given) {
        given.spurs = static_cast<std::size_t>(WholeNumber("--spurs", value, 1, kMostSpurs));
      }},
     {"--sfdr", "DB", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("design the table: the smallest power-of-two N, and for it the smallest "
-                     "B, whose table keeps the SFDR of every step of the accumulator at DB or "
-                     "more (with --quarter: N from 8 up). The formula's values are taken as "
-                     "written for --bits (default %1) and times 2^(B-bits) for B bits, which "
-                     "keeps a wave's place in the range. The candidates weighed are printed "
-                     "and the chosen table is written; a target that no table of up to %2 "
-                     "samples of %3 bits reaches is refused with the best figure reached, and "
-                     "nothing is written. Not with --samples"),
-                   {Number(std::uint64_t(formats::TableShape{}.bits)),
-                    Number(std::uint64_t{formats::kMostSamples}),
-                    Number(std::uint64_t(formats::kMostBits))});
+       return Format(_("design the table: the smallest power-of-two N, and for it the smallest "
+                       "B, whose table keeps the SFDR of every step of the accumulator at DB or "
+                       "more (with --quarter: N from 8 up). The formula's values are taken as "
+                       "written for --bits (default {0}) and times 2^(B-bits) for B bits, which "
+                       "keeps a wave's place in the range. The candidates weighed are printed "
+                       "and the chosen table is written; a target that no table of up to {1} "
+                       "samples of {2} bits reaches is refused with the best figure reached, and "
+                       "nothing is written. Not with --samples"),
+                     formats::TableShape{}.bits, formats::kMostSamples, formats::kMostBits);
      },
      [](std::string_view value, Given& given) { given.sfdr = DecimalNumber("--sfdr", value); }},
     {"--help", "", Section::kProgram, Completion::kNothing, nullptr,

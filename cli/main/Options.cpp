@@ -59,8 +59,8 @@ void CheckOutputsDiffer(const Options& options) {
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (std::size_t j = i + 1; j < outputs.size(); ++j) {
       if (SameFile(outputs[i].second, outputs[j].second)) {
-        throw UsageError(Fill(_("%1 and %2 name the same file %3"),
-                              {outputs[i].first, outputs[j].first, Quoted(outputs[j].second)}));
+        throw UsageError(Format(_("{0} and {1} name the same file {2}"), outputs[i].first,
+                                outputs[j].first, Quoted(outputs[j].second)));
       }
     }
   }
@@ -73,12 +73,13 @@ void CheckName(Given& given) {
     for (const formats::FormatEntry& entry : formats::Formats()) {
       if (entry.is_name != nullptr) naming.push_back(entry.name);
     }
-    throw UsageError(Fill(_("--name needs --format %1"), {Listed(naming)}));
+    throw UsageError(Format(_("--name needs --format {0}"), Listed(naming)));
   }
   if (options.format->is_name != nullptr) {
     options.name = given.name.value_or(std::string(options.format->default_name));
     if (!options.format->is_name(options.name)) {
-      throw UsageError(Fill("--name %1 %2", {Quoted(options.name), _(options.format->name_rule)}));
+      throw UsageError(
+          Format("--name {0} {1}", Quoted(options.name), _(options.format->name_rule)));
     }
   }
 }
@@ -90,29 +91,26 @@ void CheckReport(Given& given) {
   CheckQuarter(given);
   ReportOptions& report = given.options.report;
   if (report.wav.empty() != !given.tone.has_value()) {
-    throw UsageError(Fill(_("%1 and %2 go together"), {"--wav", "--tone"}));
+    throw UsageError(Format(_("{0} and {1} go together"), "--wav", "--tone"));
   }
   if (given.seconds && report.wav.empty()) {
-    throw UsageError(Fill(_("%1 needs %2"), {"--seconds", "--wav"}));
+    throw UsageError(Format(_("{0} needs {1}"), "--seconds", "--wav"));
   }
   if (given.tone) {
     report.tone_hz = *given.tone;
     if (report.tone_hz <= 0 || report.tone_hz >= kWavRate / 2) {
-      throw UsageError(Fill(_("--tone must lie above 0 and below %1 Hz (half the WAV file's %2 "
-                              "Hz)"),
-                            {std::to_string(static_cast<int>(kWavRate / 2)),
-                             std::to_string(static_cast<int>(kWavRate))}));
+      throw UsageError(Format(_("--tone must lie above 0 and below {0} Hz (half the WAV file's {1} "
+                                "Hz)"),
+                              kWavRate / 2, kWavRate));
     }
     if (std::llround(std::ldexp(report.tone_hz, 32) / kWavRate) == 0) {
-      throw UsageError(Fill(_("--tone %1 is too low for a 32-bit accumulator"),
-                            {std::to_string(report.tone_hz)}));
+      throw UsageError(Format(_("--tone {0} is too low for a 32-bit accumulator"), report.tone_hz));
     }
   }
   if (given.seconds) {
     report.seconds = *given.seconds;
     if (report.seconds <= 0 || report.seconds > kLongestSeconds) {
-      throw UsageError(Fill(_("--seconds must lie above 0 and at most %1"),
-                            {std::to_string(static_cast<int>(kLongestSeconds))}));
+      throw UsageError(Format(_("--seconds must lie above 0 and at most {0}"), kLongestSeconds));
     }
   }
 }
@@ -134,20 +132,20 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     const std::string_view key = KeyOf(arg);
     const OptionRow* row = key.starts_with("--") ? FindOption(key) : nullptr;
     if (row == nullptr) {
-      throw UsageError(Fill(
-          arg.size() > 1 && arg[0] == '-' ? _("unknown option %1") : _("unexpected argument %1"),
-          {Quoted(arg)}));
+      throw UsageError(Format(
+          arg.size() > 1 && arg[0] == '-' ? _("unknown option {0}") : _("unexpected argument {0}"),
+          Quoted(arg)));
     }
-    if (!seen.insert(row).second) throw UsageError(Fill(_("%1 given twice"), {key}));
+    if (!seen.insert(row).second) throw UsageError(Format(_("{0} given twice"), key));
     std::string_view value;
     if (row->value.empty()) {
-      if (key.size() < arg.size()) throw UsageError(Fill(_("%1 takes no value"), {key}));
+      if (key.size() < arg.size()) throw UsageError(Format(_("{0} takes no value"), key));
     } else if (key.size() < arg.size()) {
       value = arg.substr(key.size() + 1);
     } else if (i + 1 < args.size() && !IsOption(args[i + 1])) {
       value = args[++i];
     } else {
-      throw UsageError(Fill(_("%1 needs a value"), {key}));
+      throw UsageError(Format(_("{0} needs a value"), key));
     }
     row->take(value, given);
     if (given.options.action != Options::Action::kWriteTable) return given.options;
@@ -165,9 +163,9 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
       [&seen](const OptionRow& row) { return NeedsAnalysis(row) && seen.contains(&row); });
   if (first != OptionRows().end()) {
 #ifndef MORVANE_ANALYSIS
-    throw UsageError(Fill(_("%1: this build of morvane-table has no table analysis (kissfft and "
-                            "libsndfile were missing)"),
-                          {first->name}));
+    throw UsageError(Format(_("{0}: this build of morvane-table has no table analysis (kissfft and "
+                              "libsndfile were missing)"),
+                            first->name));
 #else
     CheckReport(given);
 #endif
@@ -177,7 +175,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
 }
 
 std::string HelpText() {
-  std::string text = Fill(_("Usage: %1 [OPTION]..."), {"morvane-table"}) + "\n\n";
+  std::string text = Format(_("Usage: {0} [OPTION]..."), "morvane-table") + "\n\n";
   text += Wrapped(
       "", 0,
       _("Samples the formula F(X) at N points of one period and writes the table. The step is "

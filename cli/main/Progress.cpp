@@ -47,7 +47,7 @@ void Progress::operator()(double done) {
   last_ = now;
   const long percent = std::lround(std::clamp(done, 0.0, 1.0) * 100);
   std::string line = "\rmorvane-table: ";
-  line += Fill(_("%1: %2 %"), {what_, std::to_string(percent)});
+  line += Format(_("{0}: {1} %"), what_, percent);
   const std::size_t columns = formats::Utf8Columns(std::string_view(line).substr(1));
   // Blanks over what a longer line before left behind.
   line.append(written_ > columns ? written_ - columns : 0, ' ');

@@ -104,7 +104,7 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
   const std::string text =
       options.report == ReportOptions::Report::kJson
           ? analysis::ReportJson(report)
-          : analysis::ReportText(report, LoadedLanguage() == kDefaultLanguage
+          : analysis::ReportText(report, catalogue::LoadedLanguage() == catalogue::kDefaultLanguage
                                              ? analysis::ReportLanguage::kGerman
                                              : analysis::ReportLanguage::kEnglish);
   if (table_on_standard_output) {

@@ -15,6 +15,7 @@
 #include "OutputFile.h"
 #include "StandardStreams.h"
 #include "TableTool.h"
+#include "catalogue/ProgramFolder.h"
 #include "formats/Utf8.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
@@ -95,11 +96,11 @@ int Run(const std::vector<std::string_view>& args) {
 // `args` in UTF-8, without the program's name.
 int Main(const std::vector<std::string_view>& args) {
   try {
-    cli::LoadCatalogue(cli::CatalogueFolder(), cli::LanguagesOfThisRun());
+    catalogue::LoadCatalogueOfThisRun();
     return Run(args);
   } catch (const cli::UsageError& error) {
     Fail(error.what(), ExitStatus::kUsage);
-    cli::WriteStandardError(cli::Fill(_("Try '%1 --help'."), {"morvane-table"}) + "\n");
+    cli::WriteStandardError(cli::Format(_("Try '{0} --help'."), "morvane-table") + "\n");
     return Code(ExitStatus::kUsage);
   } catch (const cli::FormulaTooLong& error) {
     return Fail(error.what(), ExitStatus::kUsage);
