@@ -128,7 +128,10 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   };
   Progress progress(_("designing the table"));
   analysis::DesignLimits limits;
-  if (options.quarter) limits.smallest_samples = kFewestQuarterSamples;
+  if (options.quarter) {
+    limits.smallest_samples = kFewestQuarterSamples;
+    limits.quarter_wave = true;
+  }
   report.design = analysis::DesignTable(
       *dds.sfdr_target_db, dds.accumulator_bits, make, [&progress](double done) { progress(done); },
       limits);

@@ -20,18 +20,13 @@ bool IsDigits(std::string_view text) {
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// digits: no sign, blank, exponent or base prefix, so that a value reads the
-// same in every locale and shell.
 std::uint64_t WholeNumber(std::string_view option, std::string_view text, std::uint64_t lowest,
                           std::uint64_t highest) {
-  std::uint64_t value = 0;
-  if (!IsDigits(text) ||
-      std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{} ||
-      value < lowest || value > highest) {
+  if (!IsWholeNumber(text, lowest, highest)) {
     throw UsageError(Format(_("{0} is a whole number from {1} to {2}, not {3}"), option, lowest,
                             highest, Quoted(text)));
   }
-  return value;
+  return std::stoull(std::string(text));
 }
 
 // number = digits [ "." [ digits ] ] | "." digits: the forms that formulas take
@@ -244,10 +239,7 @@ const OptionRow kRows[] = {
                        "2^A/gcd(W,2^A) clocks, of at most 2^{0}"),
                      kLongestPeriodBits);
      },
-     [](std::string_view value, Given& given) {
-       // Its upper limit follows from --accumulator, checked once both are known.
-       given.step = WholeNumber("--step", value, 1, UINT64_MAX);
-     }},
+     [](std::string_view value, Given& given) { given.step = std::string(value); }},
     {"--frequency", "HZ", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
        return std::string(
@@ -290,6 +282,13 @@ const OptionRow kRows[] = {
 };
 
 }  // namespace
+
+bool IsWholeNumber(std::string_view text, std::uint64_t lowest, std::uint64_t highest) {
+  std::uint64_t value = 0;
+  return IsDigits(text) &&
+         std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{} &&
+         value >= lowest && value <= highest;
+}
 
 std::span<const OptionRow> OptionRows() {
   return kRows;

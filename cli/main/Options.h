@@ -46,7 +46,8 @@ struct Given {
   bool samples_given = false;  // set once every option is read
   std::optional<double> clock;
   std::optional<int> accumulator;
-  std::optional<std::uint64_t> step;
+  // Its range follows from --accumulator: checked once both are known.
+  std::optional<std::string> step;
   std::optional<double> frequency;
   std::optional<std::size_t> spurs;
   std::optional<double> sfdr;

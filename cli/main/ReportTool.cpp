@@ -12,7 +12,9 @@
 #include "table/IoErrors.h"
 
 #ifdef MORVANE_ANALYSIS
+#include "ChartWords.h"
 #include "Progress.h"
+#include "ReportText.h"
 #include "analysis/Chart.h"
 #include "analysis/Dds.h"
 #include "analysis/DdsStep.h"
@@ -44,8 +46,8 @@ analysis::SynthesizerReport Played(const DdsOptions& dds, std::span<const std::i
   Progress progress(_("analysing the synthesizer"));
   analysis::DdsResult result = analysis::AnalyseDds(
       synthesizer.settings, values, {spurs, [&progress](double done) { progress(done); }});
-  if (const auto* refusal = std::get_if<analysis::DdsRefusal>(&result)) {
-    throw std::logic_error(refusal->message);
+  if (std::holds_alternative<analysis::DdsRefusal>(result)) {
+    throw std::logic_error("AnalyseDds refused settings that DdsRefusalFor took");
   }
   synthesizer.figures = std::move(std::get<analysis::DdsFigures>(result));
   if (dds.frequency_hz) {
@@ -84,9 +86,10 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
     const analysis::SynthesizerChart chart{
         synthesizer ? synthesizer->settings.clock_hz : 0,
         synthesizer ? synthesizer->figures : analysis::DdsFigures{}};
-    WriteOutput("--plot", options.plot,
-                analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values,
-                                   formula, *report.table, synthesizer ? &chart : nullptr));
+    WriteOutput(
+        "--plot", options.plot,
+        analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values, formula,
+                           *report.table, CatalogueChartWords(), synthesizer ? &chart : nullptr));
   }
   if (!options.wav.empty()) {
     WriteOutput("--wav", options.wav,
@@ -101,12 +104,9 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
         std::min(synthesizer->figures.spurs.size(), options.dds->spurs));
     report.synthesizer = std::move(synthesizer);
   }
-  const std::string text =
-      options.report == ReportOptions::Report::kJson
-          ? analysis::ReportJson(report)
-          : analysis::ReportText(report, catalogue::LoadedLanguage() == catalogue::kDefaultLanguage
-                                             ? analysis::ReportLanguage::kGerman
-                                             : analysis::ReportLanguage::kEnglish);
+  const std::string text = options.report == ReportOptions::Report::kJson
+                               ? analysis::ReportJson(report)
+                               : ReportText(report);
   if (table_on_standard_output) {
     WriteStandardError(text);
     return;

@@ -2,10 +2,12 @@
 #include "SynthesizerChecks.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
 #include "Messages.h"
+#include "OptionTable.h"
 #include "analysis/Dds.h"
 #include "analysis/DdsStep.h"
 
@@ -40,8 +42,8 @@ std::uint64_t StepForFrequency(double clock_hz, int accumulator_bits, double fre
       break;
     case analysis::StepRefusal::Reason::kClock:
     case analysis::StepRefusal::Reason::kAccumulator:
-      // --clock and --accumulator are checked before.
-      throw UsageError(std::get<analysis::StepRefusal>(result).message);
+      // --clock and --accumulator are checked as they are read.
+      throw std::logic_error("StepForFrequency refused a clock or an accumulator taken before");
   }
   const std::uint64_t last = (std::uint64_t{1} << (accumulator_bits - 1)) - 1;
   throw UsageError(
@@ -100,13 +102,16 @@ void CheckSynthesizer(Given& given) {
   DdsOptions dds;
   dds.clock_hz = *given.clock;
   dds.accumulator_bits = *given.accumulator;
-  const std::uint64_t highest =
-      dds.accumulator_bits == 64 ? UINT64_MAX : (std::uint64_t{1} << dds.accumulator_bits) - 1;
-  if (given.step && *given.step > highest) {
-    throw UsageError(Format(_("{0} is a whole number from {1} to {2}, not {3}"), "--step", 1,
-                            highest, Quoted(fmt::format("{}", *given.step))));
+  if (given.step) {
+    const std::uint64_t highest =
+        dds.accumulator_bits == 64 ? UINT64_MAX : (std::uint64_t{1} << dds.accumulator_bits) - 1;
+    if (!IsWholeNumber(*given.step, 1, highest)) {
+      throw UsageError(Format(_("{0} is a whole number from 1 to {2} (2^{1} - 1, the steps of an "
+                                "accumulator of {1} bits), not {3}"),
+                              "--step", dds.accumulator_bits, highest, Quoted(*given.step)));
+    }
+    dds.step = std::stoull(*given.step);
   }
-  if (given.step) dds.step = *given.step;
   if (given.frequency) {
     dds.frequency_hz = given.frequency;
     dds.step = StepForFrequency(dds.clock_hz, dds.accumulator_bits, *given.frequency);
@@ -121,7 +126,6 @@ void CheckSynthesizer(Given& given) {
   if (dds.step != 0 && !dds.sfdr_target_db) {
     const std::optional<analysis::DdsRefusal> refusal =
         analysis::DdsRefusalFor({dds.clock_hz, dds.accumulator_bits, dds.step}, samples);
-    // The other refusals are those of the values checked above.
     if (refusal && refusal->reason == analysis::DdsRefusal::Reason::kPeriodTooLong) {
       throw UsageError(Format(
           _("{0}: the step {1} of a {2}-bit accumulator repeats only after 2^{3} clocks; a table "
@@ -130,7 +134,8 @@ void CheckSynthesizer(Given& given) {
           StepOption(given), dds.step, dds.accumulator_bits,
           analysis::DdsPeriodBits(dds.accumulator_bits, dds.step), samples, kLongestPeriodBits));
     }
-    if (refusal) throw UsageError(refusal->message);
+    // The other refusals are those of the values checked above.
+    if (refusal) throw std::logic_error("DdsRefusalFor refused settings checked before");
   }
   given.options.report.dds = dds;
 }

@@ -169,11 +169,11 @@ TEST(SynthesizerOptionsTest, SfdrDesignIsToldWithoutReport) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("Entwurf\n")) << run.out;
   EXPECT_NE(run.out.find("  Gewählt:                               8 Stützstellen zu 8 Bit "
-                         "(64 ROM-Bits)\n"),
+                         "(16 ROM-Bits)\n"),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("    N  B  ROM-Bits      SFDR       SNR\n"
-                         "    8  1         8      – dB      – dB\n"),
+                         "    8  1         2      – dB      – dB\n"),
             std::string::npos)
       << run.out;
   EXPECT_NE(run.out.find("Viertelwelle\n"), std::string::npos) << run.out;

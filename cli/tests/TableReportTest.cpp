@@ -266,7 +266,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "--step", "1"}},
         RefusedCase{"AccumulatorZero", With(kDds, {"--accumulator", "0", "--step", "1"})},
         RefusedCase{"Accumulator65", With(kDds, {"--accumulator", "65", "--step", "1"})},
-        RefusedCase{"StepZero", With(kDds, {"--accumulator", "8", "--step", "0"})},
+        // The range is the accumulator's, whatever the value.
+        RefusedCase{"StepZero", With(kDds, {"--accumulator", "8", "--step", "0"}),
+                    "--step ist eine ganze Zahl von 1 bis 255 (2^8 - 1, die Schritte eines "
+                    "Akkumulators von 8 Bit), nicht '0'"},
         RefusedCase{"StepFullTurn", With(kDds, {"--accumulator", "8", "--step", "256"})},
         RefusedCase{"StepSigned", With(kDds, {"--accumulator", "8", "--step", "+3"})},
         RefusedCase{"PeriodBeyond2To24",
@@ -291,7 +294,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "--step"},
         RefusedCase{"StepBeyondAccumulator",
                     With(kDds, {"--accumulator", "40", "--step", "1099511627776"}),
-                    "--step ist eine ganze Zahl von 1 bis 1099511627775, nicht '1099511627776'"},
+                    "--step ist eine ganze Zahl von 1 bis 1099511627775 (2^40 - 1, die Schritte "
+                    "eines Akkumulators von 40 Bit), nicht '1099511627776'"},
         RefusedCase{"AccumulatorTwice",
                     With(kDds, {"--accumulator", "8", "--accumulator", "9", "--step", "1"}),
                     "--accumulator"},

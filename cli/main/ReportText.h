@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+// The report as text for people, in the run's language (the JSON is the
+// analysis's own, without one): a labelled line for each figure, numbers
+// with the language's decimal separator, "∞" and "−∞" for infinite figures
+// and "–" for undefined ones.
+
+#include <string>
+#include <vector>
+
+#include "analysis/Report.h"
+
+namespace cli {
+
+// Each part present: the design and the quarter first, as they came about,
+// then the table's figures and what the synthesizer plays. Ends with LF.
+std::string ReportText(const analysis::Report& report);
+
+// The table's figures without their heading, one a line without its indent,
+// as the picture shows them below the table.
+std::vector<std::string> TableFigureLines(const analysis::TableFigures& table);
+
+// The parts of the report, each from its heading on (SynthesizerText.cpp,
+// DesignText.cpp).
+std::string SynthesizerText(const analysis::SynthesizerReport& synthesizer);
+std::string DesignText(const analysis::DesignReport& design);
+
+}  // namespace cli
