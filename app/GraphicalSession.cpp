@@ -5,8 +5,11 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <utility>
 #include <vector>
+
+#include "CommandLine.h"
 
 namespace {
 
@@ -16,7 +19,15 @@ std::vector<std::pair<QtMsgType, QString>> held;
 void HoldOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
     // Qt's own lines (which plugin failed, and why) say less than this one.
-    std::fputs(kNoGraphicalSession, stderr);
+    // Nothing may unwind into Qt's frames: without the catalogue's text,
+    // the code's own.
+    std::string said;
+    try {
+      said = NoGraphicalSessionMessage();
+    } catch (...) {
+      said = "morvane: The window needs a graphical session (X11 or Wayland) and found none.\n";
+    }
+    std::fputs(said.c_str(), stderr);
     std::_Exit(kNoGraphicalSessionExitCode);
   }
   held.emplace_back(type, message);

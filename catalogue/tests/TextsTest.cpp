@@ -7,6 +7,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/Texts.h"
+#include "catalogue/Wrap.h"
 
 namespace catalogue {
 namespace {
@@ -64,6 +65,31 @@ TEST_F(TextsTest, ListsAndQuotes) {
   ASSERT_EQ(LoadCatalogue(MORVANE_BUILD_CATALOGUES, {"en"}), "en");
   EXPECT_EQ(Listed({"text", "json"}), "text or json");
   EXPECT_EQ(Quoted("a b"), "'a b'");
+}
+
+// Lines of at most 79 columns counted in characters, continued at the
+// text's column; a head that reaches it stands on a line of its own.
+TEST(WrapTest, LinesOfAtMost79Columns) {
+  std::string umlauts;  // 39 characters, 78 bytes
+  for (int i = 0; i < 39; ++i) umlauts += "\u00e4";
+  const std::string full = std::string(39, 'a') + " " + umlauts;
+  const struct {
+    const char* name;
+    std::string head;
+    std::size_t column;
+    std::string text;
+    std::string wrapped;
+  } rows[] = {
+      {"short", "  --help", 13, "show this help", "  --help     show this help\n"},
+      {"head as long as the column", "  --version", 11, "a b", "  --version\n           a b\n"},
+      {"umlauts count one column each", "", 0, full + " b", full + "\nb\n"},
+      {"a word longer than a line", "", 4, std::string(90, 'x') + " y",
+       "    " + std::string(90, 'x') + "\n    y\n"},
+  };
+  for (const auto& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(Wrapped(row.head, row.column, row.text), row.wrapped);
+  }
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 
 #include "FormulaInput.h"
 #include "Messages.h"
-#include "TextWrap.h"
+#include "catalogue/Wrap.h"
 
 namespace cli {
 
@@ -43,7 +43,7 @@ std::string Meaning(ExitStatus status) {
 std::string ExitStatusHelp() {
   std::string text = _("Exit status:") + "\n";
   for (const ExitStatus status : kExitStatuses) {
-    text += Wrapped(fmt::format("  {}", Code(status)), 5, Meaning(status));
+    text += catalogue::Wrapped(fmt::format("  {}", Code(status)), 5, Meaning(status));
   }
   return text;
 }

@@ -1,9 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The formula of the command line or of standard input, as the window's box
-// would hold it, refused when it is longer than the evaluator takes: the
-// window cuts such a formula silently, a build script must not get a table
-// of some other formula than the one it wrote.
+// would hold it, refused when it is longer than the evaluator takes: a build
+// script must not get a table of some other formula than the one it wrote.
 
 #include <cstddef>
 #include <functional>
@@ -11,10 +10,12 @@
 #include <string>
 #include <string_view>
 
+#include "table/FormulaSource.h"
+
 namespace cli {
 
-// Characters that the evaluator takes; the window drops the rest.
-inline constexpr std::size_t kMaxFormulaCharacters = 255;
+// Characters that the evaluator takes.
+inline constexpr std::size_t kMaxFormulaCharacters = table::kMaxFormulaCharacters;
 
 // Standard input is read up to this many bytes and one more: enough for 255
 // characters of four UTF-8 bytes each, one character more to tell that the

@@ -6,6 +6,7 @@
 
 #include "catalogue/Catalogue.h"
 #include "catalogue/Texts.h"
+#include "catalogue/Wrap.h"
 
 namespace cli {
 
@@ -14,5 +15,6 @@ using catalogue::DecimalSeparator;
 using catalogue::Format;
 using catalogue::Listed;
 using catalogue::Quoted;
+using catalogue::Wrapped;
 
 }  // namespace cli

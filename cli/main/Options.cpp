@@ -15,7 +15,7 @@
 #ifdef MORVANE_ANALYSIS
 #include "SynthesizerChecks.h"
 #endif
-#include "TextWrap.h"
+#include "catalogue/Wrap.h"
 #include "table/WriteTable.h"
 
 namespace cli {
@@ -189,7 +189,7 @@ std::string HelpText() {
   for (const OptionRow& row : OptionRows()) {
     if (row.section != section) {
       section = row.section;
-      text += "\n" + SectionHeading(row.section) + "\n";
+      text += "\n" + Wrapped("", 0, SectionHeading(row.section));
     }
     std::string tag = "  " + std::string(row.name);
     if (!row.value.empty()) tag += " " + std::string(row.value);

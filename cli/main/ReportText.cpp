@@ -36,8 +36,8 @@ std::string TableText(const analysis::TableFigures& table) {
 
 std::string QuarterText(const analysis::QuarterReport& quarter) {
   std::string text = _("Quarter wave") + "\n";
-  text += Line(_("Written"), Format(_("samples 1 to {0} of {1}"), quarter.samples / 4,
-                                    quarter.samples));
+  text += Line(_("Written"),
+               Format(_("samples 1 to {0} of {1}"), quarter.samples / 4, quarter.samples));
   text += Line(Format(_("Midpoint MID (samples 0 and {0})"), quarter.samples / 2),
                Number(quarter.midpoint, 0));
   return text;
