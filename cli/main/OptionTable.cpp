@@ -29,25 +29,32 @@ std::uint64_t WholeNumber(std::string_view option, std::string_view text, std::u
   return std::stoull(std::string(text));
 }
 
-// number = digits [ "." [ digits ] ] | "." digits: the forms that formulas take
-// (12.5, 5., .5), without sign or exponent.
+// number = ( digits [ "." [ digits ] ] | "." digits ) [ ( "e" | "E" ) [ "+" | "-" ] digits ]:
+// the forms that formulas take (12.5, 5., .5) and the exponent of a count of
+// Hz (50e6), without a sign before it.
 double DecimalNumber(std::string_view option, std::string_view text) {
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(0, point);
+  const std::size_t e = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, e);
+  std::string_view exponent = e == std::string_view::npos ? "0" : text.substr(e + 1);
+  if (exponent.starts_with('+') || exponent.starts_with('-')) exponent.remove_prefix(1);
+  const std::size_t point = mantissa.find('.');
+  const std::string_view whole = mantissa.substr(0, point);
   const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+      point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
   const bool valid = (whole.empty() || IsDigits(whole)) &&
                      (fraction.empty() || IsDigits(fraction)) &&
-                     !(whole.empty() && fraction.empty());
+                     !(whole.empty() && fraction.empty()) && IsDigits(exponent);
   double value = 0;
-  // from_chars reads neither a leading nor a trailing point: it gets digits on both sides.
+  // from_chars reads neither a leading nor a trailing point: it gets digits
+  // on both sides, and the exponent as written.
   const std::string digits = (whole.empty() ? "0" : std::string(whole)) + "." +
-                             (fraction.empty() ? "0" : std::string(fraction));
+                             (fraction.empty() ? "0" : std::string(fraction)) +
+                             (e == std::string_view::npos ? "" : std::string(text.substr(e)));
   if (!valid ||
       std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{} ||
       !std::isfinite(value)) {
-    throw UsageError(Format(_("{0} takes a decimal number like 1000, 12.5 or .5, not {1}"), option,
-                            Quoted(text)));
+    throw UsageError(Format(_("{0} takes a decimal number like 1000, 12.5, .5 or 50e6, not {1}"),
+                            option, Quoted(text)));
   }
   return value;
 }
@@ -69,9 +76,11 @@ std::vector<std::string_view> ReportWords() {
 
 std::string FormulaHelp() {
   return Format(_("the formula F(X) (default \"{0}\"), of at most {1} characters; \"-\" reads it "
-                  "from standard input, where line ends and blanks at its end are dropped and "
-                  "reading stops after {2} bytes, as more cannot be a formula of {1} characters. A "
-                  "formula is one line."),
+                  "from standard input, where reading stops after {2} bytes, as more cannot be a "
+                  "formula of {1} characters. A formula is one line. A UTF-8 byte-order mark at "
+                  "its start is dropped, and so are the line ends and blanks at its end on "
+                  "standard input and in an argument that ends in a line end (as \"$(cat file)\" "
+                  "leaves a Windows file's)."),
                 table::kPresetFormula, kMaxFormulaCharacters, kMaxFormulaInputBytes);
 }
 

@@ -205,7 +205,7 @@ std::string HelpText() {
   text += Wrapped("", 0,
                   _("Each option with a value can also be written as --option=value. Numbers "
                     "are written in decimal digits; --clock, --frequency, --sfdr, --tone and "
-                    "--seconds may have a point: 1000, 12.5, .5."));
+                    "--seconds may have a point and an exponent: 1000, 12.5, .5, 50e6, 1.5E-3."));
   text += "\n";
   text += Wrapped("", 0,
                   _("Formula and title are read as UTF-8. The asm table holds the title in "

@@ -183,6 +183,7 @@ TEST(MorvaneTableTest, FormulaFromStandardInput) {
       {"blanks at the start stay", "  128\n", u"  128"},
       {"nothing", "", u""},
       {"only line ends", "\n\r\n", u""},
+      {"a byte-order mark goes", "\xEF\xBB\xBFX * 128 / Pi\r\n", u"X * 128 / Pi"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -192,8 +193,34 @@ TEST(MorvaneTableTest, FormulaFromStandardInput) {
   }
 }
 
-// The window cuts a formula after 255 characters without a word; the tool
-// refuses it, counting characters as the cut does (a surrogate pair is one).
+// An argument that comes from a file, as "$(cat file)" gives it, is taken
+// as standard input takes the file: a Windows file leaves its CR, an editor
+// its byte-order mark.
+TEST(MorvaneTableTest, FormulaArgumentFromAFile) {
+  struct Row {
+    const char* name;
+    std::string argument;
+    std::u16string formula;  // what the window's box would hold
+  };
+  const Row rows[] = {
+      {"CR of a Windows file", "X * 128 / Pi\r", u"X * 128 / Pi"},
+      {"CR LF and blanks before it", "X * 128 / Pi \r\n", u"X * 128 / Pi"},
+      {"byte-order mark", "\xEF\xBB\xBFX * 128 / Pi", u"X * 128 / Pi"},
+      {"both", "\xEF\xBB\xBFX * 128 / Pi\r", u"X * 128 / Pi"},
+      {"blanks at the end without a line end stay, as in the box", "X * 128 / Pi  ",
+       u"X * 128 / Pi  "},
+      {"a byte-order mark alone is an empty formula", "\xEF\xBB\xBF", u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const ProgramRun run = MorvaneTable(dir.path(), {"--formula", row.argument, "--title", "t"});
+    ExpectSameAsWindow(run, dir.path(), RunWindow(row.formula, u"t"), false);
+  }
+}
+
+// The tool refuses a formula longer than the evaluator takes, counting
+// characters as the evaluator does (a surrogate pair is one).
 TEST(MorvaneTableTest, FormulaLongerThanTheEvaluatorTakesIsRefused) {
   // 268 characters: the window cuts it in its last term.
   const std::string square_wave =

@@ -224,6 +224,23 @@ TEST_P(RefusedReportTest, EndsWithUsageAndWritesNothing) {
   EXPECT_EQ(run.out, "");
 }
 
+// A count of Hz as a data sheet writes it: 50e6 is 50000000.
+TEST(TableReportTest, HertzWithAnExponent) {
+  const TempDir dir;
+  const auto json = [&dir](const char* clock, const char* frequency) {
+    const ProgramRun run =
+        MorvaneTable(dir, {"--output", "t.txt", "--report", "json", "--clock", clock,
+                           "--accumulator", "32", "--frequency", frequency});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    return run.out;
+  };
+  const std::string plain = json("50000000", "1000000");
+  EXPECT_NE(plain.find("\"step\": 85899346,"), std::string::npos) << plain;
+  EXPECT_EQ(json("50e6", "1E6"), plain);
+  EXPECT_EQ(json("5.0e+7", "1000000e0"), plain);
+  EXPECT_EQ(json(".5e8", "10e5"), plain);
+}
+
 // The forms that a formula's numbers take: a point without digits on one side.
 TEST(TableReportTest, DecimalNumbersAsFormulasWriteThem) {
   const auto wav = [](const char* seconds) {
@@ -257,8 +274,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--report", "text", "--clock", "0", "--accumulator", "8", "--step", "1"}},
         RefusedCase{"ClockNegative",
                     {"--report", "text", "--clock=-5", "--accumulator", "8", "--step", "1"}},
-        RefusedCase{"ClockExponent",
-                    {"--report", "text", "--clock", "1e3", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"ClockExponentWithoutDigits",
+                    {"--report", "text", "--clock", "1e", "--accumulator", "8", "--step", "1"},
+                    "--clock nimmt eine Dezimalzahl wie 1000, 12.5, .5 oder 50e6, nicht '1e'"},
+        RefusedCase{"ClockSignedExponentWithoutDigits",
+                    {"--report", "text", "--clock", "1e+", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"ClockExponentAlone",
+                    {"--report", "text", "--clock", "e3", "--accumulator", "8", "--step", "1"}},
         RefusedCase{"ClockComma",
                     {"--report", "text", "--clock", "12,5", "--accumulator", "8", "--step", "1"}},
         RefusedCase{"ClockInfinite",
