@@ -101,12 +101,16 @@ std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
          std::string(caret_column, ' ') + "^\n";
 }
 
+std::string ShownX(double x) {
+  std::string shown = fmt::format("{:.17g}", x);
+  const std::size_t point = shown.find('.');
+  if (point != std::string::npos) shown.replace(point, 1, DecimalSeparator());
+  return shown;
+}
+
 std::string SamplePlace(const table::FaultySample& sample) {
-  // X is a Real6 (40 significant bits), exact in a double: 17 digits show it whole.
-  std::string x = fmt::format("{:.17g}", static_cast<double>(sample.x));
-  const std::size_t point = x.find('.');
-  if (point != std::string::npos) x.replace(point, 1, DecimalSeparator());
-  return Format(_("at X = {0}, sample {1}"), x, sample.index);
+  // X is a Real6 (40 significant bits), exact in a double.
+  return Format(_("at X = {0}, sample {1}"), ShownX(static_cast<double>(sample.x)), sample.index);
 }
 
 }  // namespace cli

@@ -172,7 +172,7 @@ bool IsHeld(const Options& options) {
 
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
                                      table::TableOutput& output, bool to_standard_output,
-                                     bool reports) {
+                                     bool reports, LimitedValues* limited) {
   table::LinkedEvaluator evaluator;
   FormulaSamples sampled(evaluator, formula, options.shape);
   analysis::Report preface;
@@ -195,9 +195,10 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
   values.reserve(samples.size());
   exact.reserve(samples.size());
   const int formula_bits = options.shape.bits;
-  for (const formats::Sample& sample : samples) {
-    values.push_back(sample.value);
-    exact.push_back(std::ldexp(sample.f, shape.bits - formula_bits));
+  for (std::size_t k = 0; k < samples.size(); ++k) {
+    values.push_back(samples[k].value);
+    exact.push_back(std::ldexp(samples[k].f, shape.bits - formula_bits));
+    if (limited != nullptr) limited->Take(k, samples[k].x, exact.back(), shape);
   }
 
   std::span<const formats::Sample> written = samples;

@@ -7,6 +7,7 @@
 
 #include <string>
 
+#include "LimitedValues.h"
 #include "Options.h"
 #include "table/TableOutput.h"
 #include "table/WriteTable.h"
@@ -19,8 +20,9 @@ bool IsHeld(const Options& options);
 // The table of `formula` as `options` say, to `output`, then, with
 // `reports`, what it is worth and how it came about. Throws as WriteTable
 // (TableTool.h) does.
+// `limited`, when given, takes every sample of the full table.
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
                                      table::TableOutput& output, bool to_standard_output,
-                                     bool reports);
+                                     bool reports, LimitedValues* limited = nullptr);
 
 }  // namespace cli

@@ -29,6 +29,49 @@ std::string_view KeyOf(std::string_view arg) {
   return arg.substr(0, arg.find('='));
 }
 
+// The edits (a character added, dropped, changed, or two swapped) that make
+// `a` into `b`: the typing slips between a mistyped option and its name.
+std::size_t Edits(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The options that `key` most likely meant: the only one that it begins
+// ("--out"), or else those nearest to it, within two slips and fewer than a
+// third of its letters ("--formel": --format and --formula).
+std::vector<std::string_view> NearestOptions(std::string_view key) {
+  const std::size_t letters = key.find_first_not_of('-');
+  const std::string spelled =
+      "--" + std::string(letters == std::string_view::npos ? "" : key.substr(letters));
+  std::vector<std::string_view> nearest;
+  for (const OptionRow& row : OptionRows()) {
+    if (spelled.size() > 3 && row.name.starts_with(spelled)) nearest.push_back(row.name);
+  }
+  if (nearest.size() == 1) return nearest;
+  nearest.clear();
+  std::size_t fewest = std::min<std::size_t>(2, (spelled.size() - 2) / 3);
+  for (const OptionRow& row : OptionRows()) {
+    const std::size_t edits = Edits(spelled, row.name);
+    if (edits < fewest) nearest.clear();
+    if (edits <= fewest) {
+      nearest.push_back(row.name);
+      fewest = edits;
+    }
+  }
+  return nearest;
+}
+
 // An argument that is one of the options, so that an option left without its
 // value does not take the next option as one.
 bool IsOption(std::string_view arg) {
@@ -131,10 +174,14 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     const std::string_view arg = args[i];
     const std::string_view key = KeyOf(arg);
     const OptionRow* row = key.starts_with("--") ? FindOption(key) : nullptr;
+    if (row == nullptr && !(arg.size() > 1 && arg[0] == '-')) {
+      throw UsageError(Format(_("unexpected argument {0}"), Quoted(arg)));
+    }
     if (row == nullptr) {
-      throw UsageError(Format(
-          arg.size() > 1 && arg[0] == '-' ? _("unknown option {0}") : _("unexpected argument {0}"),
-          Quoted(arg)));
+      const std::vector<std::string_view> meant = NearestOptions(key);
+      throw UsageError(meant.empty() ? Format(_("unknown option {0}"), Quoted(arg))
+                                     : Format(_("unknown option {0}; did you mean {1}?"),
+                                              Quoted(arg), Listed(meant)));
     }
     if (!seen.insert(row).second) throw UsageError(Format(_("{0} given twice"), key));
     std::string_view value;
@@ -215,8 +262,10 @@ std::string HelpText() {
   text += "\n";
   text += Wrapped("", 0,
                   _("On success nothing is printed but what --report, --sfdr and --quarter ask "
-                    "for. Work that takes more than a second shows its progress on standard "
-                    "error while that is a terminal. Errors are reported on standard error; a "
+                    "for, and on standard error how many values the table's range limited, if "
+                    "any, and where the first one lies. Work that takes more than a second shows "
+                    "its progress on standard error while that is a terminal. Errors are "
+                    "reported on standard error; a "
                     "refused formula is followed by what is wrong and where, a fault at some X "
                     "by that X and its sample. Messages are German unless LANGUAGE, LC_ALL, "
                     "LC_MESSAGES or LANG ask for English."));

@@ -56,19 +56,27 @@ class DirectFile final : public TextInMemory {
 // samples are kept only then, so that a large table is otherwise never held.
 // Without `reports` nothing but the table is written.
 table::RequestOutcome Write(const Options& options, const std::u16string& formula,
-                            table::TableOutput& output, bool to_standard_output, bool reports) {
+                            table::TableOutput& output, bool to_standard_output, bool reports,
+                            LimitedValues* limited = nullptr) {
 #ifdef MORVANE_ANALYSIS
-  if (IsHeld(options)) return WriteHeldTable(options, formula, output, to_standard_output, reports);
+  if (IsHeld(options)) {
+    return WriteHeldTable(options, formula, output, to_standard_output, reports, limited);
+  }
 #endif
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
   std::vector<std::int32_t> values;
   std::vector<long double> exact;
   std::function<void(const formats::Sample&, std::size_t)> keep;
-  if (reports && options.report.Any()) {
+  const bool kept = reports && options.report.Any();
+  if (kept) {
     values.reserve(options.shape.samples);
     exact.reserve(options.shape.samples);
-    keep = [&](const formats::Sample& sample, std::size_t) {
+  }
+  if (kept || limited != nullptr) {
+    keep = [&](const formats::Sample& sample, std::size_t index) {
+      if (limited != nullptr) limited->Take(index, sample.x, sample.f, options.shape);
+      if (!kept) return;
       values.push_back(sample.value);
       exact.push_back(sample.f);
     };
@@ -93,18 +101,19 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
 
 }  // namespace
 
-table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula) {
+table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula,
+                                 LimitedValues* limited) {
   if (options.output == "-") {
     StandardOutput output;
-    return Write(options, formula, output, true, true);
+    return Write(options, formula, output, true, true, limited);
   }
   const std::filesystem::path file = PathFromUtf8(options.output);
   if (IsWrittenDirectly(file)) {
     DirectFile output(file);
-    return Write(options, formula, output, false, true);
+    return Write(options, formula, output, false, true, limited);
   }
   table::TableFileOutput output(file, table::DefaultFileSystem(), table::kCommandLineBufferSize);
-  return Write(options, formula, output, false, true);
+  return Write(options, formula, output, false, true, limited);
 }
 
 std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula) {

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "LimitedValues.h"
 #include "Options.h"
 #include "table/WriteTable.h"
 
@@ -24,7 +25,9 @@ class TableRefused : public std::runtime_error {
 // held whole first. When the evaluator refuses the formula nothing is
 // written. A fault of the formula throws table::FloatError, a failing file or
 // stream OutputFailure, a table that cannot be what is asked TableRefused.
-table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula);
+// `limited`, when given, takes every sample of the table written.
+table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula,
+                                 LimitedValues* limited = nullptr);
 
 // The bytes that WriteTable writes, made in memory through the same pipeline,
 // without the reports and the design (whose search samples the formula at

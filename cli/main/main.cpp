@@ -79,8 +79,9 @@ int Run(const std::vector<std::string_view>& args) {
   } catch (const table::IoFailure& error) {
     return Fail(cli::StandardInputFailureMessage(error.Code()), ExitStatus::kFileFailure);
   }
+  cli::LimitedValues limited;
   try {
-    if (cli::WriteTable(options, formula) == table::RequestOutcome::kFormulaRefused) {
+    if (cli::WriteTable(options, formula, &limited) == table::RequestOutcome::kFormulaRefused) {
       Fail(_("Error: check the formula's syntax!"), ExitStatus::kFormulaRejected);
       cli::WriteStandardError(cli::RefusalPlace(formula, kPrefix));
       return Code(ExitStatus::kFormulaRejected);
@@ -90,6 +91,9 @@ int Run(const std::vector<std::string_view>& args) {
     if (error.Sample()) Fail(cli::SamplePlace(*error.Sample()), StatusOf(error.Fault()));
     return Code(StatusOf(error.Fault()));
   }
+  // Written all the same: the table is what was asked for, but not the
+  // formula's.
+  if (limited.Count() > 0) cli::WriteStandardError(std::string(kPrefix) + limited.Note() + "\n");
   return Code(ExitStatus::kWritten);
 }
 
