@@ -275,13 +275,22 @@ const OptionRow kRows[] = {
                        "B, whose table keeps the SFDR of every step of the accumulator at DB or "
                        "more (with --quarter: N from 8 up). The formula's values are taken as "
                        "written for --bits (default {0}) and times 2^(B-bits) for B bits, which "
-                       "keeps a wave's place in the range. The candidates weighed are printed "
-                       "and the chosen table is written; a target that no table of up to {1} "
+                       "keeps a wave's place in the range. The best candidate of each N weighed "
+                       "is printed (every one with --candidates, ROM bits with --quarter those "
+                       "of the quarter) and the chosen table is written; a target that no table "
+                       "of up to {1} "
                        "samples of {2} bits reaches is refused with the best figure reached, and "
                        "nothing is written. Not with --samples"),
                      formats::TableShape{}.bits, formats::kMostSamples, formats::kMostBits);
      },
      [](std::string_view value, Given& given) { given.sfdr = DecimalNumber("--sfdr", value); }},
+    {"--candidates", "", Section::kSynthesizer, Completion::kNothing, nullptr,
+     [] {
+       return std::string(
+           _("with --sfdr: every candidate weighed in the printed design, not only the best of "
+             "each N (the JSON report lists every one always)"));
+     },
+     [](std::string_view, Given& given) { given.options.report.all_candidates = true; }},
     {"--help", "", Section::kProgram, Completion::kNothing, nullptr,
      [] { return _("print this text and exit"); },
      [](std::string_view, Given& given) { given.options.action = Options::Action::kHelp; }},

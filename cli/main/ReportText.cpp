@@ -57,9 +57,11 @@ std::vector<std::string> TableFigureLines(const analysis::TableFigures& table) {
   return lines;
 }
 
-std::string ReportText(const analysis::Report& report) {
+std::string ReportText(const analysis::Report& report, bool all_candidates) {
   std::string text;
-  if (report.design) text += DesignText(*report.design);
+  if (report.design) {
+    text += DesignText(*report.design, report.quarter.has_value(), all_candidates);
+  }
   if (report.quarter) text += QuarterText(*report.quarter);
   if (report.table) text += TableText(*report.table);
   if (report.synthesizer) text += SynthesizerText(*report.synthesizer);

@@ -13,8 +13,10 @@
 namespace cli {
 
 // Each part present: the design and the quarter first, as they came about,
-// then the table's figures and what the synthesizer plays. Ends with LF.
-std::string ReportText(const analysis::Report& report);
+// then the table's figures and what the synthesizer plays. The design shows
+// the best candidate of each N weighed, or with `all_candidates` every one.
+// Ends with LF.
+std::string ReportText(const analysis::Report& report, bool all_candidates = false);
 
 // The table's figures without their heading, one a line without its indent,
 // as the picture shows them below the table.
@@ -23,6 +25,8 @@ std::vector<std::string> TableFigureLines(const analysis::TableFigures& table);
 // The parts of the report, each from its heading on (SynthesizerText.cpp,
 // DesignText.cpp).
 std::string SynthesizerText(const analysis::SynthesizerReport& synthesizer);
-std::string DesignText(const analysis::DesignReport& design);
+// With `quarter_wave`, the ROM bits are those of the table's quarter.
+std::string DesignText(const analysis::DesignReport& design, bool quarter_wave,
+                       bool all_candidates);
 
 }  // namespace cli

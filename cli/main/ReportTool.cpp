@@ -106,7 +106,7 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
   }
   const std::string text = options.report == ReportOptions::Report::kJson
                                ? analysis::ReportJson(report)
-                               : ReportText(report);
+                               : ReportText(report, options.all_candidates);
   if (table_on_standard_output) {
     WriteStandardError(text);
     return;

@@ -56,6 +56,9 @@ std::uint64_t StepForFrequency(double clock_hz, int accumulator_bits, double fre
 // Which options must come together, in the order a user reads them.
 void CheckPartners(const Given& given) {
   const ReportOptions& report = given.options.report;
+  if (report.all_candidates && !given.sfdr) {
+    throw UsageError(Format(_("{0} needs {1}"), "--candidates", "--sfdr"));
+  }
   if (given.step && given.frequency) {
     throw UsageError(Format(_("{0} and {1} do not go together"), "--step", "--frequency"));
   }
@@ -95,7 +98,7 @@ void CheckPartners(const Given& given) {
 
 void CheckSynthesizer(Given& given) {
   if (!given.clock && !given.accumulator && !given.step && !given.frequency && !given.spurs &&
-      !given.sfdr) {
+      !given.sfdr && !given.options.report.all_candidates) {
     return;
   }
   CheckPartners(given);

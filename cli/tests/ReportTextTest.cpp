@@ -185,20 +185,22 @@ TEST_F(ReportTextTest, SynthesizerWithEverything) {
   }
 }
 
-// The design before the quarter before the figures, as they came about.
+// The design before the quarter before the figures, as they came about;
+// the best candidate of each N, or every one, and what "–" means where one
+// shows.
 TEST_F(ReportTextTest, DesignAndQuarterBeforeTheFigures) {
   Speak("de");
-  const std::string text =
-      ReportText(Report{Sample(), std::nullopt, Design(), QuarterReport{4096, -3}});
+  const Report report{Sample(), std::nullopt, Design(), QuarterReport{4096, -3}};
+  const std::string text = ReportText(report);
   EXPECT_TRUE(text.starts_with(
       "Entwurf\n"
       "  Ziel:                                  SFDR ≥ 60,00 dB bei jedem Schritt eines "
       "32-Bit-Akkumulators\n"
       "  Werte zu B Bit:                        die der Formel zu 8 Bit mal 2^(B−8)\n"
-      "  Gewählt:                               1024 Stützstellen zu 12 Bit (12288 ROM-Bits)\n"
-      "  Abgewogen (SFDR und SNR des jeweils schlechtesten Schritts):\n"
+      "  Gewählt:                               1024 Stützstellen zu 12 Bit (12288 ROM-Bits für "
+      "ihr Viertel)\n"
+      "  Die beste abgewogene Tabelle jedes N (SFDR und SNR ihres schlechtesten Schritts):\n"
       "       N   B  ROM-Bits      SFDR       SNR\n"
-      "       2   1         2      – dB      – dB\n"
       "       2   2         4   9,50 dB   9,25 dB\n"
       "    1024  12     12288  61,13 dB  59,75 dB\n"
       "Viertelwelle\n"
@@ -206,6 +208,15 @@ TEST_F(ReportTextTest, DesignAndQuarterBeforeTheFigures) {
       "  Mitte MID (Stützstellen 0 und 2048):   −3\n"
       "Tabellenanalyse\n"))
       << text;
+  EXPECT_NE(ReportText(report, true)
+                .find("  Abgewogen (SFDR und SNR des jeweils schlechtesten Schritts):\n"
+                      "       N   B  ROM-Bits      SFDR       SNR\n"
+                      "       2   1         2      – dB      – dB\n"
+                      "       2   2         4   9,50 dB   9,25 dB\n"
+                      "    1024  12     12288  61,13 dB  59,75 dB\n"
+                      "  –: keine Zahl: die Rundung auf B Bit bricht die Viertelwellen-Symmetrie, "
+                      "oder\n  die Tabelle spielt nichts\nViertelwelle\n"),
+            std::string::npos);
   Speak("en");
   const std::string english =
       ReportText(Report{std::nullopt, std::nullopt, Design(), QuarterReport{8, 128}});
@@ -213,13 +224,19 @@ TEST_F(ReportTextTest, DesignAndQuarterBeforeTheFigures) {
            "  Target:                                SFDR ≥ 60.00 dB at every step of a 32-bit "
            "accumulator\n",
            "  Values of B bits:                      the formula's of 8 bits times 2^(B−8)\n",
-           "  Chosen:                                1024 samples of 12 bits (12288 ROM bits)\n",
+           "  Chosen:                                1024 samples of 12 bits (12288 ROM bits for "
+           "its quarter)\n",
+           "  The best of each N weighed (SFDR and SNR of its worst step):\n"
            "       N   B  ROM bits      SFDR       SNR\n",
            "  Written:                               samples 1 to 2 of 8\n",
            "  Midpoint MID (samples 0 and 4):        128\n",
        }) {
     EXPECT_NE(english.find(line), std::string::npos) << line << "\nin\n" << english;
   }
+  // Without a quarter the ROM holds the whole table.
+  EXPECT_NE(ReportText(Report{std::nullopt, std::nullopt, Design(), std::nullopt})
+                .find("(12288 ROM bits)\n"),
+            std::string::npos);
 }
 
 }  // namespace

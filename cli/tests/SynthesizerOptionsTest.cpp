@@ -169,13 +169,23 @@ TEST(SynthesizerOptionsTest, SfdrDesignIsToldWithoutReport) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("Entwurf\n")) << run.out;
   EXPECT_NE(run.out.find("  Gewählt:                               8 Stützstellen zu 8 Bit "
-                         "(16 ROM-Bits)\n"),
+                         "(16 ROM-Bits für ihr Viertel)\n"),
             std::string::npos)
       << run.out;
+  // The best of the one N weighed; all of them on request, with what "–" means.
   EXPECT_NE(run.out.find("    N  B  ROM-Bits      SFDR       SNR\n"
+                         "    8  8        16  14,03 dB  12,75 dB\n"),
+            std::string::npos)
+      << run.out;
+  const ProgramRun all =
+      Table(dir, {"--formula", kSine, "--signed", "--output", "t.txt", "--clock", "1000000",
+                  "--accumulator", "32", "--sfdr", "10", "--quarter", "--candidates"});
+  ASSERT_EQ(all.exit_code, 0) << all.err;
+  EXPECT_NE(all.out.find("    N  B  ROM-Bits      SFDR       SNR\n"
                          "    8  1         2      – dB      – dB\n"),
             std::string::npos)
-      << run.out;
+      << all.out;
+  EXPECT_NE(all.out.find("  –: keine Zahl: "), std::string::npos) << all.out;
   EXPECT_NE(run.out.find("Viertelwelle\n"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("Tabellenanalyse"), std::string::npos) << run.out;
 }

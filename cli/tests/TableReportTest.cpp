@@ -370,6 +370,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--sfdr"},
         RefusedCase{"SfdrTwice", With(kDds, {"--accumulator", "8", "--sfdr", "40", "--sfdr", "50"}),
                     "--sfdr"},
+        RefusedCase{"CandidatesWithoutDesign", {"--candidates"}, "--candidates braucht --sfdr"},
         RefusedCase{"QuarterSix", {"--quarter", "--samples", "6"}, "--quarter"},
         RefusedCase{"QuarterNoMultipleOfFour", {"--quarter", "--samples", "258"}, "--quarter"},
         RefusedCase{"QuarterCsv", {"--quarter", "--format", "csv"}, "--quarter"},
