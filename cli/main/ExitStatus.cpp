@@ -14,8 +14,9 @@ std::string Meaning(ExitStatus status) {
     case ExitStatus::kOtherFailure:
       return _("Any other failure");
     case ExitStatus::kUsage:
-      return Format(_("A wrong command line: a missing or unknown option, a value that is not "
-                      "allowed, two outputs on one file, a formula longer than {0} characters"),
+      return Format(_("A wrong command line: no argument at all, a missing or unknown option, a "
+                      "value that is not allowed, two outputs on one file, a formula longer than "
+                      "{0} characters"),
                     kMaxFormulaCharacters);
     case ExitStatus::kFormulaRejected:
       return _("The formula was refused: what is wrong with it follows");

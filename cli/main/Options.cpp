@@ -16,6 +16,7 @@
 #include "SynthesizerChecks.h"
 #endif
 #include "catalogue/Wrap.h"
+#include "formats/Formats.h"
 #include "table/WriteTable.h"
 
 namespace cli {
@@ -169,6 +170,10 @@ bool NeedsAnalysis(const OptionRow& row) {
 
 Options ParseOptions(const std::vector<std::string_view>& args) {
   Given given;
+  if (args.empty()) {
+    given.options.action = Options::Action::kUsage;
+    return given.options;
+  }
   std::set<const OptionRow*> seen;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -219,6 +224,17 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   }
   CheckOutputsDiffer(options);
   return options;
+}
+
+std::string UsageText() {
+  return Format(_("Usage: {0} [OPTION]..."), "morvane-table") + "\n" +
+         Wrapped("", 0,
+                 Format(_("Writes the wave table of a formula F(X) for direct digital synthesis, "
+                          "such as --formula \"{0}\". Without any option nothing is written; "
+                          "given one, the others take their defaults: \"{1} --format asm\" "
+                          "writes the window's table to {2}."),
+                        table::kPresetFormula, "morvane-table", formats::kTableFileName)) +
+         Format(_("Try '{0} --help'."), "morvane-table") + "\n";
 }
 
 std::string HelpText() {

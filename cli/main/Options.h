@@ -17,7 +17,9 @@
 namespace cli {
 
 struct Options {
-  enum class Action { kWriteTable, kHelp, kVersion };
+  // kUsage: no argument at all, as a double-click starts a program, which
+  // writes nothing: the table file in that folder may be someone's work.
+  enum class Action { kWriteTable, kHelp, kVersion, kUsage };
   Action action = Action::kWriteTable;
   std::string formula;  // "-": read from standard input
   std::string title;
@@ -63,5 +65,8 @@ Options ParseOptions(const std::vector<std::string_view>& args);
 
 // What --help prints, in the run's language.
 std::string HelpText();
+
+// What a run without any argument prints: how to ask for a table.
+std::string UsageText();
 
 }  // namespace cli

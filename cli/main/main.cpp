@@ -67,6 +67,9 @@ int Run(const std::vector<std::string_view>& args) {
     case cli::Options::Action::kVersion:
       cli::WriteStandardOutputText("morvane-table " MORVANE_VERSION "\n");
       return Code(ExitStatus::kWritten);
+    case cli::Options::Action::kUsage:
+      cli::WriteStandardError(cli::UsageText());
+      return Code(ExitStatus::kUsage);
     case cli::Options::Action::kWriteTable:
       break;
   }

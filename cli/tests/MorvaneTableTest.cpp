@@ -616,11 +616,26 @@ TEST(MorvaneTableTest, OutputsOnOneFileThroughLinks) {
 }
 #endif
 
-// Without options the window's preset formula and title give the window's file.
-TEST(MorvaneTableTest, NoOptionsGiveTheWindowsPresets) {
+// Without any argument, as a double-click in a file manager starts it, the
+// tool says how to ask for a table and writes nothing: the folder's table
+// file may be someone's work.
+TEST(MorvaneTableTest, NoArgumentAtAllWritesNothing) {
+  TempDir dir;
+  WriteFile(dir.path() / "DDS-Tabelle.txt", kOldFile);
+  const ProgramRun run = MorvaneTable(dir.path(), {});
+  EXPECT_EQ(run.exit_code, kUsage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("Aufruf: morvane-table [OPTION]...\n")) << run.err;
+  EXPECT_TRUE(run.err.ends_with("\nMehr mit 'morvane-table --help'.\n")) << run.err;
+  EXPECT_EQ(ReadFile(dir.path() / "DDS-Tabelle.txt"), kOldFile);
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"DDS-Tabelle.txt"});
+}
+
+// Given any option, the others take the window's presets: its file.
+TEST(MorvaneTableTest, AnyOptionGivesTheWindowsPresetsForTheOthers) {
   const WindowResult window = RunWindow(u"128 + 127 * Sin (X)", u"Sinustabelle");
   TempDir dir;
-  ExpectSameAsWindow(MorvaneTable(dir.path(), {}), dir.path(), window, false);
+  ExpectSameAsWindow(MorvaneTable(dir.path(), {"--format", "asm"}), dir.path(), window, false);
 }
 
 // The options that shape a table, given with the values they default to,
