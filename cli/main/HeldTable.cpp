@@ -171,8 +171,8 @@ bool IsHeld(const Options& options) {
 }
 
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
-                                     table::TableOutput& output, bool to_standard_output,
-                                     bool reports, LimitedValues* limited) {
+                                     table::TableOutput& output, ReportSink* reports,
+                                     LimitedValues* limited) {
   table::LinkedEvaluator evaluator;
   FormulaSamples sampled(evaluator, formula, options.shape);
   analysis::Report preface;
@@ -222,9 +222,9 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
   } catch (const table::IoFailure& error) {
     throw OutputFailure(FailureMessage("--output", options.output, error.Code()));
   }
-  if (!reports) return table::RequestOutcome::kWritten;
-  WriteReports(options.report, shape.bits, shape.is_signed, values, exact, title,
-               to_standard_output, &preface);
+  if (reports == nullptr) return table::RequestOutcome::kWritten;
+  WriteReports(options.report, shape.bits, shape.is_signed, values, exact, title, *reports,
+               &preface);
   return table::RequestOutcome::kWritten;
 }
 

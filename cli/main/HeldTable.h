@@ -9,6 +9,7 @@
 
 #include "LimitedValues.h"
 #include "Options.h"
+#include "ReportTool.h"
 #include "table/TableOutput.h"
 #include "table/WriteTable.h"
 
@@ -22,7 +23,7 @@ bool IsHeld(const Options& options);
 // (TableTool.h) does.
 // `limited`, when given, takes every sample of the full table.
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
-                                     table::TableOutput& output, bool to_standard_output,
-                                     bool reports, LimitedValues* limited = nullptr);
+                                     table::TableOutput& output, ReportSink* reports,
+                                     LimitedValues* limited = nullptr);
 
 }  // namespace cli

@@ -26,16 +26,6 @@
 namespace cli {
 namespace {
 
-// `bytes` to the file of `option`, a failure named.
-[[maybe_unused]] void WriteOutput(std::string_view option, const std::string& file,
-                                  std::string_view bytes) {
-  try {
-    WriteWholeFile(PathFromUtf8(file), bytes);
-  } catch (const table::IoFailure& error) {
-    throw OutputFailure(FailureMessage(option, file, error.Code()));
-  }
-}
-
 #ifdef MORVANE_ANALYSIS
 // What the synthesizer plays from `values`. The options were checked
 // against the table's length (DdsRefusalFor) before anything was written.
@@ -62,13 +52,33 @@ analysis::SynthesizerReport Played(const DdsOptions& dds, std::span<const std::i
 
 }  // namespace
 
+void WrittenReports::File(std::string_view option, const std::string& name,
+                          std::string_view bytes) {
+  try {
+    WriteWholeFile(PathFromUtf8(name), bytes);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage(option, name, error.Code()));
+  }
+}
+
+void WrittenReports::Text(std::string_view text) {
+  if (table_on_standard_output_) {
+    WriteStandardError(text);
+    return;
+  }
+  try {
+    WriteStandardOutputText(text);
+  } catch (const table::IoFailure& error) {
+    throw OutputFailure(FailureMessage("--report", "-", error.Code()));
+  }
+}
+
 // Without the analysis, ParseOptions refuses every option that leads here.
 void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]] int bits,
                   [[maybe_unused]] bool is_signed,
                   [[maybe_unused]] std::span<const std::int32_t> values,
                   [[maybe_unused]] std::span<const long double> formula,
-                  [[maybe_unused]] std::u16string_view title,
-                  [[maybe_unused]] bool table_on_standard_output,
+                  [[maybe_unused]] std::u16string_view title, [[maybe_unused]] ReportSink& sink,
                   [[maybe_unused]] const analysis::Report* preface) {
 #ifdef MORVANE_ANALYSIS
   const formats::TableShape shape{values.size(), bits, is_signed};
@@ -86,14 +96,14 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
     const analysis::SynthesizerChart chart{
         synthesizer ? synthesizer->settings.clock_hz : 0,
         synthesizer ? synthesizer->figures : analysis::DdsFigures{}};
-    WriteOutput(
+    sink.File(
         "--plot", options.plot,
         analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values, formula,
                            *report.table, CatalogueChartWords(), synthesizer ? &chart : nullptr));
   }
   if (!options.wav.empty()) {
-    WriteOutput("--wav", options.wav,
-                analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
+    sink.File("--wav", options.wav,
+              analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
   if (!reported) {
     // A design and a quarter say what they did all the same.
@@ -107,15 +117,7 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
   const std::string text = options.report == ReportOptions::Report::kJson
                                ? analysis::ReportJson(report)
                                : ReportText(report, options.all_candidates);
-  if (table_on_standard_output) {
-    WriteStandardError(text);
-    return;
-  }
-  try {
-    WriteStandardOutputText(text);
-  } catch (const table::IoFailure& error) {
-    throw OutputFailure(FailureMessage("--report", "-", error.Code()));
-  }
+  sink.Text(text);
 #endif
 }
 

@@ -56,19 +56,17 @@ class DirectFile final : public TextInMemory {
 // samples are kept only then, so that a large table is otherwise never held.
 // Without `reports` nothing but the table is written.
 table::RequestOutcome Write(const Options& options, const std::u16string& formula,
-                            table::TableOutput& output, bool to_standard_output, bool reports,
+                            table::TableOutput& output, ReportSink* reports,
                             LimitedValues* limited = nullptr) {
 #ifdef MORVANE_ANALYSIS
-  if (IsHeld(options)) {
-    return WriteHeldTable(options, formula, output, to_standard_output, reports, limited);
-  }
+  if (IsHeld(options)) return WriteHeldTable(options, formula, output, reports, limited);
 #endif
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
   std::vector<std::int32_t> values;
   std::vector<long double> exact;
   std::function<void(const formats::Sample&, std::size_t)> keep;
-  const bool kept = reports && options.report.Any();
+  const bool kept = reports != nullptr && options.report.Any();
   if (kept) {
     values.reserve(options.shape.samples);
     exact.reserve(options.shape.samples);
@@ -92,9 +90,9 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
   } catch (const table::IoFailure& error) {
     throw OutputFailure(FailureMessage("--output", options.output, error.Code()));
   }
-  if (outcome == table::RequestOutcome::kWritten && reports && options.report.Any()) {
+  if (outcome == table::RequestOutcome::kWritten && kept) {
     WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, title,
-                 to_standard_output);
+                 *reports);
   }
   return outcome;
 }
@@ -103,24 +101,26 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
 
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula,
                                  LimitedValues* limited) {
+  WrittenReports reports(options.output == "-");
   if (options.output == "-") {
     StandardOutput output;
-    return Write(options, formula, output, true, true, limited);
+    return Write(options, formula, output, &reports, limited);
   }
   const std::filesystem::path file = PathFromUtf8(options.output);
   if (IsWrittenDirectly(file)) {
     DirectFile output(file);
-    return Write(options, formula, output, false, true, limited);
+    return Write(options, formula, output, &reports, limited);
   }
   table::TableFileOutput output(file, table::DefaultFileSystem(), table::kCommandLineBufferSize);
-  return Write(options, formula, output, false, true, limited);
+  return Write(options, formula, output, &reports, limited);
 }
 
-std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula) {
+std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula,
+                                      ReportSink* reports) {
   TextInMemory output;
   Options in_memory = options;
-  in_memory.report = {};
-  if (Write(in_memory, formula, output, false, false) == table::RequestOutcome::kFormulaRefused) {
+  if (reports == nullptr) in_memory.report = {};
+  if (Write(in_memory, formula, output, reports) == table::RequestOutcome::kFormulaRefused) {
     return std::nullopt;
   }
   return output.Text();

@@ -8,6 +8,7 @@
 
 #include "LimitedValues.h"
 #include "Options.h"
+#include "ReportTool.h"
 #include "table/WriteTable.h"
 
 namespace cli {
@@ -29,10 +30,12 @@ class TableRefused : public std::runtime_error {
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula,
                                  LimitedValues* limited = nullptr);
 
-// The bytes that WriteTable writes, made in memory through the same pipeline,
-// without the reports and the design (whose search samples the formula at
-// every size); empty when the evaluator refuses the formula. Throws
+// The bytes that WriteTable writes, made in memory through the same pipeline;
+// empty when the evaluator refuses the formula. With `reports`, what the
+// report options ask for goes there; without, there are no reports and no
+// design (whose search samples the formula at every size). Throws
 // table::FloatError and TableRefused.
-std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula);
+std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula,
+                                      ReportSink* reports = nullptr);
 
 }  // namespace cli
