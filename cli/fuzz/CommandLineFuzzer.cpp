@@ -7,6 +7,7 @@
 // but ends in memory, so every format, report, picture and sound that the
 // tool makes is fuzzed without touching a file. The messages are German,
 // the catalogue's texts filled as a run fills them.
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -18,6 +19,7 @@
 #include "Options.h"
 #include "ReportTool.h"
 #include "TableTool.h"
+#include "analysis/Dds.h"
 #include "catalogue/Catalogue.h"
 #include "catalogue/ProgramFolder.h"
 #include "table/FloatError.h"
@@ -26,6 +28,19 @@ namespace {
 
 void Check(bool ok) {
   if (!ok) __builtin_trap();
+}
+
+// A table of no power-of-two length is played over one whole period, up to
+// 2^24 clocks: seconds and half a gigabyte under the sanitizers for the
+// longest. The fuzzer plays periods of up to 2^16 clocks, the tests the
+// longest; the table itself is made all the same.
+constexpr int kLongestPlayedPeriodBits = 16;
+
+bool TooLongToPlay(const cli::Options& options) {
+  const cli::ReportOptions& report = options.report;
+  return report.Plays() && !report.Designs() && !std::has_single_bit(options.shape.samples) &&
+         analysis::DdsPeriodBits(report.dds->accumulator_bits, report.dds->step) >
+             kLongestPlayedPeriodBits;
 }
 
 // The reports kept in memory, each checked for the kind of file it is.
@@ -58,7 +73,8 @@ void MakeTable(const std::vector<std::string_view>& args, std::string_view input
   Check(cli::FormulaCharacters(formula) <= cli::kMaxFormulaCharacters);
   try {
     ReportsInMemory reports;
-    const std::optional<std::string> bytes = cli::TableBytes(options, formula, &reports);
+    const std::optional<std::string> bytes =
+        cli::TableBytes(options, formula, TooLongToPlay(options) ? nullptr : &reports);
     // MathFunc refuses exactly the texts that its compiler can say more about.
     Check(bytes.has_value() == cli::RefusalPlace(formula, "").empty());
     Check(!bytes || !bytes->empty());
