@@ -21,7 +21,9 @@ using testsupport::TempDir;
 struct DocCommand {
   std::string page;
   std::string line;     // as the page writes it, continuation lines joined
-  std::string printed;  // the block shown after it that starts "Synthesizer"; empty for none
+  // The block shown after it that starts with one of the report's parts;
+  // empty for none.
+  std::string printed;
 };
 
 // A command line split as a shell splits these: blanks between words,
@@ -80,9 +82,11 @@ std::vector<DocCommand> CommandsOf(const std::string& page) {
       after_command = true;
       continue;
     }
-    // The next fenced block after a command, when it is a synthesizer's
-    // report, is what the command prints at its end.
-    if (in_fence && after_command && line == "Synthesizer") {
+    // The next fenced block after a command, when it is a part of the
+    // report (what a synthesizer plays, a design, a quarter), is what the
+    // command prints at its end.
+    if (in_fence && after_command &&
+        (line == "Synthesizer" || line == "Entwurf" || line == "Viertelwelle")) {
       printed = &commands.back().printed;
       *printed = line + "\n";
     }
@@ -102,9 +106,9 @@ std::vector<DocCommand> AllCommands() {
 
 TEST(DocCommandsTest, EveryCommandRunsAsWritten) {
   const std::vector<DocCommand> commands = AllCommands();
-  // README's four, avr.md's two, targets.md's eleven: a page's command that
+  // README's four, avr.md's two, targets.md's twelve: a page's command that
   // the reading above missed would go untested.
-  EXPECT_EQ(commands.size(), 17u);
+  EXPECT_EQ(commands.size(), 18u);
   std::size_t shown = 0;
   for (const DocCommand& command : commands) {
     SCOPED_TRACE(command.page + ": " + command.line);
@@ -120,7 +124,7 @@ TEST(DocCommandsTest, EveryCommandRunsAsWritten) {
       EXPECT_TRUE(run.out.ends_with(command.printed)) << run.out;
     }
   }
-  EXPECT_EQ(shown, 1u);
+  EXPECT_EQ(shown, 4u);
 }
 
 }  // namespace
