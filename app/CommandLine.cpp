@@ -37,7 +37,7 @@ std::string HelpText() {
                "from (from the application menu: your home folder), and draws it as a curve. An "
                "existing file of that name is replaced."),
              table::kTableFileName));
-  text += "\n" + _("Options:") + "\n";
+  text += fmt::format("\n{}\n", _("Options:"));
   text += catalogue::Wrapped("  --help", 13, _("show this help and exit"));
   text += catalogue::Wrapped("  --version", 13, _("show the version number and exit"));
   text += "\n";

@@ -28,8 +28,8 @@ using testsupport::TempDir;
 std::vector<std::string> Words(const std::string& text) {
   static const std::regex word("([A-Za-z]|\xC3[\x84\x96\x9C\xA4\xB6\xBC\x9F])+");
   std::vector<std::string> words;
-  for (auto it = std::sregex_iterator(text.begin(), text.end(), word);
-       it != std::sregex_iterator(); ++it) {
+  for (auto it = std::sregex_iterator(text.begin(), text.end(), word); it != std::sregex_iterator();
+       ++it) {
     words.push_back(it->str());
   }
   return words;
@@ -88,19 +88,19 @@ std::vector<Said> EverythingSaid(const char* language) {
   said.push_back({"refused formula", run({"--formula", "Sin X", "--output", "-"}).err});
   said.push_back({"fault", run({"--formula", "1 / Floor(X - 3)", "--output", "-"}).err});
   said.push_back({"file", run({"--output", "missing/t.txt"}).err});
-  said.push_back({"refused table", run({"--formula", "127 * Cos (X)", "--signed", "--samples",
-                                        "8", "--output", "t.txt", "--quarter"})
+  said.push_back({"refused table", run({"--formula", "127 * Cos (X)", "--signed", "--samples", "8",
+                                        "--output", "t.txt", "--quarter"})
                                        .err});
   const ProgramRun text = run({"--formula", "128 + 200 * Sin (X)", "--samples", "1024", "--output",
-                               "t.txt", "--report", "text", "--plot", "p.svg", "--clock",
-                               "50e6", "--accumulator", "32", "--frequency", "1e6", "--spurs", "5"});
+                               "t.txt", "--report", "text", "--plot", "p.svg", "--clock", "50e6",
+                               "--accumulator", "32", "--frequency", "1e6", "--spurs", "5"});
   said.push_back({"limited values", text.err});
   said.push_back({"report", text.out});
   said.push_back({"picture", TextsOf(ReadFile(dir.path() / "p.svg"))});
-  said.push_back({"json", run({"--formula", "128 + 127 * Sin (X)", "--output", "t.txt", "--report",
-                               "json", "--clock", "1000", "--accumulator", "12", "--step", "5",
-                               "--spurs", "3"})
-                              .out});
+  said.push_back(
+      {"json", run({"--formula", "128 + 127 * Sin (X)", "--output", "t.txt", "--report", "json",
+                    "--clock", "1000", "--accumulator", "12", "--step", "5", "--spurs", "3"})
+                   .out});
   said.push_back({"design and quarter",
                   run({"--formula", "127 * Sin (X)", "--signed", "--output", "t.txt", "--clock",
                        "1e6", "--accumulator", "32", "--sfdr", "20", "--quarter", "--candidates"})

@@ -2,6 +2,7 @@
 // morvane-table's synthesizer options as a user meets them: the step for a
 // frequency, 64-bit accumulators, the spur list, a table designed from an
 // SFDR target, quarter-wave tables, and the refusals that leave no file.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,7 +121,7 @@ TEST(SynthesizerOptionsTest, SpursAreListedStrongestFirst) {
   ASSERT_EQ(spurs.size(), 12u);
   EXPECT_EQ(Whole(spurs.front(), "frequency_hz"), Whole(run.out, "worst_spur_hz"));
   const std::string dds = run.out.substr(run.out.find("\"dds\": "));
-  EXPECT_EQ(Whole(spurs.front(), "level_dbc"), "-" + Whole(dds, "sfdr_db"));
+  EXPECT_EQ(Whole(spurs.front(), "level_dbc"), fmt::format("-{}", Whole(dds, "sfdr_db")));
   double previous = 0;
   bool harmonic = false, truncation = false;
   for (const std::string& spur : spurs) {

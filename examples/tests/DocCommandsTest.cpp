@@ -20,7 +20,7 @@ using testsupport::TempDir;
 
 struct DocCommand {
   std::string page;
-  std::string line;     // as the page writes it, continuation lines joined
+  std::string line;  // as the page writes it, continuation lines joined
   // The block shown after it that starts with one of the report's parts;
   // empty for none.
   std::string printed;
