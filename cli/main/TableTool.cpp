@@ -103,7 +103,7 @@ table::RequestOutcome WriteTable(const Options& options, const std::u16string& f
     DirectFile output(file);
     return Write(options, formula, output, false, true);
   }
-  table::TableFileOutput output(file, table::DefaultFileSystem(), table::kCommandLineBufferSize);
+  table::TableFileOutput output(file, table::kCommandLineBufferSize);
   return Write(options, formula, output, false, true);
 }
 

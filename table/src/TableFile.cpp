@@ -9,6 +9,7 @@
 
 #include "BufferedBytes.h"
 #include "HostFile.h"
+#include "table/FileSystem.h"
 #include "table/IoErrors.h"
 
 namespace table {
@@ -21,6 +22,9 @@ std::uint64_t RandomBits() {
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
   return generator();
 }
+
+TableFile::TableFile(std::filesystem::path file, std::size_t buffer_size)
+    : TableFile(std::move(file), DefaultFileSystem(), buffer_size) {}
 
 TableFile::TableFile(std::filesystem::path file, FileSystem& system, std::size_t buffer_size)
     : host_(MakeHostFile(std::move(file), system)), buffer_(buffer_size) {}
@@ -86,6 +90,10 @@ void TableFile::Close() {
   if (pending_ != 0) return;
   if (const int error = host_->Sync()) return Fail(error);
   if (const int error = host_->PutInPlace()) Fail(error);
+}
+
+void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes) {
+  ReplaceFileContents(file, bytes, DefaultFileSystem());
 }
 
 void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,

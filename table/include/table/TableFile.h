@@ -25,10 +25,11 @@
 #include <string_view>
 #include <vector>
 
-#include "table/FileSystem.h"
-
 namespace table {
 
+// The host's file calls (private/table/FileSystem.h), private to table/:
+// its tests put their own in place to see and fail each one.
+class FileSystem;
 class HostFile;
 
 // How many bytes the table file gathers before it hands them to the system.
@@ -43,8 +44,9 @@ inline constexpr std::size_t kCommandLineBufferSize = 64 * 1024;
 
 class TableFile {
  public:
-  explicit TableFile(std::filesystem::path file, FileSystem& system = DefaultFileSystem(),
-                     std::size_t buffer_size = kWindowBufferSize);
+  explicit TableFile(std::filesystem::path file, std::size_t buffer_size = kWindowBufferSize);
+  TableFile(std::filesystem::path file, FileSystem& system,
+            std::size_t buffer_size = kWindowBufferSize);
   // Removes the new file unless it has been put in place, and releases the lock.
   ~TableFile();
   TableFile(const TableFile&) = delete;
@@ -77,7 +79,8 @@ class TableFile {
 
 // `bytes` as the whole new content of `file`, put in place as TableFile does.
 // A failure throws IoFailure and leaves the old file.
+void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes);
 void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
-                         FileSystem& system = DefaultFileSystem());
+                         FileSystem& system);
 
 }  // namespace table
