@@ -15,9 +15,9 @@
 #endif
 
 #include "formats/Formats.h"
-#include "formats/GroupedWriter.h"
 #include "table/FloatError.h"
 #include "table/TableRequest.h"
+#include "table/TableWriter.h"
 #include "testsupport/Files.h"
 #include "testsupport/HeldFile.h"
 #include "testsupport/Subprocess.h"
@@ -396,7 +396,7 @@ TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {
     EXPECT_EQ(run.exit_code, kWritten);
     EXPECT_EQ(run.err, "");
     const std::string expected =
-        formats::WholeText(*formats::MakeCFormat(row.array), title_utf16, formats::TableShape{},
+        table::HeldTableText(*formats::MakeCFormat(row.array), title_utf16, formats::TableShape{},
                            testsupport::SamplesOf(window.entries));
     if (row.file == nullptr) {
       EXPECT_EQ(run.out, expected);

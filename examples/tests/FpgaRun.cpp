@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "formats/GroupedWriter.h"
+#include "table/TableWriter.h"
 #include "testsupport/Files.h"
 #include "testsupport/Subprocess.h"
 #include "testsupport/TableValues.h"
@@ -51,7 +51,7 @@ void WriteTableFile(const std::filesystem::path& file, const formats::TableForma
                     std::u16string_view title, const formats::TableShape& shape,
                     const std::vector<std::int32_t>& values) {
   testsupport::WriteFile(file,
-                         formats::WholeText(format, title, shape, testsupport::SamplesOf(values)));
+                         table::HeldTableText(format, title, shape, testsupport::SamplesOf(values)));
 }
 
 Simulation SimulateVerilog(const std::filesystem::path& directory,

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formats/Formats.h"
-#include "formats/GroupedWriter.h"
+#include "table/TableWriter.h"
 #include "testsupport/TableValues.h"
 
 namespace formats {
@@ -26,7 +26,7 @@ std::unique_ptr<TableFormat> MakeDefaultVhdl() {
 
 std::string Written(const MakeFormat& make, std::u16string_view title, const TableShape& shape,
                     const std::vector<std::int32_t>& values) {
-  return WholeText(*make(), title, shape, SamplesOf(values));
+  return table::HeldTableText(*make(), title, shape, SamplesOf(values));
 }
 
 // 0, 1, .., n - 1.

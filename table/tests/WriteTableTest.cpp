@@ -15,6 +15,7 @@
 #include "formats/Formats.h"
 #include "table/FloatError.h"
 #include "table/MathFuncEvaluator.h"
+#include "table/TableWriter.h"
 #include "table/WriteTable.h"
 #include "testsupport/Files.h"
 #include "testsupport/TableValues.h"
@@ -199,8 +200,21 @@ TEST(WriteTableTest, AFaultSaysWhereAndLeavesTheOutputOpen) {
   EXPECT_THAT(output.steps, ElementsAreArray({"Create", "head;", "0:0,1,2,;"}));
 }
 
+// A table held whole goes through the same writing level: the output
+// created, the head, the groups, the tail, the output closed.
+TEST(WriteTableTest, HeldTableStepsAndGroups) {
+  const std::vector<std::int32_t> values = {5, -6, 7, 8};
+  RecordingOutput output;
+  WriteHeldTable(RecordingFormat(), u"t", {4, 8, true}, testsupport::SamplesOf(values), output);
+  EXPECT_THAT(output.steps,
+              ElementsAre("Create", "head;", "0:5,-6,7,;", "3:8,;", "tail", "Close"));
+  EXPECT_EQ(HeldTableText(RecordingFormat(), u"t", {4, 8, true}, testsupport::SamplesOf(values)),
+            "head;0:5,-6,7,;3:8,;tail");
+}
+
 // The samples held in memory are those that the pipeline writes: their X,
-// the formula's value and the table value, for a text sampled in blocks.
+// the formula's value and the table value, for a text sampled in blocks;
+// written whole, they give the streamed table's every step.
 TEST(WriteTableTest, SampledTableHoldsWhatTheTableWrites) {
   const auto result = [](int k) { return 100.5L - 0.75L * k; };
   FakeEvaluator written_evaluator, held_evaluator;
@@ -225,6 +239,9 @@ TEST(WriteTableTest, SampledTableHoldsWhatTheTableWrites) {
   EXPECT_EQ(held->front().value, 63);  // 100.5 clamped to 2^6 - 1
   EXPECT_EQ((*held)[150].value, -12);  // -12 exactly
   EXPECT_EQ(held->back().value, -64);
+  RecordingOutput held_output;
+  WriteHeldTable(format, u"T", shape, *held, held_output);
+  EXPECT_EQ(held_output.steps, output.steps);
 
   FakeEvaluator refusing;
   refusing.reject = true;
