@@ -81,15 +81,30 @@ void TableFile::Write(std::string_view bytes) {
   });
 }
 
-// The data reaches the disk before the name points to it, so that a power cut
-// leaves the old file or the whole new one. A failure up to the move leaves
-// the old file in place.
 void TableFile::Close() {
-  if (pending_ != 0 || !host_->HasNewFile()) return;
+  Complete();
+  PutInPlace();
+}
+
+// The data reaches the disk before the name points to it, so that a power cut
+// leaves the old file or the whole new one.
+void TableFile::Complete() {
+  if (pending_ != 0 || complete_ || !host_->HasNewFile()) return;
   if (count_ > 0) FlushBuffer();
   if (pending_ != 0) return;
   if (const int error = host_->Sync()) return Fail(error);
-  if (const int error = host_->PutInPlace()) Fail(error);
+  complete_ = true;
+}
+
+// A failure up to the move leaves the old file in place; one after it is
+// reported all the same, though the new file is in place.
+void TableFile::PutInPlace() {
+  if (pending_ != 0 || !complete_) return;
+  if (const int error = host_->PrepareMove(false)) return Fail(error);
+  if (const int error = host_->Move()) return Fail(error);
+  const int settled = host_->SettleMove();
+  const int finished = host_->Finish();
+  Fail(settled != 0 ? settled : finished);
 }
 
 void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes) {

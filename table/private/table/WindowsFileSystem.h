@@ -31,6 +31,8 @@ class FileSystem {
   virtual Bool SetFileInformationByHandle(Handle file, int info_class, void* info, Dword size) = 0;
   virtual Dword GetFinalPathNameByHandleW(Handle file, wchar_t* path, Dword size, Dword flags) = 0;
   virtual Bool MoveFileExW(const wchar_t* from, const wchar_t* to, Dword flags) = 0;
+  // Without security attributes.
+  virtual Bool CreateHardLinkW(const wchar_t* link, const wchar_t* existing) = 0;
   // FindFirstFileExW, FindNextFileW and FindClose: the names that match
   // `pattern` (a folder, a backslash and a name with wildcards). FALSE, and
   // the error for GetLastError, when the search fails; none found is no failure.
@@ -49,6 +51,7 @@ class HostFileSystem : public FileSystem {
   Bool SetFileInformationByHandle(Handle file, int info_class, void* info, Dword size) override;
   Dword GetFinalPathNameByHandleW(Handle file, wchar_t* path, Dword size, Dword flags) override;
   Bool MoveFileExW(const wchar_t* from, const wchar_t* to, Dword flags) override;
+  Bool CreateHardLinkW(const wchar_t* link, const wchar_t* existing) override;
   Bool FindFiles(const wchar_t* pattern, std::vector<std::wstring>& names) override;
 };
 
