@@ -3,6 +3,8 @@
 // The value-to-entry rule: a narrowed value clamped to the table's range and
 // rounded to a whole number, halves to even.
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "formats/TableFormat.h"
@@ -36,6 +38,19 @@ inline std::int32_t SampleValue(Real6 y, const formats::TableShape& shape) {
   if (value > shape.Highest()) return shape.Highest();
   if (value < shape.Lowest()) return shape.Lowest();
   return static_cast<std::int32_t>(value);
+}
+
+// The value `f` of a formula written for `formula_bits` bits, as an entry of
+// `shape`: f 2^(shape.bits - formula_bits), narrowed and made an entry as
+// above. The scaling is exact, so it commutes with the narrowing. Held
+// within 2^20 first, far inside a Real6 however it is scaled and beyond
+// every range all the same.
+inline std::int32_t ScaledSampleValue(long double f, int formula_bits,
+                                      const formats::TableShape& shape) {
+  constexpr long double kBeyondEveryRange = 1 << 20;
+  const long double scaled =
+      std::clamp(std::ldexp(f, shape.bits - formula_bits), -kBeyondEveryRange, kBeyondEveryRange);
+  return SampleValue(Real6::Narrow(scaled), shape);
 }
 
 // The window's value: clamped to 0..255 and rounded as above.
