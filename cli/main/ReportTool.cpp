@@ -52,8 +52,7 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
                   [[maybe_unused]] bool is_signed,
                   [[maybe_unused]] std::span<const std::int32_t> values,
                   [[maybe_unused]] std::span<const long double> formula,
-                  [[maybe_unused]] std::u16string_view title,
-                  [[maybe_unused]] RunOutputs& outputs,
+                  [[maybe_unused]] std::u16string_view title, [[maybe_unused]] RunOutputs& outputs,
                   [[maybe_unused]] bool table_on_standard_output,
                   [[maybe_unused]] const analysis::Report* preface) {
 #ifdef MORVANE_ANALYSIS

@@ -397,7 +397,7 @@ TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {
     EXPECT_EQ(run.err, "");
     const std::string expected =
         table::HeldTableText(*formats::MakeCFormat(row.array), title_utf16, formats::TableShape{},
-                           testsupport::SamplesOf(window.entries));
+                             testsupport::SamplesOf(window.entries));
     if (row.file == nullptr) {
       EXPECT_EQ(run.out, expected);
       EXPECT_TRUE(NamesIn(dir.path()).empty());

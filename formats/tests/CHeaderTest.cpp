@@ -16,7 +16,7 @@ using Table = std::array<std::uint8_t, 256>;
 // The header of 256 unsigned 8-bit values.
 std::string CHeaderText(std::u16string_view title, std::string_view name, const Table& table) {
   return table::HeldTableText(*MakeCFormat(std::string(name)), title, TableShape{},
-                   testsupport::SamplesOf(table));
+                              testsupport::SamplesOf(table));
 }
 
 Table Ascending() {

@@ -256,7 +256,8 @@ TEST(FpgaMemoryFilesTest, CoeHoldsEveryValue) {
   for (const ShapeRow& row : kShapes) {
     SCOPED_TRACE(row.name);
     const std::vector<std::int32_t> values = WalkValues(row.shape);
-    const CoeFile file = ReadCoe(table::HeldTableText(*MakeCoeFormat(), kTitle, row.shape, SamplesOf(values)));
+    const CoeFile file =
+        ReadCoe(table::HeldTableText(*MakeCoeFormat(), kTitle, row.shape, SamplesOf(values)));
     ASSERT_EQ(file.error, "");
     for (const std::uint32_t word : file.words) ASSERT_EQ(word >> row.shape.bits, 0u) << word;
     EXPECT_EQ(ValuesOf(file.words, row.shape.bits, row.shape.is_signed), values);
@@ -267,7 +268,8 @@ TEST(FpgaMemoryFilesTest, MifHoldsEveryValue) {
   for (const ShapeRow& row : kShapes) {
     SCOPED_TRACE(row.name);
     const std::vector<std::int32_t> values = WalkValues(row.shape);
-    const MifFile file = ReadMif(table::HeldTableText(*MakeMifFormat(), kTitle, row.shape, SamplesOf(values)));
+    const MifFile file =
+        ReadMif(table::HeldTableText(*MakeMifFormat(), kTitle, row.shape, SamplesOf(values)));
     ASSERT_EQ(file.error, "");
     EXPECT_EQ(file.depth, static_cast<int>(row.shape.samples));
     EXPECT_EQ(file.width, row.shape.bits);

@@ -33,10 +33,10 @@ const std::string kNewB = "<svg/>\n";
 
 // What the folder holds after the call failed.
 enum class Left {
-  kOld,                // the run fails: a.inc old, no b.svg, nothing else
-  kNew,                // the run passes: both new, nothing else
-  kNewReported,        // the run fails, but both are new, and nothing else
-  kNewAndSecondName,   // the run passes, both new, and the old a.inc under a temporary name
+  kOld,               // the run fails: a.inc old, no b.svg, nothing else
+  kNew,               // the run passes: both new, nothing else
+  kNewReported,       // the run fails, but both are new, and nothing else
+  kNewAndSecondName,  // the run passes, both new, and the old a.inc under a temporary name
 };
 
 struct SetCall {

@@ -82,7 +82,7 @@ TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
     EXPECT_EQ(file.size(), row.size);
     EXPECT_EQ(file, ExpectedFile(row.title_bytes, Ascending()));
     EXPECT_EQ(file, HeldTableText(*formats::MakeAsmFormat(), row.title, formats::TableShape{},
-                                       testsupport::SamplesOf(ascending)));
+                                  testsupport::SamplesOf(ascending)));
     EXPECT_EQ(AssembledBytes(file), std::vector<int>(ascending.begin(), ascending.end()));
     EXPECT_EQ(entries, Ascending());
     EXPECT_THAT(view.calls, ElementsAre("BlankField", "RedrawTable",

@@ -15,6 +15,7 @@
 #include "formats/Formats.h"
 #include "table/FloatError.h"
 #include "table/MathFuncEvaluator.h"
+#include "table/SampleValue.h"
 #include "table/TableWriter.h"
 #include "table/WriteTable.h"
 #include "testsupport/Files.h"
@@ -130,6 +131,31 @@ TEST(WriteTableTest, ValuesAreClampedToTheShapeAndRoundedHalfToEven) {
   }
 }
 
+// A held table made anew for other bits (a design): the formula's value
+// scaled by a power of two, then the same rule, ties to even included.
+TEST(WriteTableTest, ScaledValuesFollowTheSameRule) {
+  struct Row {
+    const char* name;
+    long double f;
+    int formula_bits;
+    TableShape shape;
+    std::int32_t value;
+  };
+  const Row rows[] = {
+      {"two bits more, exact", 100.25L, 8, {4, 10, false}, 401},
+      {"two bits more, a tie to the even below", 100.125L, 8, {4, 10, false}, 400},
+      {"two bits more, a tie to the even above", 100.375L, 8, {4, 10, false}, 402},
+      {"four bits fewer", 127.5L, 8, {4, 4, false}, 8},
+      {"four bits fewer, clamped", 255, 8, {4, 4, false}, 15},
+      {"signed, below every range", -1e300L, 8, {4, 16, true}, -32768},
+      {"one signed bit: less than a half", 3, 12, {4, 1, true}, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ScaledSampleValue(row.f, row.formula_bits, row.shape), row.value);
+  }
+}
+
 // X_k of the narrowed sums for each sample count, worked out apart from the
 // code under test (exact rational sums of pi's 400-bit value narrowed to 40
 // bits, ties away from zero), as m / 2^e; for 256 they are the reference
@@ -206,8 +232,7 @@ TEST(WriteTableTest, HeldTableStepsAndGroups) {
   const std::vector<std::int32_t> values = {5, -6, 7, 8};
   RecordingOutput output;
   WriteHeldTable(RecordingFormat(), u"t", {4, 8, true}, testsupport::SamplesOf(values), output);
-  EXPECT_THAT(output.steps,
-              ElementsAre("Create", "head;", "0:5,-6,7,;", "3:8,;", "tail", "Close"));
+  EXPECT_THAT(output.steps, ElementsAre("Create", "head;", "0:5,-6,7,;", "3:8,;", "tail", "Close"));
   EXPECT_EQ(HeldTableText(RecordingFormat(), u"t", {4, 8, true}, testsupport::SamplesOf(values)),
             "head;0:5,-6,7,;3:8,;tail");
 }

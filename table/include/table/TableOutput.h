@@ -27,8 +27,7 @@ class TableOutput {
 // it was when anything fails before.
 class TableFileOutput final : public TableOutput {
  public:
-  explicit TableFileOutput(std::filesystem::path file,
-                           std::size_t buffer_size = kWindowBufferSize)
+  explicit TableFileOutput(std::filesystem::path file, std::size_t buffer_size = kWindowBufferSize)
       : file_(std::move(file), buffer_size) {}
   TableFileOutput(std::filesystem::path file, FileSystem& system,
                   std::size_t buffer_size = kWindowBufferSize)

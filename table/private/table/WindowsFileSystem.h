@@ -3,9 +3,10 @@
 // The Win32 calls through which a file is replaced on Windows. Each behaves as
 // the call it is named after and leaves its error code for GetLastError.
 // Tests wrap the host's calls to see their order and to make any one of them
-// fail. Private to table/, as its POSIX match (FileSystem.h). <windows.h> stays out of this header: its macros would rename names
-// of ours (MessageBox, for one) in every file that includes it, so the types
-// are spelled as it defines them.
+// fail. Private to table/, as its POSIX match (FileSystem.h). <windows.h>
+// stays out of this header: its macros would rename names of ours
+// (MessageBox, for one) in every file that includes it, so the types are
+// spelled as it defines them.
 
 #include <string>
 #include <vector>
