@@ -559,9 +559,11 @@ TEST(MorvaneTableTest, LateFaultInALargeTableLeavesTheOldFile) {
 TEST(MorvaneTableTest, StandardOutputCarriesTheTablesBytes) {
   std::string bytes_0_to_255;
   std::string words_0_to_255_twice;
+  std::string words_0_to_255_thrice_then_0;
   for (int i = 0; i < 256; ++i) {
     bytes_0_to_255 += static_cast<char>(i);
     words_0_to_255_twice += std::string(2, static_cast<char>(i));
+    words_0_to_255_thrice_then_0 += std::string(3, static_cast<char>(i)) + '\0';
   }
   struct Row {
     const char* name;
@@ -575,6 +577,9 @@ TEST(MorvaneTableTest, StandardOutputCarriesTheTablesBytes) {
       {"16-bit words 257 * i, little-endian",
        {"--formula", "X * 128 / Pi * 257", "--format", "bin", "--bits", "16"},
        words_0_to_255_twice},
+      {"24-bit values 65793 * i in 4-byte little-endian words",
+       {"--formula", "X * 128 / Pi * 65793", "--format", "bin", "--bits", "24"},
+       words_0_to_255_thrice_then_0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
