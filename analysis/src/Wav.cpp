@@ -66,6 +66,7 @@ std::uint32_t ToneStep(double tone_hz) {
 }
 
 int PcmBits(const formats::TableShape& shape) {
+  static_assert(formats::kMostBits <= 24, "every table value is a sample of its own");
   return shape.bits > 16 ? 24 : 16;
 }
 

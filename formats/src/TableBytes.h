@@ -12,6 +12,7 @@ namespace formats {
 // The smallest of 1, 2 or 4 bytes that holds a value: the sizes of C's
 // fixed-width types, which a program reads the table with.
 inline std::size_t BytesPerValue(const TableShape& shape) {
+  static_assert(kMostBits <= 32, "every value fits 4 bytes");
   return shape.bits > 16 ? 4 : shape.bits > 8 ? 2 : 1;
 }
 
