@@ -70,7 +70,7 @@ std::string NoDesignMessage(const analysis::DdsDesign& design, double target_db,
   return Fill(_("%1: no table of up to %2 samples of %3 bits keeps the SFDR of every step of a "
                 "%4-bit accumulator at %5 dB or more; the best reached %6 dB, with %7 samples "
                 "of %8 bits"),
-              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
+              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(kMostDesignBits),
                std::to_string(accumulator_bits), Decibels(target_db), Decibels(best.worst_sfdr_db),
                std::to_string(best.samples), std::to_string(best.bits)});
 }
@@ -117,6 +117,7 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   };
   Progress progress(_("designing the table"));
   analysis::DesignLimits limits;
+  limits.largest_bits = kMostDesignBits;
   if (options.quarter) limits.smallest_samples = kFewestQuarterSamples;
   report.design = analysis::DesignTable(
       *dds.sfdr_target_db, dds.accumulator_bits, make, [&progress](double done) { progress(done); },
