@@ -107,18 +107,4 @@ void TableFile::PutInPlace() {
   Fail(settled != 0 ? settled : finished);
 }
 
-void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes) {
-  ReplaceFileContents(file, bytes, DefaultFileSystem());
-}
-
-void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
-                         FileSystem& system) {
-  TableFile table_file(file, system);
-  table_file.Create();
-  table_file.ThrowPendingError();
-  table_file.Write(bytes);
-  table_file.Close();
-  table_file.ThrowPendingError();
-}
-
 }  // namespace table

@@ -91,10 +91,4 @@ class TableFile {
   bool complete_ = false;
 };
 
-// `bytes` as the whole new content of `file`, put in place as TableFile does.
-// A failure throws IoFailure and leaves the old file.
-void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes);
-void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
-                         FileSystem& system);
-
 }  // namespace table
