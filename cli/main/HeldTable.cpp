@@ -133,8 +133,9 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   const analysis::DesignCandidate& chosen = report.design.weighed[*report.design.chosen];
   shape = {chosen.samples, chosen.bits, options.shape.is_signed};
   std::vector<formats::Sample> samples = *formula.At(chosen.samples);
-  for (formats::Sample& sample : samples)
+  for (formats::Sample& sample : samples) {
     sample.value = table::ScaledSampleValue(sample.f, formula_bits, shape);
+  }
   return samples;
 }
 

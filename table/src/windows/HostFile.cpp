@@ -265,8 +265,11 @@ int WindowsHostFile::SettleMove() {
 }
 
 // The new file, which is open, must be let go before the old one can move
-// back over it; where the name held no file, it is removed through its
-// handle, so that nothing else is removed in its place.
+// back over it. Where the name held no file, the new one moves back to its
+// hidden name and is removed there through its handle, as before its move:
+// Wine removes a file through its handle by the name it was opened with, and
+// would leave it at the name it was moved to. The handle shares deleting, as
+// the move before needed.
 void WindowsHostFile::PutBack() {
   if (!moved_) return;
   if (!old_path_.empty()) {
@@ -278,6 +281,7 @@ void WindowsHostFile::PutBack() {
     }
     old_path_.clear();
   } else if (placeholder_) {
+    if (!system_.MoveFileExW(Target().c_str(), new_path_.c_str(), MOVEFILE_WRITE_THROUGH)) return;
     DiscardNewFile();
   } else {
     return;  // an old file without a second name
