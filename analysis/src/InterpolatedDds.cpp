@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
-#include <utility>
+#include <bit>
 
+#include "PlayedDds.h"
+#include "Played.h"
 #include "analysis/Interpolation.h"
 
 namespace analysis {
@@ -17,12 +19,11 @@ InterpolatedResult AnalyseInterpolated(const DdsSettings& dds, std::span<const s
   InterpolatedFigures figures;
   figures.difference_bits = whole.difference_bits;
   figures.played_bits = PlayedBits(table.size(), fraction_bits, dds.accumulator_bits);
-  {
-    const std::vector<std::int32_t> played =
-        std::get<std::vector<std::int32_t>>(PlayedTable(whole, fraction_bits, dds.accumulator_bits));
-    // A played table is a power of two long, which AnalyseDds never refuses.
-    figures.dds = std::get<DdsFigures>(AnalyseDds(dds, played, options));
-  }
+  // Played straight into doubles, the transform's input (PlayedTable's
+  // values, each exact in a double).
+  const std::vector<double> played = Played<double>(
+      whole.table, whole.differences, figures.played_bits - std::countr_zero(table.size()));
+  figures.dds = AnalysePlayed(dds, played, options);
   return figures;
 }
 

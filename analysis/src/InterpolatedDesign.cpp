@@ -22,11 +22,6 @@ namespace {
 using Complex = std::complex<double>;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-// Played tables up to this size are transformed for their bounds alone,
-// whether or not their F could meet the target: a few hundred microseconds
-// that can spare the transform of a table a thousand times larger.
-constexpr std::size_t kCheapPlayed = std::size_t{1} << 14;
-
 // The SFDR of the step that drops one phase bit below a played table of
 // 2^played_bits entries is at most this (InterpolatedDesign.h).
 double TruncationBound(int played_bits) {
@@ -178,7 +173,7 @@ Exact Search::Evaluate(Table& table, int j) {
   Exact exact;
   // Its steps on the A-bit accumulator: played_bits <= A.
   exact.plain = {plain.sfdr_db, plain.sfdr_step << (request_.accumulator_bits - played_bits)};
-  exact.worst = WorstCase(spectrum, played_bits, request_.accumulator_bits);
+  exact.worst = WorstCase(std::move(spectrum), played_bits, request_.accumulator_bits);
   table.plain[static_cast<std::size_t>(j)] = exact.plain;
   return exact;
 }
@@ -263,7 +258,7 @@ void Search::Weigh(std::size_t index) {
   };
   for (int j = 1; j <= highest_held; ++j) {
     const bool candidate = IsCandidate(table, j);
-    const bool cheap = (table.samples << j) <= kCheapPlayed;
+    const bool cheap = (table.samples << j) <= request_.cheap_played_entries;
     if (!cheap && !(candidate && !(Truncates(table, j) && Below(TruncationBound(k + j))))) {
       if (candidate && run == 0) run = j;
       continue;
@@ -352,7 +347,7 @@ void Search::FindBest() {
     // Weighed exactly already, as a cheap table of another's.
     if (table.plain[static_cast<std::size_t>(j)]) continue;
     bool tightened = false;
-    for (int i = 1; i < j && (table.samples << i) <= kCheapPlayed; ++i) {
+    for (int i = 1; i < j && (table.samples << i) <= request_.cheap_played_entries; ++i) {
       if (table.plain[static_cast<std::size_t>(i)]) continue;
       const Exact exact = Evaluate(table, i);
       if (IsCandidate(table, i)) consider(AddExact(index, i, exact));

@@ -50,6 +50,11 @@ struct InterpolatedDesignRequest {
   std::size_t smallest_samples = 2;  // a power of two; a quarter's 4 at least
   std::size_t largest_samples = 65536;
   int largest_bits = 24;  // B runs from 1 to this, at most 24
+  // Played tables of up to this many entries are transformed for their
+  // bounds even where their F cannot meet the target: a few hundred
+  // microseconds that can spare the transform of one a thousand times
+  // larger. It changes the time the search takes, not what it chooses.
+  std::size_t cheap_played_entries = std::size_t{1} << 14;
 };
 
 // How a candidate was weighed: its figure is exact, an upper bound, or it
