@@ -231,6 +231,11 @@ void Search::Weigh(std::size_t index) {
   table.plain.assign(kMostFractionBits + 1, std::nullopt);
   table.plain[0] = Figure{own.sfdr_db, own.sfdr_step << (a - k)};
   spectrum = {};
+  if (std::isnan(own.sfdr_db)) {
+    // Every step of T silent: T is constant, and so is every played table.
+    Add(table, all_first, all_last, Weighing::kExact, {}, kNaN);
+    return;
+  }
   if (Below(own.sfdr_db)) {
     Add(table, all_first, all_last, Weighing::kTableBound, *table.plain[0]);
     return;
@@ -306,10 +311,18 @@ void Search::FindBest() {
     if (std::isnan(design_.weighed[row].worst_sfdr_db)) return;
     if (!design_.best || Better(row, *design_.best)) design_.best = row;
   };
-  // (bound, table, played table j): the highest bound on top; no bound
-  // (a silent step) counts as the highest.
+  // (bound, table, played table j): the highest bound on top, of equal
+  // bounds the fewest ROM bits, smaller N, B, F; no bound (a silent step)
+  // counts as the highest.
   using Item = std::tuple<double, std::size_t, int>;
-  std::priority_queue<Item> open;
+  const auto lower = [&](const Item& x, const Item& y) {
+    if (std::get<0>(x) != std::get<0>(y)) return std::get<0>(x) < std::get<0>(y);
+    const Table& a = tables_[std::get<1>(x)];
+    const Table& b = tables_[std::get<1>(y)];
+    return std::tie(b.rom_bits, b.samples, b.bits, std::get<2>(y)) <
+           std::tie(a.rom_bits, a.samples, a.bits, std::get<2>(x));
+  };
+  std::priority_queue<Item, std::vector<Item>, decltype(lower)> open(lower);
   const auto bound_of = [&](std::size_t index, int j) {
     const double bound = BoundOf(tables_[index], j).sfdr_db;
     return std::isnan(bound) ? std::numeric_limits<double>::infinity() : bound;
