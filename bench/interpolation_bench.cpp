@@ -38,8 +38,8 @@ class UnsignedSine {
     const double highest = std::ldexp(1.0, bits) - 1;
     std::vector<std::int32_t> table;
     for (const double f : sampled->second) {
-      table.push_back(static_cast<std::int32_t>(
-          std::min(highest, std::nearbyint(std::ldexp(f, bits - 8)))));
+      table.push_back(
+          static_cast<std::int32_t>(std::min(highest, std::nearbyint(std::ldexp(f, bits - 8)))));
     }
     return table;
   }

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include <bit>
 
-#include "PlayedDds.h"
 #include "Played.h"
+#include "PlayedDds.h"
 #include "analysis/Interpolation.h"
 
 namespace analysis {

@@ -244,8 +244,8 @@ void Search::Weigh(std::size_t index) {
   const int highest_held = std::min(highest, kMostPlayedBits - k);
   const auto add_too_large = [&] {
     if (highest_held < highest) {
-      Add(table, FirstLabel(highest_held + 1), LastLabel(table, highest),
-          Weighing::kPlayedTooLarge, {});
+      Add(table, FirstLabel(highest_held + 1), LastLabel(table, highest), Weighing::kPlayedTooLarge,
+          {});
     }
   };
   if (request_.fraction_bits && highest_held < highest) {

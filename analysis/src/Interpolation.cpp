@@ -114,8 +114,7 @@ std::uint64_t InterpolationRomBits(std::size_t samples, int bits, int difference
   return (quarter ? samples / 4 : samples) * static_cast<std::uint64_t>(bits + difference_bits);
 }
 
-std::optional<InterpolationRefusal> InterpolationRefusalFor(std::size_t samples,
-                                                            int fraction_bits,
+std::optional<InterpolationRefusal> InterpolationRefusalFor(std::size_t samples, int fraction_bits,
                                                             int accumulator_bits) {
   if (std::optional<InterpolationRefusal> refusal = FractionRefusal(fraction_bits)) return refusal;
   if (samples < 2 || !std::has_single_bit(samples)) return SamplesRefused(samples);

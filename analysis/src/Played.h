@@ -17,8 +17,8 @@ template <typename Value, typename Entry>
 std::vector<Value> Played(std::size_t samples, int played_fraction_bits, Entry entry) {
   const std::size_t fractions = std::size_t{1} << played_fraction_bits;
   std::vector<Value> played(samples * fractions);
-  const std::int64_t half = played_fraction_bits == 0 ? 0 : std::int64_t{1}
-                                                              << (played_fraction_bits - 1);
+  const std::int64_t half =
+      played_fraction_bits == 0 ? 0 : std::int64_t{1} << (played_fraction_bits - 1);
   for (std::size_t i = 0, j = 0; i < samples; ++i) {
     const auto [value, difference] = entry(i);
     for (std::size_t r = 0; r < fractions; ++r, ++j) {
@@ -37,8 +37,9 @@ std::vector<Value> Played(std::span<const std::int32_t> table,
   struct Pair {
     std::int32_t value, difference;
   };
-  return Played<Value>(table.size(), played_fraction_bits,
-                       [&](std::size_t i) { return Pair{table[i], differences[i]}; });
+  return Played<Value>(table.size(), played_fraction_bits, [&](std::size_t i) {
+    return Pair{table[i], differences[i]};
+  });
 }
 
 }  // namespace analysis

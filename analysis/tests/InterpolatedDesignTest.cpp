@@ -62,14 +62,14 @@ const std::vector<Exhaustive>& AllCandidates(const Space& space) {
       std::vector<std::int64_t> differences;
       for (std::size_t i = 0; i < samples; ++i) differences.push_back(WholeEntry(table, i).second);
       const int difference_bits = CountedWidth(differences);
-      const std::uint64_t rom_bits =
-          (space.quarter ? samples / 4 : samples) * static_cast<std::uint64_t>(bits + difference_bits);
+      const std::uint64_t rom_bits = (space.quarter ? samples / 4 : samples) *
+                                     static_cast<std::uint64_t>(bits + difference_bits);
       for (int fraction_bits = 16; fraction_bits >= 1; --fraction_bits) {
         const InterpolatedResult result =
             AnalyseInterpolated({1e6, space.accumulator_bits, 1}, table, fraction_bits, {});
         const auto& figures = std::get<InterpolatedFigures>(result);
-        all.push_back({samples, bits, fraction_bits, difference_bits, rom_bits,
-                       *figures.dds.worst_case});
+        all.push_back(
+            {samples, bits, fraction_bits, difference_bits, rom_bits, *figures.dds.worst_case});
       }
     }
   }
@@ -137,8 +137,8 @@ TEST_P(InterpolatedDesignTest, SpendsNoMoreThanTheExhaustiveSearch) {
   // every F it covers that rules them out.
   for (const InterpolatedCandidate& row : design.weighed) {
     for (int f = row.fraction_bits; f <= row.last_fraction_bits; ++f) {
-      SCOPED_TRACE(std::to_string(row.samples) + " x " + std::to_string(row.bits) + ", F = " +
-                   std::to_string(f));
+      SCOPED_TRACE(std::to_string(row.samples) + " x " + std::to_string(row.bits) +
+                   ", F = " + std::to_string(f));
       const Exhaustive* x = Find(all, row.samples, row.bits, f);
       if (row.weighing == Weighing::kNoTable) {
         EXPECT_EQ(x, nullptr);
@@ -180,7 +180,8 @@ TEST_P(InterpolatedDesignTest, SpendsNoMoreThanTheExhaustiveSearch) {
       bool covered = false;
       for (const InterpolatedCandidate& row : design.weighed) {
         covered |= row.samples == x.samples && row.bits == x.bits &&
-                   row.fraction_bits <= x.fraction_bits && x.fraction_bits <= row.last_fraction_bits;
+                   row.fraction_bits <= x.fraction_bits &&
+                   x.fraction_bits <= row.last_fraction_bits;
       }
       EXPECT_TRUE(covered) << x.samples << " x " << x.bits << ", F = " << x.fraction_bits;
     }
@@ -195,24 +196,23 @@ TEST_P(InterpolatedDesignTest, SpendsNoMoreThanTheExhaustiveSearch) {
 
 INSTANTIATE_TEST_SUITE_P(
     Targets, InterpolatedDesignTest,
-    ::testing::Values(
-        DesignCase{"Unsigned20", {false, false, 12}, 20, {}},
-        DesignCase{"Unsigned45", {false, false, 12}, 45, {}},
-        DesignCase{"Unsigned60", {false, false, 12}, 60, {}},
-        DesignCase{"UnsignedAtTheTop", {false, false, 12}, 64.3, {}},
-        DesignCase{"Unsigned45FewCheap", {false, false, 12}, 45, {}, 8},
-        DesignCase{"Unsigned60FewCheap", {false, false, 12}, 60, {}, 8},
-        DesignCase{"UnsignedBeyondReachFewCheap", {false, false, 12}, 70, {}, 8},
-        DesignCase{"UnsignedBeyondReach", {false, false, 12}, 200, {}},
-        DesignCase{"SignedFixedFraction", {true, false, 12}, 40, 2},
-        DesignCase{"SignedFixedFractionFewCheap", {true, false, 12}, 40, 5, 8},
-        DesignCase{"SignedFixedBeyondReach", {true, false, 12}, 200, 3},
-        DesignCase{"Quarter55", {false, true, 12}, 55, {}},
-        DesignCase{"QuarterBeyondReach", {true, true, 12}, 200, {}},
-        DesignCase{"QuarterFewCheap", {false, true, 12}, 50, {}, 8},
-        // A narrower than the largest tables: F plays nothing there.
-        DesignCase{"NarrowAccumulator", {true, false, 5}, 30, {}},
-        DesignCase{"NarrowBeyondReach", {true, false, 5}, 200, {}}),
+    ::testing::Values(DesignCase{"Unsigned20", {false, false, 12}, 20, {}},
+                      DesignCase{"Unsigned45", {false, false, 12}, 45, {}},
+                      DesignCase{"Unsigned60", {false, false, 12}, 60, {}},
+                      DesignCase{"UnsignedAtTheTop", {false, false, 12}, 64.3, {}},
+                      DesignCase{"Unsigned45FewCheap", {false, false, 12}, 45, {}, 8},
+                      DesignCase{"Unsigned60FewCheap", {false, false, 12}, 60, {}, 8},
+                      DesignCase{"UnsignedBeyondReachFewCheap", {false, false, 12}, 70, {}, 8},
+                      DesignCase{"UnsignedBeyondReach", {false, false, 12}, 200, {}},
+                      DesignCase{"SignedFixedFraction", {true, false, 12}, 40, 2},
+                      DesignCase{"SignedFixedFractionFewCheap", {true, false, 12}, 40, 5, 8},
+                      DesignCase{"SignedFixedBeyondReach", {true, false, 12}, 200, 3},
+                      DesignCase{"Quarter55", {false, true, 12}, 55, {}},
+                      DesignCase{"QuarterBeyondReach", {true, true, 12}, 200, {}},
+                      DesignCase{"QuarterFewCheap", {false, true, 12}, 50, {}, 8},
+                      // A narrower than the largest tables: F plays nothing there.
+                      DesignCase{"NarrowAccumulator", {true, false, 5}, 30, {}},
+                      DesignCase{"NarrowBeyondReach", {true, false, 5}, 200, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // The design that the documentation quotes: 110 dB at a 32-bit accumulator

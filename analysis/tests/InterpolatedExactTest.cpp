@@ -46,12 +46,11 @@ std::vector<double> PlayedByTheSynthesizer(const Synthesizer& s, std::uint64_t s
     difference_words.push_back(static_cast<std::int32_t>(WholeEntry(s.table, i).second));
   }
   return PlayedPeriodOf(s.accumulator_bits, step, [&](std::uint64_t phase) {
-    return InterpolatedSample(table_bits, s.fraction_bits, s.accumulator_bits, phase,
-                              [&](std::size_t i) {
-                                return s.quarter ? QuarterWordsEntry(s.table[0], words,
-                                                                     difference_words, i)
-                                                 : WholeEntry(s.table, i);
-                              });
+    return InterpolatedSample(
+        table_bits, s.fraction_bits, s.accumulator_bits, phase, [&](std::size_t i) {
+          return s.quarter ? QuarterWordsEntry(s.table[0], words, difference_words, i)
+                           : WholeEntry(s.table, i);
+        });
   });
 }
 
@@ -152,18 +151,27 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // d <= 0: the period reaches at most every played entry.
         StepRow{"NoDroppedBits", {SineTable(64, 0, 2047), false, 4, 20}, std::uint64_t{43} << 10},
-        StepRow{"FewerClocksThanPlayed", {SineTable(64, 0, 2047), false, 4, 20}, std::uint64_t{5} << 13},
+        StepRow{"FewerClocksThanPlayed",
+                {SineTable(64, 0, 2047), false, 4, 20},
+                std::uint64_t{5} << 13},
         StepRow{"NarrowerThanTheTable", {RandomTable(64, -1000, 1000, 1), false, 5, 5}, 3},
         StepRow{"FractionCutByTheAccumulator", {RandomTable(16, 0, 4095, 2), false, 8, 9}, 0x15},
         // d > 0.
         StepRow{"OneDroppedBit", {FormulaSine(64, 14, true), false, 4, 11}, 0x1F3},
         StepRow{"ManyDroppedBits", {FormulaSine(64, 16, false), false, 3, 16}, 0x3A5B},
         StepRow{"SignedRandom", {RandomTable(32, -30000, 30000, 3), false, 2, 14}, 0x1235},
-        StepRow{"Accumulator40", {RandomTable(16, 0, 65535, 4), false, 6, 40}, std::uint64_t{0xABCD} << 24},
-        StepRow{"Accumulator64", {FormulaSine(256, 16, true), false, 4, 64}, std::uint64_t{0x9E37} << 49},
+        StepRow{"Accumulator40",
+                {RandomTable(16, 0, 65535, 4), false, 6, 40},
+                std::uint64_t{0xABCD} << 24},
+        StepRow{"Accumulator64",
+                {FormulaSine(256, 16, true), false, 4, 64},
+                std::uint64_t{0x9E37} << 49},
         // From the quarters' words.
-        StepRow{"QuarterSigned", {FormulaSine(64, 12, true), true, 5, 24}, std::uint64_t{0x7FF1} << 9},
-        StepRow{"QuarterUnsigned", {FormulaSine(128, 18, false), true, 3, 32}, std::uint64_t{0x3FFF} << 18},
+        StepRow{
+            "QuarterSigned", {FormulaSine(64, 12, true), true, 5, 24}, std::uint64_t{0x7FF1} << 9},
+        StepRow{"QuarterUnsigned",
+                {FormulaSine(128, 18, false), true, 3, 32},
+                std::uint64_t{0x3FFF} << 18},
         StepRow{"QuarterUndropped", {FormulaSine(32, 10, false), true, 6, 11}, 0x2D}),
     [](const auto& row) { return std::string(row.param.name); });
 
@@ -198,12 +206,12 @@ TEST_P(InterpolatedWorstCaseTest, IsTheLowestOverEveryStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Synthesizers, InterpolatedWorstCaseTest,
-    ::testing::Values(
-        WorstRow{"TruncatedSine", {FormulaSine(16, 10, true), false, 3, 9}},
-        WorstRow{"TruncatedRandom", {RandomTable(8, 0, 255, 5), false, 2, 10}},
-        WorstRow{"QuarterSine", {FormulaSine(32, 12, false), true, 4, 10}},
-        WorstRow{"FractionCutByTheAccumulator", {FormulaSine(16, 12, true), false, 8, 9}},
-        WorstRow{"NarrowerThanTheTable", {RandomTable(64, -50, 50, 6), false, 2, 5}}),
+    ::testing::Values(WorstRow{"TruncatedSine", {FormulaSine(16, 10, true), false, 3, 9}},
+                      WorstRow{"TruncatedRandom", {RandomTable(8, 0, 255, 5), false, 2, 10}},
+                      WorstRow{"QuarterSine", {FormulaSine(32, 12, false), true, 4, 10}},
+                      WorstRow{"FractionCutByTheAccumulator",
+                               {FormulaSine(16, 12, true), false, 8, 9}},
+                      WorstRow{"NarrowerThanTheTable", {RandomTable(64, -50, 50, 6), false, 2, 5}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // Beyond an exhaustive search: only a step's trailing zeros change its

@@ -48,9 +48,9 @@ inline Entry QuarterWordsEntry(std::int32_t midpoint, const std::vector<std::int
 template <typename EntryOf>
 std::int64_t InterpolatedSample(int table_bits, int fraction_bits, int accumulator_bits,
                                 std::uint64_t phase, EntryOf entry_of) {
-  const std::uint64_t index =
-      accumulator_bits >= table_bits ? phase >> (accumulator_bits - table_bits)
-                                     : phase << (table_bits - accumulator_bits);
+  const std::uint64_t index = accumulator_bits >= table_bits
+                                  ? phase >> (accumulator_bits - table_bits)
+                                  : phase << (table_bits - accumulator_bits);
   const int below = accumulator_bits - table_bits - fraction_bits;  // phase bits under r
   const std::uint64_t fractions = std::uint64_t{1} << fraction_bits;
   std::uint64_t r = 0;

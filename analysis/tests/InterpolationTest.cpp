@@ -53,8 +53,8 @@ TEST(InterpolationTablesTest, DifferencesWrapAndPlayedValuesRoundByTheFloor) {
   const InterpolationTables tables = Whole({0, 10, 3, -4});
   EXPECT_EQ(tables.differences, (std::vector<std::int32_t>{10, -7, -7, 4}));
   EXPECT_EQ(tables.difference_bits, 5);
-  EXPECT_EQ(Played(tables, 2, 32), (std::vector<std::int32_t>{0, 3, 5, 8, 10, 8, 7, 5, 3, 1, 0,
-                                                                -2, -4, -3, -2, -1}));
+  EXPECT_EQ(Played(tables, 2, 32),
+            (std::vector<std::int32_t>{0, 3, 5, 8, 10, 8, 7, 5, 3, 1, 0, -2, -4, -3, -2, -1}));
 }
 
 struct PhaseRow {
@@ -74,8 +74,7 @@ TEST_P(PlayedTableTest, IsWhatTheSynthesizerPutsOutAtEveryPhase) {
   const std::vector<std::int32_t> played =
       Played(Whole(row.table), row.fraction_bits, row.accumulator_bits);
   ASSERT_EQ(played.size(), std::size_t{1} << row.played_bits);
-  EXPECT_EQ(PlayedBits(row.table.size(), row.fraction_bits, row.accumulator_bits),
-            row.played_bits);
+  EXPECT_EQ(PlayedBits(row.table.size(), row.fraction_bits, row.accumulator_bits), row.played_bits);
   const int table_bits = std::countr_zero(row.table.size());
   for (std::uint64_t phase = 0; phase < (std::uint64_t{1} << row.accumulator_bits); ++phase) {
     const std::int64_t sample =
@@ -145,9 +144,9 @@ TEST_P(QuarterTablesTest, ReadBackAsTheWholeTables) {
       EXPECT_EQ(quarter.differences[i], expected.second) << i;
       EXPECT_EQ(quarter.table.quarter[i], row.table[i + 1]) << i;
     }
-    EXPECT_EQ(QuarterWordsEntry(quarter.table.midpoint, quarter.table.quarter,
-                                quarter.differences, i),
-              expected)
+    EXPECT_EQ(
+        QuarterWordsEntry(quarter.table.midpoint, quarter.table.quarter, quarter.differences, i),
+        expected)
         << i;
     const TableEntry entry = QuarterEntry(quarter, i);
     EXPECT_EQ(Entry(entry.value, entry.difference), expected) << i;
@@ -171,9 +170,8 @@ INSTANTIATE_TEST_SUITE_P(
                       QuarterRow{"FourEntries", {3, 9, 3, -3}, 4},
                       // Dq = {-8, 0} fits 4 bits, but the second quarter reads 8.
                       QuarterRow{"NegatedDifferenceIsWider", {0, -8, -8, -8, 0, 8, 8, 8}, 5},
-                      QuarterRow{"Triangle",
-                                 {8, 10, 12, 14, 16, 14, 12, 10, 8, 6, 4, 2, 0, 2, 4, 6},
-                                 3}),
+                      QuarterRow{
+                          "Triangle", {8, 10, 12, 14, 16, 14, 12, 10, 8, 6, 4, 2, 0, 2, 4, 6}, 3}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(InterpolationRefusalTest, GivesTheReasonAndItsFigures) {

@@ -10,8 +10,8 @@
 // each, F from 1 up, and rules candidates out by upper bounds on their worst
 // case that cost far less than the exact analysis. Each bound is the SFDR of
 // some step of every F it covers, so no candidate it rules out could meet:
-//   - the table bound: the step 2^(A-k) plays T itself, and its multiples
-//     every 2^j-th entry of T: those figures bound every F;
+//   - the table bound: the step 2^(A-k) plays T itself (r = 0), and its
+//     multiples every 2^j-th entry of T: those figures bound every F;
 //   - the fewer-fraction-bits bound: the step 2^(A-k-j), j <= F, plays the
 //     played table of j fraction bits, every 2^(F-j)-th entry of F's (by the
 //     rule of Interpolation.h with r = r' 2^(F-j)), so the figures of j's
@@ -26,6 +26,10 @@
 // Bounds rule out only below the target by more than kBoundMargin, so the
 // rounding of one transform against another never rules out a candidate
 // whose exact figure would meet it.
+//
+// F from A - k up plays what A - k plays (Interpolation.h): one figure
+// covers them all. A candidate whose played table would exceed
+// 2^kMostPlayedBits entries cannot be analysed and lies outside the space.
 
 #include <cstddef>
 #include <cstdint>
@@ -60,13 +64,13 @@ struct InterpolatedDesignRequest {
 // How a candidate was weighed: its figure is exact, an upper bound, or it
 // could not be had.
 enum class Weighing {
-  kExact,             // worst_sfdr_db is the worst case over every step
-  kTableBound,        // at most worst_sfdr_db: what T plays by itself
-  kFractionBound,     // at most: the played table of fewer fraction bits
-  kTruncationBound,   // at most: the fundamental's image at one dropped bit
-  kNoTable,           // the table maker gave none in this shape
-  kDifferenceTooWide, // a difference needs more than kWidestDifference bits
-  kPlayedTooLarge,    // the played table would exceed 2^kMostPlayedBits entries
+  kExact,              // worst_sfdr_db is the worst case over every step
+  kTableBound,         // at most worst_sfdr_db: what T plays by itself
+  kFractionBound,      // at most: the played table of fewer fraction bits
+  kTruncationBound,    // at most: the fundamental's image at one dropped bit
+  kNoTable,            // the table maker gave none in this shape
+  kDifferenceTooWide,  // a difference needs more than kWidestDifference bits
+  kPlayedTooLarge,     // the played table would exceed 2^kMostPlayedBits entries
 };
 
 // One table (N, B) with the fraction bits F = fraction_bits ..
@@ -77,13 +81,16 @@ struct InterpolatedCandidate {
   int bits = 0;             // B
   int fraction_bits = 0;
   int last_fraction_bits = 0;
-  int difference_bits = 0;     // Dbits; 0 for kNoTable
-  std::uint64_t rom_bits = 0;  // 0 for kNoTable
+  // Dbits (kDifferenceTooWide: the width of the first difference too wide)
+  // and the ROM bits with it; 0 for kNoTable.
+  int difference_bits = 0;
+  std::uint64_t rom_bits = 0;
   Weighing weighing = Weighing::kExact;
   // The worst case, or the bound; NaN where there is neither (a silent
   // output, or a candidate that could not be had).
   double worst_sfdr_db = 0;
-  // The step of the A-bit accumulator with that figure (0 where none).
+  // The step of the A-bit accumulator with that figure (0 where none); for
+  // a truncation bound over several F, the last F's.
   std::uint64_t worst_sfdr_step = 0;
   std::optional<double> worst_snr_db;  // kExact only
   bool meets = false;                  // kExact only
@@ -101,8 +108,10 @@ struct InterpolatedDesign {
   // Into `weighed`: the design, the row's first F.
   std::optional<std::size_t> chosen;
   // When none meets: the highest worst case of the candidates analysed
-  // exactly, within kBestWithin of every candidate's bound (of equal
-  // figures the fewest ROM bits, smaller N, B, F); its first F.
+  // exactly, which lies within kBestWithin of every bound left (of equal
+  // figures, and of candidates with equal bounds, the fewest ROM bits,
+  // smaller N, B, F goes first); its first F. None when every output is
+  // silent.
   std::optional<std::size_t> best;
 };
 

@@ -54,7 +54,8 @@ constexpr int kMostFractionBits = 16;
 // The widest difference table: a difference of 25 bits or more is refused.
 constexpr int kWidestDifference = 24;
 // Played tables are held whole and transformed: at most 2^24 entries. The
-// exact analysis of one that large holds about 0.7 GB at its peak.
+// exact analysis of one that large holds about 0.4 GB at its peak (the
+// played values, their spectrum and the transform's twiddles, 128 MB each).
 constexpr int kMostPlayedBits = 24;
 
 // Why an interpolating synthesizer cannot be had or analysed, with the
@@ -122,8 +123,7 @@ std::uint64_t InterpolationRomBits(std::size_t samples, int bits, int difference
 // have, or none: F out of range, N no power of two from 2, a played table
 // beyond 2^kMostPlayedBits. `accumulator_bits` in 1 .. 64 (DdsRefusalFor
 // checks it).
-std::optional<InterpolationRefusal> InterpolationRefusalFor(std::size_t samples,
-                                                            int fraction_bits,
+std::optional<InterpolationRefusal> InterpolationRefusalFor(std::size_t samples, int fraction_bits,
                                                             int accumulator_bits);
 
 // The played table P of 2^PlayedBits entries that the synthesizer with F
