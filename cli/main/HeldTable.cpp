@@ -30,9 +30,9 @@ namespace {
 // A quarter-wave table needs two words in its quarter at least.
 constexpr std::size_t kFewestQuarterSamples = 8;
 
-// Beyond every table's range, yet far from the overflow of a six-byte real
-// once scaled by up to 2^15.
-constexpr long double kBeyondEveryRange = 1 << 20;
+// Beyond every table's range, which ends below 2^kMostBits, yet far from the
+// overflow of a six-byte real at 2^127.
+constexpr long double kBeyondEveryRange = std::int64_t{1} << (formats::kMostBits + 4);
 
 // The formula's value `f`, written for `formula_bits`, as a value of `bits`:
 // f 2^(bits - formula_bits), narrowed and rounded as the pipeline rounds.
@@ -86,7 +86,7 @@ std::string NoDesignMessage(const analysis::DdsDesign& design, double target_db,
   return Fill(_("%1: no table of up to %2 samples of %3 bits keeps the SFDR of every step of a "
                 "%4-bit accumulator at %5 dB or more; the best reached %6 dB, with %7 samples "
                 "of %8 bits"),
-              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
+              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(kMostDesignBits),
                std::to_string(accumulator_bits), Decibels(target_db), Decibels(best.worst_sfdr_db),
                std::to_string(best.samples), std::to_string(best.bits)});
 }
@@ -133,6 +133,7 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   };
   Progress progress(_("designing the table"));
   analysis::DesignLimits limits;
+  limits.largest_bits = kMostDesignBits;
   if (options.quarter) limits.smallest_samples = kFewestQuarterSamples;
   report.design = analysis::DesignTable(
       *dds.sfdr_target_db, dds.accumulator_bits, make, [&progress](double done) { progress(done); },

@@ -247,6 +247,8 @@ const ShapeRow kShapes[] = {
     {"16 x 8 bits signed", {16, 8, true}},   {"17 x 12 bits", {17, 12, false}},
     {"100 x 5 bits signed", {100, 5, true}}, {"4096 x 12 bits signed", {4096, 12, true}},
     {"65536 x 16 bits", {65536, 16, false}}, {"65536 x 16 bits signed", {65536, 16, true}},
+    {"300 x 17 bits", {300, 17, false}},     {"1000 x 20 bits signed", {1000, 20, true}},
+    {"65536 x 24 bits", {65536, 24, false}}, {"65536 x 24 bits signed", {65536, 24, true}},
 };
 
 // Everything that could end the comment or pass for content if it did.

@@ -118,6 +118,21 @@ TEST(WriteTableTest, ValuesAreClampedToTheShapeAndRoundedHalfToEven) {
        {-40000, -32767.5L, 32767.5L},
        "0:-32768,-32768,32767,;"},
       {"sixteen bits", {3, 16, false}, {65535.49L, 1e9L, -3}, "0:65535,65535,0,;"},
+      // Below 2^23 the six-byte real keeps 17 bits after the point, above it
+      // 16: a value half its last place short of a half narrows onto the
+      // half (ties away from zero), which then goes to the even neighbour.
+      {"twenty-four bits, signed",
+       {3, 24, true},
+       {-8388609.5L, 8388607.5L, -8388605.5L + 0x1p-18L},
+       "0:-8388608,8388607,-8388606,;"},
+      {"twenty-four bits, halves to even",
+       {3, 24, true},
+       {8388606.5L, 8388605.5L, -8388607.5L},
+       "0:8388606,8388606,-8388608,;"},
+      {"twenty-four bits",
+       {3, 24, false},
+       {16777214.5L, 16777215.5L, 16777213.5L - 0x1p-17L},
+       "0:16777214,16777215,16777214,;"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

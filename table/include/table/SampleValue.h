@@ -15,15 +15,18 @@ namespace table {
 // the rule cost as much as all the rest of a sample but the formula; inline,
 // as it runs for every sample.
 inline std::int32_t SampleValue(Real6 y, const formats::TableShape& shape) {
+  // The 40-bit significand of a value in range keeps its half's bit.
+  static_assert(formats::kMostBits < 39);
   if (y.BiasedExponent() == 0) return 0;  // zero lies in every range
   // |y| = significand 2^(exponent - 39), the significand 40 bits long.
   const std::uint64_t significand = y.Significand();
   const int exponent = y.BiasedExponent() - 129;
   std::int64_t magnitude = 0;
-  if (exponent >= 16) {
-    magnitude = std::int64_t{1} << 17;  // beyond every range: clamped below
-  } else if (exponent >= -1) {          // below 1/2 it rounds to zero
-    const int shift = 39 - exponent;    // 24 to 40
+  if (exponent >= formats::kMostBits) {
+    // 2^kMostBits or more: beyond every range, clamped below.
+    magnitude = std::int64_t{1} << (formats::kMostBits + 1);
+  } else if (exponent >= -1) {        // below 1/2 it rounds to zero
+    const int shift = 39 - exponent;  // 40 - kMostBits to 40
     const std::uint64_t rest = significand & ((std::uint64_t{1} << shift) - 1);
     const std::uint64_t half = std::uint64_t{1} << (shift - 1);
     std::uint64_t whole = significand >> shift;
