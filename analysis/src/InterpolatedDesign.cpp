@@ -383,7 +383,7 @@ InterpolatedDesign Search::Run() {
       (*r.fraction_bits < kFewestFractionBits || *r.fraction_bits > kMostFractionBits)) {
     return Refused(Refusal::kFractionBits);
   }
-  if (r.smallest_samples < (r.quarter ? 4u : 2u) || !std::has_single_bit(r.smallest_samples) ||
+  if (r.smallest_samples < 2 || !std::has_single_bit(r.smallest_samples) ||
       !std::has_single_bit(r.largest_samples) || r.largest_samples < r.smallest_samples ||
       r.largest_samples > (std::size_t{1} << kMostPlayedBits)) {
     return Refused(Refusal::kSamples);
@@ -394,7 +394,10 @@ InterpolatedDesign Search::Run() {
   // it can have, with one bit of differences.
   using Key = std::tuple<std::uint64_t, std::size_t, int, std::size_t>;
   std::priority_queue<Key, std::vector<Key>, std::greater<>> order;
-  for (std::size_t samples = r.smallest_samples; samples <= r.largest_samples; samples *= 2) {
+  // A quarter has one word at least.
+  const std::size_t smallest =
+      r.quarter ? std::max<std::size_t>(r.smallest_samples, 4) : r.smallest_samples;
+  for (std::size_t samples = smallest; samples <= r.largest_samples; samples *= 2) {
     for (int bits = 1; bits <= r.largest_bits; ++bits) {
       Table table;
       table.samples = samples;

@@ -215,6 +215,77 @@ INSTANTIATE_TEST_SUITE_P(
                       DesignCase{"NarrowBeyondReach", {true, false, 5}, 200, {}}),
     [](const auto& row) { return std::string(row.param.name); });
 
+TEST(InterpolatedDesignRefusalTest, NamesWhatCannotBeSearched) {
+  using Refusal = InterpolatedDesign::Refusal;
+  struct Row {
+    const char* name;
+    InterpolatedDesignRequest request;
+    Refusal refusal;
+  };
+  const auto with = [](auto change) {
+    InterpolatedDesignRequest request;
+    request.target_sfdr_db = 60;
+    request.accumulator_bits = 32;
+    change(request);
+    return request;
+  };
+  const std::vector<Row> rows{
+      {"Target", with([](auto& r) { r.target_sfdr_db = std::numeric_limits<double>::quiet_NaN(); }),
+       Refusal::kTarget},
+      {"NoAccumulator", with([](auto& r) { r.accumulator_bits = 0; }), Refusal::kAccumulator},
+      {"WideAccumulator", with([](auto& r) { r.accumulator_bits = 65; }), Refusal::kAccumulator},
+      {"NoFraction", with([](auto& r) { r.fraction_bits = 0; }), Refusal::kFractionBits},
+      {"WideFraction", with([](auto& r) { r.fraction_bits = 17; }), Refusal::kFractionBits},
+      {"OneSample", with([](auto& r) { r.smallest_samples = 1; }), Refusal::kSamples},
+      {"NoPowerOfTwo", with([](auto& r) { r.largest_samples = 1000; }), Refusal::kSamples},
+      {"OutOfOrder", with([](auto& r) { r.smallest_samples = 1024, r.largest_samples = 512; }),
+       Refusal::kSamples},
+      {"NoBits", with([](auto& r) { r.largest_bits = 0; }), Refusal::kBits},
+      {"WideBits", with([](auto& r) { r.largest_bits = 25; }), Refusal::kBits},
+  };
+  for (const Row& row : rows) {
+    const InterpolatedDesign design =
+        DesignInterpolated(row.request, [](std::size_t, int) -> std::vector<std::int32_t> {
+          ADD_FAILURE() << "no table is made";
+          return {};
+        });
+    EXPECT_EQ(design.refusal, row.refusal) << row.name;
+    EXPECT_TRUE(design.weighed.empty()) << row.name;
+  }
+}
+
+// A 24-bit table whose differences need 25 bits is weighed, never chosen,
+// and a constant one is silent at every F.
+TEST(InterpolatedDesignRefusalTest, PassesOverDifferencesTooWide) {
+  InterpolatedDesignRequest request;
+  request.target_sfdr_db = 1;
+  request.accumulator_bits = 12;
+  request.smallest_samples = 4;
+  request.largest_samples = 4;
+  request.largest_bits = 24;
+  const InterpolatedDesign design =
+      DesignInterpolated(request, [](std::size_t, int bits) -> std::vector<std::int32_t> {
+        if (bits < 24) return {7, 7, 7, 7};
+        return {0, 16777215, 16777215, 0};
+      });
+  EXPECT_FALSE(design.chosen.has_value());
+  EXPECT_FALSE(design.best.has_value());
+  ASSERT_EQ(design.weighed.size(), 24u);
+  for (const InterpolatedCandidate& row : design.weighed) {
+    SCOPED_TRACE(row.bits);
+    EXPECT_EQ(row.fraction_bits, 1);
+    EXPECT_EQ(row.last_fraction_bits, 16);
+    if (row.bits < 24) {
+      EXPECT_EQ(row.weighing, Weighing::kExact);
+      EXPECT_TRUE(std::isnan(row.worst_sfdr_db));
+    } else {
+      EXPECT_EQ(row.weighing, Weighing::kDifferenceTooWide);
+      EXPECT_EQ(row.difference_bits, 25);
+      EXPECT_EQ(row.rom_bits, 4u * (24 + 25));
+    }
+  }
+}
+
 // The design that the documentation quotes: 110 dB at a 32-bit accumulator
 // from the command line's 128 + 127 Sin (X) takes 1024 entries of 18 bits,
 // differences of 11 bits and 9 fraction bits, whole and as quarters.
@@ -224,7 +295,6 @@ TEST(InterpolatedDesignHeadlineTest, Reaches110DecibelsIn29696RomBits) {
     request.target_sfdr_db = 110;
     request.accumulator_bits = 32;
     request.quarter = quarter;
-    request.smallest_samples = quarter ? 8 : 2;
     const InterpolatedDesign design = DesignInterpolated(
         request, [](std::size_t samples, int bits) { return FormulaSine(samples, bits, false); });
     ASSERT_TRUE(design.chosen.has_value());

@@ -51,7 +51,7 @@ struct InterpolatedDesignRequest {
   int accumulator_bits = 0;          // A: 1 .. 64
   std::optional<int> fraction_bits;  // F fixed (1 .. 16), or chosen from 1 .. 16
   bool quarter = false;              // quarter-wave storage: its ROM, from N = 4 on
-  std::size_t smallest_samples = 2;  // a power of two; a quarter's 4 at least
+  std::size_t smallest_samples = 2;  // a power of two (a quarter's N from 4 whatever it says)
   std::size_t largest_samples = 65536;
   int largest_bits = 24;  // B runs from 1 to this, at most 24
   // Played tables of up to this many entries are transformed for their
@@ -97,7 +97,10 @@ struct InterpolatedCandidate {
 };
 
 struct InterpolatedDesign {
-  // Why the request cannot be searched; none when it was.
+  // Why the request cannot be searched, none when it was: the target no
+  // number, A outside 1 .. 64, a fixed F outside 1 .. 16, limits of N that
+  // are no powers of two from 2, in order, up to 2^kMostPlayedBits, a limit
+  // of B outside 1 .. 24.
   enum class Refusal { kTarget, kAccumulator, kFractionBits, kSamples, kBits };
   std::optional<Refusal> refusal;
   // In the order weighed: by ROM (then N, B), a table that could not be had
