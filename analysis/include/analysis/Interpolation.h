@@ -65,7 +65,7 @@ struct InterpolationRefusal {
     kFractionBits,       // `fraction_bits` lies outside 1 .. 16
     kSamples,            // `samples` is no power of two from 2 (a quarter: from 4)
     kDifferenceTooWide,  // D[`sample`] = `difference` needs `difference_bits` > 24 bits
-    kPlayedTooLarge,     // the played table would hold 2^`played_bits` > 2^24 entries
+    kPlayedTooLarge,     // `samples` and `fraction_bits` play 2^`played_bits` > 2^24 entries
   };
   Reason reason = Reason::kFractionBits;
   int fraction_bits = 0;
