@@ -136,7 +136,12 @@ INSTANTIATE_TEST_SUITE_P(
                       ChartCase{"ClampedSine65536x16",
                                 {65536, 16, true},
                                 [](double p) { return 1.1L * 32767 * Sine(p); },
-                                {"/ 65536 x 16 signed<", ">clamped 17926<"}}),
+                                {"/ 65536 x 16 signed<", ">clamped 17926<"}},
+                      // The axis marks at the ends of the widest range.
+                      ChartCase{"ClampedSine4096x24",
+                                {4096, 24, true},
+                                [](double p) { return 1.1L * 8388607 * Sine(p); },
+                                {"/ 4096 x 24 signed<", ">8388607</text>", ">-8388608</text>"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct SynthesizerCase {

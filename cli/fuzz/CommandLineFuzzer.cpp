@@ -46,8 +46,7 @@ bool TooLongToPlay(const cli::Options& options) {
 // The reports kept in memory, each checked for the kind of file it is.
 class ReportsInMemory final : public cli::ReportSink {
  public:
-  void File(std::string_view option, const std::string& name, std::string_view bytes) override {
-    Check(!name.empty());
+  void File(std::string_view option, std::string_view bytes) override {
     Check(option == "--plot" ? bytes.starts_with("<?xml") && bytes.ends_with("</svg>\n")
                              : bytes.starts_with("RIFF"));
   }

@@ -87,9 +87,9 @@ std::string FormulaHelp() {
 std::string FormatHelp() {
   return _(
       "the table's format (default asm), one of those below with the file it writes "
-      "when --output is not given in brackets. asm, gas, ihex and bin write a signed value "
-      "sign-extended to its byte or 16-bit word (-3 of 12 bits is FFFD); the FPGA formats "
-      "write it in two's complement of B bits.");
+      "when --output is not given in brackets. asm, gas, c, ihex and bin hold a value in "
+      "the smallest of 1, 2 or 4 bytes, a signed one sign-extended (-3 of 12 bits is FFFD); "
+      "the FPGA formats write it in two's complement of B bits.");
 }
 
 std::string NameHelp() {
@@ -201,7 +201,7 @@ const OptionRow kRows[] = {
     {"--wav", "FILE", Section::kWorth, Completion::kFile, nullptr,
      [] {
        return Format(_("with --tone: the table played at {0} Hz by a 32-bit accumulator, 16-bit "
-                       "mono"),
+                       "mono (24-bit for B > 16)"),
                      kWavRate);
      },
      [](std::string_view value, Given& given) {
@@ -278,10 +278,9 @@ const OptionRow kRows[] = {
                        "keeps a wave's place in the range. The best candidate of each N weighed "
                        "is printed (every one with --candidates, ROM bits with --quarter those "
                        "of the quarter) and the chosen table is written; a target that no table "
-                       "of up to {1} "
-                       "samples of {2} bits reaches is refused with the best figure reached, and "
-                       "nothing is written. Not with --samples"),
-                     formats::TableShape{}.bits, formats::kMostSamples, formats::kMostBits);
+                       "of up to {1} samples of {2} bits reaches is refused with the best figure "
+                       "reached, and nothing is written. Not with --samples"),
+                     formats::TableShape{}.bits, formats::kMostSamples, kMostDesignBits);
      },
      [](std::string_view value, Given& given) { given.sfdr = DecimalNumber("--sfdr", value); }},
     {"--candidates", "", Section::kSynthesizer, Completion::kNothing, nullptr,

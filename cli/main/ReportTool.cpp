@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ReportTool.h"
 
-#include <filesystem>
 #include <optional>
 #include <variant>
 
 #include "Messages.h"
 #include "OutputFile.h"
-#include "StandardStreams.h"
 #include "formats/Utf8.h"
-#include "table/IoErrors.h"
 
 #ifdef MORVANE_ANALYSIS
 #include "ChartWords.h"
@@ -52,25 +49,16 @@ analysis::SynthesizerReport Played(const DdsOptions& dds, std::span<const std::i
 
 }  // namespace
 
-void WrittenReports::File(std::string_view option, const std::string& name,
-                          std::string_view bytes) {
-  try {
-    WriteWholeFile(PathFromUtf8(name), bytes);
-  } catch (const table::IoFailure& error) {
-    throw OutputFailure(FailureMessage(option, name, error.Code()));
-  }
+void RunOutputsSink::Prepare() {
+  outputs_.Create();
 }
 
-void WrittenReports::Text(std::string_view text) {
-  if (table_on_standard_output_) {
-    WriteStandardError(text);
-    return;
-  }
-  try {
-    WriteStandardOutputText(text);
-  } catch (const table::IoFailure& error) {
-    throw OutputFailure(FailureMessage("--report", "-", error.Code()));
-  }
+void RunOutputsSink::File(std::string_view option, std::string_view bytes) {
+  WriteWhole(*outputs_.Find(option), bytes);
+}
+
+void RunOutputsSink::Text(std::string_view text) {
+  WriteWhole(outputs_.AddText("--report", table_on_standard_output_), text);
 }
 
 // Without the analysis, ParseOptions refuses every option that leads here.
@@ -96,14 +84,12 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
     const analysis::SynthesizerChart chart{
         synthesizer ? synthesizer->settings.clock_hz : 0,
         synthesizer ? synthesizer->figures : analysis::DdsFigures{}};
-    sink.File(
-        "--plot", options.plot,
-        analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values, formula,
-                           *report.table, CatalogueChartWords(), synthesizer ? &chart : nullptr));
+    sink.File("--plot", analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape,
+                                           values, formula, *report.table, CatalogueChartWords(),
+                                           synthesizer ? &chart : nullptr));
   }
   if (!options.wav.empty()) {
-    sink.File("--wav", options.wav,
-              analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
+    sink.File("--wav", analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
   if (!reported) {
     // A design and a quarter say what they did all the same.
@@ -114,10 +100,9 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
         std::min(synthesizer->figures.spurs.size(), options.dds->spurs));
     report.synthesizer = std::move(synthesizer);
   }
-  const std::string text = options.report == ReportOptions::Report::kJson
-                               ? analysis::ReportJson(report)
-                               : ReportText(report, options.all_candidates);
-  sink.Text(text);
+  sink.Text(options.report == ReportOptions::Report::kJson
+                ? analysis::ReportJson(report)
+                : ReportText(report, options.all_candidates));
 #endif
 }
 

@@ -17,26 +17,36 @@ struct Report;
 
 namespace cli {
 
+class RunOutputs;
+
 // Where the reports go once they are made.
 class ReportSink {
  public:
   virtual ~ReportSink() = default;
-  // The whole `bytes` of the file `name` that `option` (--plot, --wav) asks for.
-  virtual void File(std::string_view option, const std::string& name, std::string_view bytes) = 0;
-  // The figures' text (or JSON), and how the table came about.
+  // Made ready before long work (a design's search), so that an output that
+  // cannot be written is told before it.
+  virtual void Prepare() {}
+  // The whole `bytes` of the file that `option` (--plot, --wav) names.
+  virtual void File(std::string_view option, std::string_view bytes) = 0;
+  // The figures' text or JSON, and how the table came about.
   virtual void Text(std::string_view text) = 0;
 };
 
-// The files replaced safely; the text on standard output, or on standard
-// error when the table itself went to standard output. Throws OutputFailure.
-class WrittenReports final : public ReportSink {
+// The run's outputs (OutputFile.h): the files to the outputs added for
+// "--plot" and "--wav", the text to one more, "--report", on standard
+// output, or on standard error when the table itself goes to standard
+// output. None of them is seen before `outputs` are committed; their
+// failures throw as RunOutputs' do.
+class RunOutputsSink final : public ReportSink {
  public:
-  explicit WrittenReports(bool table_on_standard_output)
-      : table_on_standard_output_(table_on_standard_output) {}
-  void File(std::string_view option, const std::string& name, std::string_view bytes) override;
+  RunOutputsSink(RunOutputs& outputs, bool table_on_standard_output)
+      : outputs_(outputs), table_on_standard_output_(table_on_standard_output) {}
+  void Prepare() override;
+  void File(std::string_view option, std::string_view bytes) override;
   void Text(std::string_view text) override;
 
  private:
+  RunOutputs& outputs_;
   bool table_on_standard_output_;
 };
 
