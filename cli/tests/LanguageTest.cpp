@@ -14,6 +14,7 @@
 
 #include "Progress.h"
 #include "catalogue/Catalogue.h"
+#include "catalogue/Wrap.h"
 #include "testsupport/Files.h"
 #include "testsupport/Subprocess.h"
 
@@ -108,6 +109,20 @@ std::vector<Said> EverythingSaid(const char* language) {
   return said;
 }
 
+// --help and the usage fit a terminal of 80 columns in every language,
+// headings included.
+void ExpectLinesFit(const std::vector<Said>& said) {
+  for (const Said& text : said) {
+    if (text.what != "help" && text.what != "usage") continue;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.text.find('\n', start)) != std::string::npos;
+         start = end + 1) {
+      const std::string line = text.text.substr(start, end - start);
+      EXPECT_LE(catalogue::Columns(line), 79u) << text.what << ": " << line;
+    }
+  }
+}
+
 class LanguageTest : public ::testing::Test {
  protected:
   void TearDown() override { catalogue::LoadCatalogue(MORVANE_BUILD_CATALOGUES "/none", {}); }
@@ -117,7 +132,9 @@ TEST_F(LanguageTest, EnglishRunSaysNoGermanWordAndWritesNoDecimalComma) {
   const std::set<std::string> german = GermanWords();
   ASSERT_TRUE(german.contains("Stützstellen") && german.contains("Takt")) << german.size();
   const std::regex comma("[0-9],[0-9]");
-  for (const Said& said : EverythingSaid("en_US.UTF-8")) {
+  const std::vector<Said> everything = EverythingSaid("en_US.UTF-8");
+  ExpectLinesFit(everything);
+  for (const Said& said : everything) {
     SCOPED_TRACE(said.what);
     EXPECT_FALSE(said.text.empty());
     for (const std::string& word : Words(said.text)) {
@@ -130,7 +147,9 @@ TEST_F(LanguageTest, EnglishRunSaysNoGermanWordAndWritesNoDecimalComma) {
 TEST_F(LanguageTest, GermanRunSaysGermanWordsAndWritesDecimalCommas) {
   const std::set<std::string> german = GermanWords();
   const std::regex comma("[0-9],[0-9]");
-  for (const Said& said : EverythingSaid("de_DE.UTF-8")) {
+  const std::vector<Said> everything = EverythingSaid("de_DE.UTF-8");
+  ExpectLinesFit(everything);
+  for (const Said& said : everything) {
     SCOPED_TRACE(said.what);
     bool any = false;
     for (const std::string& word : Words(said.text)) any = any || german.contains(word);
