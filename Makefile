@@ -2,7 +2,7 @@
 # For a fresh Debian 12 machine: `make run`, `make test`, `make package`.
 PACKAGES         := cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin \
                     fonts-dejavu-core fonts-dejavu-extra libkissfft-dev libsndfile1-dev libmpfr-dev \
-                    gettext
+                    gettext libfmt-dev
 FORMAT_PACKAGES  := clang-format
 TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db \
                     avra gcc-avr avr-libc libsimavr-dev iverilog ghdl srecord python3 \

@@ -15,13 +15,15 @@ set -euo pipefail
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw
 jobs=$(nproc)
+toolchains=$(cd "$(dirname "$0")/../cmake/toolchains" && pwd)
 
-recipes=(gmp mpfr4 kissfft libsndfile)
+recipes=(gmp mpfr4 kissfft libsndfile fmtlib)
 # The window is built for 64-bit Windows only (docs/windows.md says why), so
 # only that triplet gets Qt, and the analysis behind morvane-table; the other
-# builds MathFunc.dll alone, which needs GMP and MPFR.
+# builds MathFunc.dll alone, which needs GMP and MPFR, and fmt, which every
+# part of the program may use.
 window_triplet=x86_64-w64-mingw32
-core_recipes=(gmp mpfr4)
+core_recipes=(gmp mpfr4 fmtlib)
 
 # GMP without its C++ part and its manual (the dfsg tarball carries no doc/,
 # which configure still lists). Its generic x86 assembly stays: it is most of
@@ -64,6 +66,18 @@ build_libsndfile() {
     -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF \
     -DINSTALL_MANPAGES=OFF
   cmake --build morvane-build --target sndfile -j"$jobs"
+  cmake --install morvane-build
+}
+
+# fmt, which the programs use header-only (fmt::fmt-header-only), with its
+# CMake package; its compiled library comes along, as fmt's install wants it.
+# The project's own toolchain file, so fmt is built as the programs are.
+build_fmtlib() {
+  local triplet=$1 prefix=$2
+  cmake -S . -B morvane-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchains/$triplet.cmake" -DMORVANE_MINGW_DEPS="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" -DFMT_TEST=OFF -DFMT_DOC=OFF
+  cmake --build morvane-build -j"$jobs"
   cmake --install morvane-build
 }
 
