@@ -61,7 +61,9 @@ void WriteConsoleText(ConsoleStream stream, std::string_view text) {
   DWORD written = 0;
   if (handle != nullptr && handle != INVALID_HANDLE_VALUE && IsConsole(handle)) {
     // cmd.exe has shown its prompt already: the text begins on a line of its own.
-    const std::wstring wide = Wide("\n" + std::string(text));
+    std::string line = "\n";
+    line += text;
+    const std::wstring wide = Wide(line);
     ::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
   } else if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
     const std::string bytes = ForTheConsolesReader(text);
