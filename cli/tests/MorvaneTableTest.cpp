@@ -724,8 +724,7 @@ TEST(MorvaneTableTest, DevicesAndPipesAreWrittenDirectly) {
   EXPECT_EQ(fifo.exit_code, kWritten) << fifo.err;
   EXPECT_EQ(ReadFile(dir.path() / "got"), window.file);
 }
-
-#ifdef _WIN32
+#else
 // Windows' null device, however it is spelled, swallows the table as
 // /dev/null does: no file of that name, nothing left beside it.
 TEST(MorvaneTableTest, NulDeviceIsWrittenDirectly) {
@@ -739,6 +738,7 @@ TEST(MorvaneTableTest, NulDeviceIsWrittenDirectly) {
 }
 #endif
 
+#ifndef _WIN32
 // One language a run: English when the environment asks for it, every message.
 TEST(MorvaneTableTest, EnglishWhenAskedFor) {
   struct Row {
