@@ -62,6 +62,7 @@ void BM_KissFftRealFloor(benchmark::State& state) {
 BENCHMARK(BM_KissFftRealFloor)
     ->Arg(65536)
     ->Arg(1 << 17)
+    ->Arg(1 << 22)
     ->Arg(1 << 24)
     ->Unit(benchmark::kMillisecond);
 

@@ -5,9 +5,11 @@
 #include <bit>
 #include <cmath>
 #include <stdexcept>
+#include <type_traits>
 
 #include "DdsWorstCase.h"
 #include "FullPeriodDds.h"
+#include "PlayedDds.h"
 #include "TruncatedLines.h"
 #include "analysis/Dft.h"
 #include "analysis/Figures.h"
@@ -42,23 +44,27 @@ struct Measured {
   std::vector<SpectrumLine> strongest;
 };
 
-Measured Exactly(const DdsSettings& dds, std::span<const std::int32_t> values, int period_bits,
+Measured Exactly(const DdsSettings& dds, std::span<const double> table, int period_bits,
                  std::uint64_t odd_step, std::size_t count,
                  std::optional<DdsWorstCase>& worst_case) {
-  const std::vector<double> table(values.begin(), values.end());
-  const std::vector<std::complex<double>> spectrum = HalfSpectrum(table);
-  const int table_bits = std::countr_zero(values.size());
-  worst_case = WorstCase(spectrum, table_bits, dds.accumulator_bits);
+  std::vector<std::complex<double>> spectrum = HalfSpectrum(table);
+  const int table_bits = std::countr_zero(table.size());
   // Fewer clocks than entries: the accumulator reaches every 2^(k - A')-th.
   const int reached_bits = std::min(table_bits, period_bits);
-  std::vector<std::complex<double>> halved;
-  if (reached_bits < table_bits) {
-    halved = spectrum;
-    for (int bits = table_bits; bits > reached_bits; --bits) HalveReached(halved);
+  Measured measured;
+  {
+    std::vector<std::complex<double>> halved;
+    if (reached_bits < table_bits) {
+      halved = Halved(spectrum);
+      for (int bits = table_bits - 1; bits > reached_bits; --bits) HalveReached(halved);
+    }
+    const TruncatedLines played(halved.empty() ? spectrum : halved, reached_bits, period_bits,
+                                odd_step);
+    measured = {played.FundamentalPower(), played.NoisePower(), played.Strongest(count)};
   }
-  const TruncatedLines played(halved.empty() ? spectrum : halved, reached_bits, period_bits,
-                              odd_step);
-  return {played.FundamentalPower(), played.NoisePower(), played.Strongest(count)};
+  // Last, as it halves the spectrum in place.
+  worst_case = WorstCase(std::move(spectrum), table_bits, dds.accumulator_bits);
+  return measured;
 }
 
 }  // namespace
@@ -105,9 +111,13 @@ std::optional<DdsRefusal> DdsRefusalFor(const DdsSettings& dds, std::size_t samp
   return std::nullopt;
 }
 
-DdsResult AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values,
-                     const DdsOptions& options) {
-  if (std::optional<DdsRefusal> refusal = DdsRefusalFor(dds, values.size())) return *refusal;
+namespace {
+
+// AnalyseDds for settings that it accepts; a table of doubles only a power
+// of two long.
+template <typename Value>
+DdsFigures Analysed(const DdsSettings& dds, std::span<const Value> values,
+                    const DdsOptions& options) {
   const int period_bits = DdsPeriodBits(dds.accumulator_bits, dds.step);
   const std::uint64_t odd_step = dds.step >> std::countr_zero(dds.step);
   // The strongest spur gives the SFDR even when no list is asked for.
@@ -118,8 +128,11 @@ DdsResult AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> value
       dds.clock_hz * std::ldexp(static_cast<double>(dds.step), -dds.accumulator_bits);
   figures.period_bits = period_bits;
   Measured measured;
-  if (std::has_single_bit(values.size())) {
+  if constexpr (std::is_same_v<Value, double>) {
     measured = Exactly(dds, values, period_bits, odd_step, count, figures.worst_case);
+  } else if (std::has_single_bit(values.size())) {
+    const std::vector<double> table(values.begin(), values.end());
+    measured = Exactly(dds, table, period_bits, odd_step, count, figures.worst_case);
   } else {
     PlayedSpectrum played =
         FullPeriodSpectrum(values, period_bits, odd_step, count, options.progress);
@@ -142,6 +155,19 @@ DdsResult AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> value
         SpurOf(measured.strongest[i], measured.fundamental, dds, period_bits, reached));
   }
   return figures;
+}
+
+}  // namespace
+
+DdsResult AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values,
+                     const DdsOptions& options) {
+  if (std::optional<DdsRefusal> refusal = DdsRefusalFor(dds, values.size())) return *refusal;
+  return Analysed(dds, values, options);
+}
+
+DdsFigures AnalysePlayed(const DdsSettings& dds, std::span<const double> played,
+                         const DdsOptions& options) {
+  return Analysed(dds, played, options);
 }
 
 DdsFigures AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values) {

@@ -26,15 +26,32 @@ struct Lowest {
 
 }  // namespace
 
-void HalveReached(std::vector<std::complex<double>>& reached) {
-  // Bins 0 .. P/2 of P entries to bins 0 .. P/4 of every other entry; the
-  // bins above P/2 are the conjugates of those below.
+namespace {
+
+// Bins 0 .. P/2 of P entries to bins 0 .. P/4 of every other entry, in
+// place (out = reached) or not; the bins above P/2 are the conjugates of
+// those below.
+void Halve(std::span<const std::complex<double>> reached, std::complex<double>* out) {
   const std::size_t half = reached.size() - 1;  // P/2
   for (std::size_t a = 0; a <= half / 2; ++a) {
-    reached[a] = 0.5 * (reached[a] + (a == 0 ? reached[half] : std::conj(reached[half - a])));
+    out[a] = 0.5 * (reached[a] + (a == 0 ? reached[half] : std::conj(reached[half - a])));
   }
-  reached.resize(half / 2 + 1);
 }
+
+}  // namespace
+
+void HalveReached(std::vector<std::complex<double>>& reached) {
+  Halve(reached, reached.data());
+  reached.resize((reached.size() - 1) / 2 + 1);
+}
+
+std::vector<std::complex<double>> Halved(std::span<const std::complex<double>> reached) {
+  std::vector<std::complex<double>> halved((reached.size() - 1) / 2 + 1);
+  Halve(reached, halved.data());
+  return halved;
+}
+
+namespace {
 
 // Which steps can be worst. A step with s trailing zero bits plays the
 // table over A' = A - s bits, and its levels depend on A' alone. Up to
@@ -51,8 +68,10 @@ void HalveReached(std::vector<std::complex<double>>& reached) {
 // it is 3, within P/2 from d = 2 on. So among the widths with dropped bits
 // the worst SFDR is at d = 1 (n = 2: d = 1 or 2), and by the same kernel,
 // which only falls as x shrinks, the worst SNR is at the widest, A' = A.
-DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bits,
-                       int accumulator_bits) {
+//
+// `halved` is empty, or `table` itself to be halved in place.
+DdsWorstCase WorstCaseOf(std::span<const std::complex<double>> table, int table_bits,
+                         int accumulator_bits, std::vector<std::complex<double>> halved) {
   // Widest first: of equal figures the smallest step is kept.
   Lowest sfdr, snr;
   const int widest_candidate = std::min(accumulator_bits, table_bits + (table_bits == 1 ? 2 : 1));
@@ -65,12 +84,16 @@ DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bi
     snr.Consider(Decibels(widest.fundamental, widest.noise), accumulator_bits);
   }
   // The table itself, then every other entry, and so on.
-  std::vector<std::complex<double>> halved;
   std::span<const std::complex<double>> reached = table;
   for (int bits = table_bits; bits >= 1; --bits) {
     if (bits < table_bits) {
-      if (halved.empty()) halved.assign(table.begin(), table.end());
-      HalveReached(halved);
+      // The first halving of a table not ours into a vector of its own
+      // size, not a copy of all.
+      if (halved.empty()) {
+        halved = Halved(table);
+      } else {
+        HalveReached(halved);
+      }
       reached = halved;
     }
     if (bits > accumulator_bits) continue;
@@ -85,6 +108,19 @@ DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bi
       sfdr.period_bits == 0 ? 0 : std::uint64_t{1} << (accumulator_bits - sfdr.period_bits);
   worst.snr_db = snr.value;
   return worst;
+}
+
+}  // namespace
+
+DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bits,
+                       int accumulator_bits) {
+  return WorstCaseOf(table, table_bits, accumulator_bits, {});
+}
+
+DdsWorstCase WorstCase(std::vector<std::complex<double>>&& table, int table_bits,
+                       int accumulator_bits) {
+  const std::span<const std::complex<double>> whole = table;
+  return WorstCaseOf(whole, table_bits, accumulator_bits, std::move(table));
 }
 
 }  // namespace analysis

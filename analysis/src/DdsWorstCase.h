@@ -15,9 +15,13 @@ namespace analysis {
 // entry: the DFT of those is the mean of the table's aliases,
 // U_a = (T_a + T_(a + P/2)) / 2.
 void HalveReached(std::vector<std::complex<double>>& reached);
+std::vector<std::complex<double>> Halved(std::span<const std::complex<double>> reached);
 
 // `table`: bins 0 .. N/2 of a table of N = 2^table_bits entries.
 DdsWorstCase WorstCase(std::span<const std::complex<double>> table, int table_bits,
+                       int accumulator_bits);
+// The same, halving `table` in place where the other copies half of it.
+DdsWorstCase WorstCase(std::vector<std::complex<double>>&& table, int table_bits,
                        int accumulator_bits);
 
 }  // namespace analysis

@@ -91,7 +91,19 @@ void ForHalfSpectrum(std::span<const double> x, Out out) {
 }  // namespace
 
 std::vector<Complex> HalfSpectrum(std::span<const double> x) {
-  std::vector<Complex> half(x.size() / 2 + 1);
+  const std::size_t n = x.size();
+  if (n % 2 == 0 && LargestPrimeFactor(n / 2) <= kLargestDirectFactor) {
+    // Unpacked where kissfft packs it, with room for X_(N/2): a large
+    // transform's memory is fresh pages, each a fault to touch.
+    std::vector<Complex> half;
+    half.reserve(n / 2 + 1);
+    half.resize(n / 2);
+    kissfft<double>(n / 2, false).transform_real(x.data(), half.data());
+    half.emplace_back(half[0].imag());
+    half[0] = half[0].real();
+    return half;
+  }
+  std::vector<Complex> half(n / 2 + 1);
   ForHalfSpectrum(x, [&](std::size_t m, Complex value) { half[m] = value; });
   return half;
 }

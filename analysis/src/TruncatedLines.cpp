@@ -6,8 +6,6 @@
 #include <numbers>
 #include <utility>
 
-#include "Sines.h"
-
 namespace analysis {
 namespace {
 
@@ -88,9 +86,8 @@ TruncatedLines::TruncatedLines(std::span<const std::complex<double>> table, int 
       scale_(std::ldexp(1.0, period_bits - table_bits)) {
   // Without dropped bits every kernel is 1 and no sine is needed.
   if (period_bits_ > table_bits_) {
-    table_sines_ = SinesOfMultiples(table_bits, static_cast<std::size_t>(n_ / 2 + 1));
-    scaled_period_sines_ = SinesOfMultiples(period_bits_, static_cast<std::size_t>(n_));
-    for (double& sine : scaled_period_sines_) sine *= scale_;  // exact: a power of two
+    table_sines_ = MultipleSines(table_bits, static_cast<std::size_t>(n_ / 2 + 1));
+    period_sines_ = MultipleSines(period_bits_, static_cast<std::size_t>(n_));
   }
 }
 
@@ -102,9 +99,10 @@ double TruncatedLines::Kernel(std::uint64_t image) const {
   const std::uint64_t a = image & (n_ - 1);
   if (period_bits_ == table_bits_) return 1;
   if (a == 0) return image == 0 ? 1 : 0;
-  const double scaled_period_sine = image < n_
-                                        ? scaled_period_sines_[static_cast<std::size_t>(image)]
-                                        : scale_ * SineOfMultiple(period_bits_, image);
+  // L is a power of two: the product is exact.
+  const double scaled_period_sine =
+      scale_ * (image < n_ ? period_sines_[static_cast<std::size_t>(image)]
+                           : SineOfMultiple(period_bits_, image));
   return table_sines_[static_cast<std::size_t>(std::min(a, n_ - a))] / scaled_period_sine;
 }
 
@@ -143,12 +141,13 @@ void TruncatedLines::ForEachFirst(Visit visit) const {
   // P >= 2n: no first image reaches P/2.
   for (std::uint64_t a = 2; a <= n_ / 2; ++a) {
     const auto i = static_cast<std::size_t>(a);
-    const double kernel = table_sines_[i] / scaled_period_sines_[i];
+    const double kernel = table_sines_[i] / (scale_ * period_sines_[i]);
     visit(a, a, 2 * kernel * kernel * std::norm(table_[i]));
   }
   for (std::uint64_t a = n_ / 2 + 1; a < n_; ++a) {
     const auto mirror = static_cast<std::size_t>(n_ - a);
-    const double kernel = table_sines_[mirror] / scaled_period_sines_[static_cast<std::size_t>(a)];
+    const double kernel =
+        table_sines_[mirror] / (scale_ * period_sines_[static_cast<std::size_t>(a)]);
     visit(a, a, 2 * kernel * kernel * std::norm(table_[mirror]));
   }
 }

@@ -49,6 +49,8 @@
 #include <span>
 #include <vector>
 
+#include "Sines.h"
+
 namespace analysis {
 
 // One spur of a period of P clocks, played from a table of n entries.
@@ -115,9 +117,9 @@ class TruncatedLines {
   int table_bits_, period_bits_;
   std::uint64_t n_, mask_, half_period_, odd_step_;
   double scale_;  // L
-  // When P > n: sin(pi a / n) for a = 0 .. n/2 and L sin(pi a / P) for
+  // When P > n: sin(pi a / n) for a = 0 .. n/2 and sin(pi a / P) for
   // a = 0 .. n - 1.
-  std::vector<double> table_sines_, scaled_period_sines_;
+  MultipleSines table_sines_, period_sines_;
 };
 
 // The SNR's two powers for a table whose bins 1 and n - 1 hold `first`

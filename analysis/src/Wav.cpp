@@ -65,21 +65,30 @@ std::uint32_t ToneStep(double tone_hz) {
   return static_cast<std::uint32_t>(std::llround(std::ldexp(tone_hz, 32) / kWavRate));
 }
 
-std::int16_t PcmSample(const formats::TableShape& shape, std::int32_t value) {
+int PcmBits(const formats::TableShape& shape) {
+  static_assert(formats::kMostBits <= 24, "every table value is a sample of its own");
+  return shape.bits > 16 ? 24 : 16;
+}
+
+std::int32_t PcmSample(const formats::TableShape& shape, std::int32_t value) {
   const std::int32_t centred =
       shape.is_signed ? value : value - (std::int32_t{1} << (shape.bits - 1));
-  return static_cast<std::int16_t>(centred * (std::int32_t{1} << (16 - shape.bits)));
+  return centred * (std::int32_t{1} << (PcmBits(shape) - shape.bits));
 }
 
 std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32_t> values,
                     double tone_hz, double seconds) {
   const std::uint64_t step = ToneStep(tone_hz);
   const std::size_t count = static_cast<std::size_t>(std::llround(seconds * kWavRate));
-  std::vector<short> samples(count);
+  // libsndfile takes ints with the sample in their top bits and drops the
+  // bits below the file's width, which are zero here.
+  const int unused_bits = 32 - PcmBits(shape);
+  std::vector<int> samples(count);
   std::uint32_t phase = 0;
   for (std::size_t n = 0; n < count; ++n) {
-    samples[n] = PcmSample(
+    const std::int32_t sample = PcmSample(
         shape, values[static_cast<std::size_t>((std::uint64_t{phase} * values.size()) >> 32)]);
+    samples[n] = static_cast<int>(static_cast<std::uint32_t>(sample) << unused_bits);
     phase += static_cast<std::uint32_t>(step);  // wraps modulo 2^32 as the accumulator does
   }
 
@@ -88,10 +97,10 @@ std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32
   SF_INFO info{};
   info.samplerate = kWavRate;
   info.channels = 1;
-  info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
+  info.format = SF_FORMAT_WAV | (PcmBits(shape) == 24 ? SF_FORMAT_PCM_24 : SF_FORMAT_PCM_16);
   SNDFILE* sound = sf_open_virtual(&io, SFM_WRITE, &info, &file);
   if (sound == nullptr) throw std::runtime_error(sf_strerror(nullptr));
-  const sf_count_t written = sf_write_short(sound, samples.data(), static_cast<sf_count_t>(count));
+  const sf_count_t written = sf_write_int(sound, samples.data(), static_cast<sf_count_t>(count));
   const std::string error = written == static_cast<sf_count_t>(count) ? "" : sf_strerror(sound);
   sf_close(sound);
   if (!error.empty()) throw std::runtime_error(error);

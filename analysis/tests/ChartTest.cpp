@@ -88,7 +88,13 @@ INSTANTIATE_TEST_SUITE_P(
                       ChartCase{"ClampedSine65536x16",
                                 {65536, 16, true},
                                 [](double p) { return 1.1L * 32767 * Sine(p); },
-                                {"65536 Stützstellen, 16 Bit", "Begrenzte Werte:"}}),
+                                {"65536 Stützstellen, 16 Bit", "Begrenzte Werte:"}},
+                      // The axis marks at the ends of the widest range.
+                      ChartCase{"ClampedSine4096x24",
+                                {4096, 24, true},
+                                [](double p) { return 1.1L * 8388607 * Sine(p); },
+                                {"4096 Stützstellen, 24 Bit, mit Vorzeichen", ">8388607</text>",
+                                 ">−8388608</text>"}}),
     [](const auto& row) { return std::string(row.param.name); });
 
 struct SynthesizerCase {

@@ -17,19 +17,29 @@
 
 namespace analysis::testing {
 
-// The samples of one period, phase = phase + W mod 2^A at each clock and
-// entry (phase N) >> A, until the phase is 0 again; phase N must fit 64 bits.
-inline std::vector<double> PlayedPeriod(const std::vector<std::int32_t>& table,
-                                        int accumulator_bits, std::uint64_t step) {
-  const std::uint64_t modulus = std::uint64_t{1} << accumulator_bits;
-  if (accumulator_bits + std::bit_width(table.size()) > 64) throw std::out_of_range("phase N");
+// The samples of one period of an A-bit accumulator advanced by W at each
+// clock, phase = phase + W mod 2^A, each sample(phase), until the phase is
+// 0 again.
+template <typename Sample>
+std::vector<double> PlayedPeriodOf(int accumulator_bits, std::uint64_t step, Sample sample) {
+  const std::uint64_t mask =
+      accumulator_bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << accumulator_bits) - 1;
   std::vector<double> played;
   std::uint64_t phase = 0;
   do {
-    played.push_back(table[static_cast<std::size_t>((phase * table.size()) >> accumulator_bits)]);
-    phase = (phase + step) % modulus;
+    played.push_back(static_cast<double>(sample(phase)));
+    phase = (phase + step) & mask;
   } while (phase != 0);
   return played;
+}
+
+// A plain table: entry (phase N) >> A; phase N must fit 64 bits.
+inline std::vector<double> PlayedPeriod(const std::vector<std::int32_t>& table,
+                                        int accumulator_bits, std::uint64_t step) {
+  if (accumulator_bits + std::bit_width(table.size()) > 64) throw std::out_of_range("phase N");
+  return PlayedPeriodOf(accumulator_bits, step, [&](std::uint64_t phase) {
+    return table[static_cast<std::size_t>((phase * table.size()) >> accumulator_bits)];
+  });
 }
 
 // One-sided powers of bins 0 .. P/2 of `played`: bins 1 .. P/2 - 1 twice,

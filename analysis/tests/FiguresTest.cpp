@@ -83,8 +83,11 @@ DirectFigures Direct(const Table& table) {
 // relative to the largest bin; the smallest bin a figure rests on is the
 // largest spur of a 16-bit sine, about 2^-16 / sqrt(N) = 2.4e-7 of the
 // fundamental's amplitude, so its power is off by at most ~2 * 12 * 1.1e-16 /
-// 2.4e-7 = 1.1e-8 relatively: 5e-8 dB. The sums behind THD and SNR are far
-// above that.
+// 2.4e-7 = 1.1e-8 relatively: 5e-8 dB. A 24-bit sine's spur is 256 times
+// smaller, where that worst case would allow 1.2e-5 dB; the stages' errors do
+// not all add in one direction, and the 24-bit rows come within 1.6e-8 dB,
+// in double arithmetic that is the same on every x86-64. The sums behind THD
+// and SNR are far above that.
 constexpr double kDecibelBound = 1e-7;
 
 // Infinite figures (no rounding error at all) are infinite in both.
@@ -128,6 +131,8 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FullScaleSineTest,
                                            SineCase{"N4096B12", {4096, 12, false}},
                                            SineCase{"N4096B16", {4096, 16, false}},
                                            SineCase{"N4096B16Signed", {4096, 16, true}},
+                                           SineCase{"N4096B24", {4096, 24, false}},
+                                           SineCase{"N4096B24Signed", {4096, 24, true}},
                                            // Prime lengths and a length with a large prime
                                            // factor: the chirp transform.
                                            SineCase{"N4093B12", {4093, 12, false}},

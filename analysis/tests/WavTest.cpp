@@ -10,7 +10,7 @@ struct PcmCase {
   const char* name;
   formats::TableShape shape;
   std::int32_t value;
-  std::int16_t sample;
+  std::int32_t sample;  // of 16 bits up to B = 16, of 24 bits above
 };
 
 class PcmSampleTest : public ::testing::TestWithParam<PcmCase> {};
@@ -29,7 +29,15 @@ INSTANTIATE_TEST_SUITE_P(
                       PcmCase{"Unsigned16Highest", {256, 16, false}, 65535, 32767},
                       PcmCase{"Signed16Lowest", {256, 16, true}, -32768, -32768},
                       PcmCase{"Signed12Highest", {256, 12, true}, 2047, 32752},
-                      PcmCase{"Signed1Lowest", {256, 1, true}, -1, -32768}),
+                      PcmCase{"Signed1Lowest", {256, 1, true}, -1, -32768},
+                      PcmCase{"Unsigned17Lowest", {256, 17, false}, 0, -8388608},
+                      PcmCase{"Unsigned17Highest", {256, 17, false}, 131071, 8388480},
+                      PcmCase{"Signed20One", {256, 20, true}, 1, 16},
+                      PcmCase{"Unsigned24Lowest", {256, 24, false}, 0, -8388608},
+                      PcmCase{"Unsigned24Middle", {256, 24, false}, 8388608, 0},
+                      PcmCase{"Unsigned24Highest", {256, 24, false}, 16777215, 8388607},
+                      PcmCase{"Signed24Lowest", {256, 24, true}, -8388608, -8388608},
+                      PcmCase{"Signed24Highest", {256, 24, true}, 8388607, 8388607}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // round(tone 2^32 / 48000), ties away from zero.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "HeldTable.h"
 
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -17,31 +16,16 @@
 #include "analysis/DdsDesign.h"
 #include "analysis/QuarterWave.h"
 #include "analysis/Report.h"
-#include "formats/GroupedWriter.h"
 #include "formats/Utf8.h"
-#include "table/IoErrors.h"
 #include "table/LinkedEvaluator.h"
-#include "table/Real6.h"
 #include "table/SampleValue.h"
+#include "table/TableWriter.h"
 
 namespace cli {
 namespace {
 
 // A quarter-wave table needs two words in its quarter at least.
 constexpr std::size_t kFewestQuarterSamples = 8;
-
-// Beyond every table's range, yet far from the overflow of a six-byte real
-// once scaled by up to 2^15.
-constexpr long double kBeyondEveryRange = 1 << 20;
-
-// The formula's value `f`, written for `formula_bits`, as a value of `bits`:
-// f 2^(bits - formula_bits), narrowed and rounded as the pipeline rounds.
-// The scaling is exact, so it commutes with the narrowing.
-std::int32_t Scaled(long double f, int formula_bits, const formats::TableShape& shape) {
-  const long double scaled =
-      std::clamp(std::ldexp(f, shape.bits - formula_bits), -kBeyondEveryRange, kBeyondEveryRange);
-  return table::SampleValue(table::Real6::Narrow(scaled), shape);
-}
 
 std::string Decibels(double value) {
   return Decimal(std::round(value * 100) / 100);
@@ -86,7 +70,7 @@ std::string NoDesignMessage(const analysis::DdsDesign& design, double target_db,
   return Fill(_("%1: no table of up to %2 samples of %3 bits keeps the SFDR of every step of a "
                 "%4-bit accumulator at %5 dB or more; the best reached %6 dB, with %7 samples "
                 "of %8 bits"),
-              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
+              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(kMostDesignBits),
                std::to_string(accumulator_bits), Decibels(target_db), Decibels(best.worst_sfdr_db),
                std::to_string(best.samples), std::to_string(best.bits)});
 }
@@ -118,7 +102,7 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
     std::vector<std::int32_t> values;
     values.reserve(samples);
     for (const formats::Sample& sample : *sampled) {
-      values.push_back(Scaled(sample.f, formula_bits, scaled));
+      values.push_back(table::ScaledSampleValue(sample.f, formula_bits, scaled));
     }
     // A quarter-wave table must keep its symmetry in B bits, which the
     // rounding and the signed range's one more negative value may break.
@@ -133,6 +117,7 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   };
   Progress progress(_("designing the table"));
   analysis::DesignLimits limits;
+  limits.largest_bits = kMostDesignBits;
   if (options.quarter) limits.smallest_samples = kFewestQuarterSamples;
   report.design = analysis::DesignTable(
       *dds.sfdr_target_db, dds.accumulator_bits, make, [&progress](double done) { progress(done); },
@@ -148,22 +133,10 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   const analysis::DesignCandidate& chosen = report.design.weighed[*report.design.chosen];
   shape = {chosen.samples, chosen.bits, options.shape.is_signed};
   std::vector<formats::Sample> samples = *formula.At(chosen.samples);
-  for (formats::Sample& sample : samples) sample.value = Scaled(sample.f, formula_bits, shape);
+  for (formats::Sample& sample : samples) {
+    sample.value = table::ScaledSampleValue(sample.f, formula_bits, shape);
+  }
   return samples;
-}
-
-// `samples` through `format` in `shape` to `output`, as the pipeline writes.
-void WriteSamples(const formats::TableFormat& format, std::u16string_view title,
-                  const formats::TableShape& shape, std::span<const formats::Sample> samples,
-                  table::TableOutput& output) {
-  output.Create();
-  output.Write(format.Head(title, shape));
-  formats::GroupedWriter writer(format, shape);
-  const auto write = [&output](std::string_view text) { output.Write(text); };
-  writer.Take(samples, write);
-  writer.Finish(write);
-  output.Write(format.Tail(shape));
-  output.Close();
 }
 
 }  // namespace
@@ -173,8 +146,7 @@ bool IsHeld(const Options& options) {
 }
 
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
-                                     table::TableOutput& output, bool to_standard_output,
-                                     bool reports) {
+                                     table::TableOutput& output, RunOutputs* reports) {
   table::LinkedEvaluator evaluator;
   FormulaSamples sampled(evaluator, formula, options.shape);
   analysis::Report preface;
@@ -184,6 +156,8 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
     if (!sampled.At(options.quarter ? kFewestQuarterSamples : formats::kFewestSamples)) {
       return table::RequestOutcome::kFormulaRefused;
     }
+    // A file that cannot be written is told before the search.
+    if (reports) reports->Create();
     analysis::DesignReport design;
     samples = Designed(options, sampled, design, shape);
     preface.design = std::move(design);
@@ -218,14 +192,10 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
 
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
-  try {
-    WriteSamples(*format, title, written_shape, written, output);
-  } catch (const table::IoFailure& error) {
-    throw OutputFailure(FailureMessage("--output", options.output, error.Code()));
-  }
+  table::WriteHeldTable(*format, title, written_shape, written, output);
   if (!reports) return table::RequestOutcome::kWritten;
-  WriteReports(options.report, shape.bits, shape.is_signed, values, exact, title,
-               to_standard_output, &preface);
+  WriteReports(options.report, shape.bits, shape.is_signed, values, exact, title, *reports,
+               options.output == "-", &preface);
   return table::RequestOutcome::kWritten;
 }
 

@@ -2,8 +2,10 @@
 #pragma once
 // A table held whole before any of it is written: one designed for an SFDR
 // target, whose search samples the formula at every size it weighs, and one
-// written as a quarter, whose symmetry is checked over the whole table. A
-// table that cannot be either leaves nothing behind.
+// written as a quarter, whose symmetry is checked over the whole table. Both
+// are sampled (table::SampledTable) and written (table::WriteHeldTable) by
+// the pipeline's own levels. A table that cannot be either leaves nothing
+// behind.
 
 #include <string>
 
@@ -13,14 +15,16 @@
 
 namespace cli {
 
+class RunOutputs;
+
 // Whether `options` ask for a table that is held whole.
 bool IsHeld(const Options& options);
 
 // The table of `formula` as `options` say, to `output`, then, with
-// `reports`, what it is worth and how it came about. Throws as WriteTable
-// (TableTool.h) does.
+// `reports`, what it is worth and how it came about, to the outputs there
+// (ReportTool.h), which are made as soon as the formula is accepted, before
+// the design's search. Throws as WriteTable (TableTool.h) does.
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
-                                     table::TableOutput& output, bool to_standard_output,
-                                     bool reports);
+                                     table::TableOutput& output, RunOutputs* reports);
 
 }  // namespace cli

@@ -94,9 +94,9 @@ std::string FormulaHelp() {
 std::string FormatHelp() {
   return _(
       "the table's format (default asm), one of those below with the file it writes "
-      "when --output is not given in brackets. asm, gas, ihex and bin write a signed value "
-      "sign-extended to its byte or 16-bit word (-3 of 12 bits is FFFD); the FPGA formats "
-      "write it in two's complement of B bits.");
+      "when --output is not given in brackets. asm, gas, c, ihex and bin hold a value in "
+      "the smallest of 1, 2 or 4 bytes, a signed one sign-extended (-3 of 12 bits is FFFD); "
+      "the FPGA formats write it in two's complement of B bits.");
 }
 
 std::string NameHelp() {
@@ -212,7 +212,7 @@ const OptionRow kRows[] = {
     {"--wav", "FILE", Section::kWorth, Completion::kFile, nullptr,
      [] {
        return Fill(_("with --tone: the table played at %1 Hz by a 32-bit accumulator, 16-bit "
-                     "mono"),
+                     "mono (24-bit for B > 16)"),
                    {Number(kWavRate)});
      },
      [](std::string_view value, Given& given) {
@@ -285,17 +285,17 @@ const OptionRow kRows[] = {
      }},
     {"--sfdr", "DB", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("design the table: the smallest power-of-two N, and for it the smallest "
-                     "B, whose table keeps the SFDR of every step of the accumulator at DB or "
-                     "more (with --quarter: N from 8 up). The formula's values are taken as "
-                     "written for --bits (default %1) and times 2^(B-bits) for B bits, which "
-                     "keeps a wave's place in the range. The candidates weighed are printed "
-                     "and the chosen table is written; a target that no table of up to %2 "
-                     "samples of %3 bits reaches is refused with the best figure reached, and "
-                     "nothing is written. Not with --samples"),
-                   {Number(std::uint64_t(formats::TableShape{}.bits)),
-                    Number(std::uint64_t{formats::kMostSamples}),
-                    Number(std::uint64_t(formats::kMostBits))});
+       return Fill(
+           _("design the table: the smallest power-of-two N, and for it the smallest "
+             "B, whose table keeps the SFDR of every step of the accumulator at DB or "
+             "more (with --quarter: N from 8 up). The formula's values are taken as "
+             "written for --bits (default %1) and times 2^(B-bits) for B bits, which "
+             "keeps a wave's place in the range. The candidates weighed are printed "
+             "and the chosen table is written; a target that no table of up to %2 "
+             "samples of %3 bits reaches is refused with the best figure reached, and "
+             "nothing is written. Not with --samples"),
+           {Number(std::uint64_t(formats::TableShape{}.bits)),
+            Number(std::uint64_t{formats::kMostSamples}), Number(std::uint64_t(kMostDesignBits))});
      },
      [](std::string_view value, Given& given) { given.sfdr = DecimalNumber("--sfdr", value); }},
     {"--help", "", Section::kProgram, Completion::kNothing, nullptr,

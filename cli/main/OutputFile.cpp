@@ -11,6 +11,7 @@
 #endif
 
 #include "Messages.h"
+#include "StandardStreams.h"
 #include "table/IoErrors.h"
 #include "table/TableFile.h"
 
@@ -116,12 +117,45 @@ void WriteDirectly(const std::filesystem::path& file, std::string_view bytes) {
   if (std::fclose(stream.release()) != 0) ThrowErrno();
 }
 
-void WriteWholeFile(const std::filesystem::path& file, std::string_view bytes) {
-  if (IsWrittenDirectly(file)) {
-    WriteDirectly(file, bytes);
+table::TableOutput& RunOutputs::Add(std::string_view option, const std::string& file) {
+  table::TableOutput* output = nullptr;
+  if (file == "-") {
+    output = &set_.AddDelivered([](std::string_view bytes) { WriteStandardOutput(bytes); });
+  } else if (std::filesystem::path path = PathFromUtf8(file); IsWrittenDirectly(path)) {
+    output = &set_.AddDelivered(
+        [path = std::move(path)](std::string_view bytes) { WriteDirectly(path, bytes); });
   } else {
-    table::ReplaceFileContents(file, bytes);
+    output = &set_.AddFile(std::move(path), table::kCommandLineBufferSize);
   }
+  named_.push_back({std::string(option), file, output});
+  return *output;
+}
+
+table::TableOutput& RunOutputs::AddText(std::string_view option, bool to_standard_error) {
+  table::TableOutput& output =
+      to_standard_error
+          ? set_.AddDelivered([](std::string_view text) { WriteStandardError(text); })
+          : set_.AddDelivered([](std::string_view text) { WriteStandardOutputText(text); });
+  named_.push_back({std::string(option), "-", &output});
+  return output;
+}
+
+table::TableOutput* RunOutputs::Find(std::string_view option) {
+  for (const Named& named : named_) {
+    if (named.option == option) return named.output;
+  }
+  return nullptr;
+}
+
+std::string RunOutputs::Message(const table::OutputSetFailure& failure) const {
+  const Named& named = named_.at(failure.Output());
+  return FailureMessage(named.option, named.file, failure.Code());
+}
+
+void WriteWhole(table::TableOutput& output, std::string_view bytes) {
+  output.Create();
+  output.Write(bytes);
+  output.Close();
 }
 
 }  // namespace cli

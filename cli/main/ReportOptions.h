@@ -20,6 +20,9 @@ inline constexpr int kMostAccumulatorBits = 64;
 // analysed: 2^24 clocks (analysis::kLongestDdsPeriod).
 inline constexpr int kLongestPeriodBits = 24;
 inline constexpr std::size_t kMostSpurs = 1000;
+// The widest table that --sfdr weighs: B of 1 to 16, the words of the
+// converters it chooses for; wider tables are written, not designed.
+inline constexpr int kMostDesignBits = 16;
 
 struct DdsOptions {
   double clock_hz = 0;       // --clock, > 0

@@ -1,15 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "ReportTool.h"
 
-#include <filesystem>
 #include <optional>
 #include <variant>
 
 #include "Messages.h"
 #include "OutputFile.h"
-#include "StandardStreams.h"
 #include "formats/Utf8.h"
-#include "table/IoErrors.h"
 
 #ifdef MORVANE_ANALYSIS
 #include "Progress.h"
@@ -23,16 +20,6 @@
 
 namespace cli {
 namespace {
-
-// `bytes` to the file of `option`, a failure named.
-[[maybe_unused]] void WriteOutput(std::string_view option, const std::string& file,
-                                  std::string_view bytes) {
-  try {
-    WriteWholeFile(PathFromUtf8(file), bytes);
-  } catch (const table::IoFailure& error) {
-    throw OutputFailure(FailureMessage(option, file, error.Code()));
-  }
-}
 
 #ifdef MORVANE_ANALYSIS
 // What the synthesizer plays from `values`. The options were checked
@@ -65,7 +52,7 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
                   [[maybe_unused]] bool is_signed,
                   [[maybe_unused]] std::span<const std::int32_t> values,
                   [[maybe_unused]] std::span<const long double> formula,
-                  [[maybe_unused]] std::u16string_view title,
+                  [[maybe_unused]] std::u16string_view title, [[maybe_unused]] RunOutputs& outputs,
                   [[maybe_unused]] bool table_on_standard_output,
                   [[maybe_unused]] const analysis::Report* preface) {
 #ifdef MORVANE_ANALYSIS
@@ -84,13 +71,13 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
     const analysis::SynthesizerChart chart{
         synthesizer ? synthesizer->settings.clock_hz : 0,
         synthesizer ? synthesizer->figures : analysis::DdsFigures{}};
-    WriteOutput("--plot", options.plot,
-                analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values,
-                                   formula, *report.table, synthesizer ? &chart : nullptr));
+    WriteWhole(*outputs.Find("--plot"),
+               analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values,
+                                  formula, *report.table, synthesizer ? &chart : nullptr));
   }
   if (!options.wav.empty()) {
-    WriteOutput("--wav", options.wav,
-                analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
+    WriteWhole(*outputs.Find("--wav"),
+               analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
   if (!reported) {
     // A design and a quarter say what they did all the same.
@@ -107,15 +94,7 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
           : analysis::ReportText(report, LoadedLanguage() == kDefaultLanguage
                                              ? analysis::ReportLanguage::kGerman
                                              : analysis::ReportLanguage::kEnglish);
-  if (table_on_standard_output) {
-    WriteStandardError(text);
-    return;
-  }
-  try {
-    WriteStandardOutputText(text);
-  } catch (const table::IoFailure& error) {
-    throw OutputFailure(FailureMessage("--report", "-", error.Code()));
-  }
+  WriteWhole(outputs.AddText("--report", table_on_standard_output), text);
 #endif
 }
 

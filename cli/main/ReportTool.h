@@ -17,16 +17,19 @@ struct Report;
 
 namespace cli {
 
+class RunOutputs;
+
 // `values` are the table's N entries of `bits` bits, `formula` the formula's
 // unrounded value at each entry's X (in the table's own scale). `preface`,
 // when given, holds how the table came about (a design, a quarter), which
 // is printed before the figures even without --report. The plot and the
-// WAV file are replaced safely; the figures go to standard output, or to
-// standard error when the table itself went to standard output. Throws
-// OutputFailure.
+// WAV file go to the outputs added for "--plot" and "--wav" in `outputs`;
+// the figures to one more, "--report", on standard output, or on standard
+// error when the table itself goes to standard output. None of them is seen
+// before `outputs` are committed. Their failures throw as RunOutputs' do.
 void WriteReports(const ReportOptions& options, int bits, bool is_signed,
                   std::span<const std::int32_t> values, std::span<const long double> formula,
-                  std::u16string_view title, bool table_on_standard_output,
+                  std::u16string_view title, RunOutputs& outputs, bool table_on_standard_output,
                   const analysis::Report* preface = nullptr);
 
 }  // namespace cli

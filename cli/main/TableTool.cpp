@@ -2,7 +2,6 @@
 #include "TableTool.h"
 
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -14,18 +13,16 @@
 #endif
 #include "OutputFile.h"
 #include "ReportTool.h"
-#include "StandardStreams.h"
 #include "formats/Utf8.h"
-#include "table/IoErrors.h"
 #include "table/LinkedEvaluator.h"
+#include "table/OutputSet.h"
 #include "table/TableOutput.h"
 
 namespace cli {
 namespace {
 
-// The text kept until it is complete: a formula that fails at some X leaves
-// nothing behind.
-class TextInMemory : public table::TableOutput {
+// The text kept in memory, for TableBytes.
+class TextInMemory final : public table::TableOutput {
  public:
   void Create() override {}
   void Write(std::string_view bytes) override { text_ += bytes; }
@@ -36,36 +33,21 @@ class TextInMemory : public table::TableOutput {
   std::string text_;
 };
 
-// Standard output shows a table only once it is complete, as a file does.
-class StandardOutput final : public TextInMemory {
- public:
-  void Close() override { WriteStandardOutput(Text()); }
-};
-
-// A device or a pipe gets the table once it is complete, as standard output does.
-class DirectFile final : public TextInMemory {
- public:
-  explicit DirectFile(std::filesystem::path file) : file_(std::move(file)) {}
-  void Close() override { WriteDirectly(file_, Text()); }
-
- private:
-  std::filesystem::path file_;
-};
-
-// The table, and what the report options ask of it once it is written: the
-// samples are kept only then, so that a large table is otherwise never held.
-// Without `reports` nothing but the table is written.
+// The table to `output`, and with `reports`, what the report options ask of
+// it once it is written, to the outputs there: the samples are kept only
+// then, so that a large table is otherwise never held.
 table::RequestOutcome Write(const Options& options, const std::u16string& formula,
-                            table::TableOutput& output, bool to_standard_output, bool reports) {
+                            table::TableOutput& output, RunOutputs* reports) {
 #ifdef MORVANE_ANALYSIS
-  if (IsHeld(options)) return WriteHeldTable(options, formula, output, to_standard_output, reports);
+  if (IsHeld(options)) return WriteHeldTable(options, formula, output, reports);
 #endif
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
+  const bool analysed = reports != nullptr && options.report.Any();
   std::vector<std::int32_t> values;
   std::vector<long double> exact;
   std::function<void(const formats::Sample&, std::size_t)> keep;
-  if (reports && options.report.Any()) {
+  if (analysed) {
     values.reserve(options.shape.samples);
     exact.reserve(options.shape.samples);
     keep = [&](const formats::Sample& sample, std::size_t) {
@@ -76,42 +58,39 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
   // Linked in: a table of 65536 values takes a fraction of the time that as
   // many calls of the library would.
   table::LinkedEvaluator evaluator;
-  table::RequestOutcome outcome{};
-  try {
-    outcome =
-        table::WriteTable(evaluator, table::TextSource::Fixed(formula),
-                          table::TextSource::Fixed(title), options.shape, *format, output, keep);
-  } catch (const table::IoFailure& error) {
-    throw OutputFailure(FailureMessage("--output", options.output, error.Code()));
-  }
-  if (outcome == table::RequestOutcome::kWritten && reports && options.report.Any()) {
+  const table::RequestOutcome outcome =
+      table::WriteTable(evaluator, table::TextSource::Fixed(formula),
+                        table::TextSource::Fixed(title), options.shape, *format, output, keep);
+  if (outcome == table::RequestOutcome::kWritten && analysed) {
     WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, title,
-                 to_standard_output);
+                 *reports, options.output == "-");
   }
   return outcome;
 }
 
 }  // namespace
 
+// The table's output comes first, so that its failures are told first; the
+// first output's Create makes them all, once the formula is accepted.
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula) {
-  if (options.output == "-") {
-    StandardOutput output;
-    return Write(options, formula, output, true, true);
+  RunOutputs outputs;
+  table::TableOutput& output = outputs.Add("--output", options.output);
+  if (!options.report.plot.empty()) outputs.Add("--plot", options.report.plot);
+  if (!options.report.wav.empty()) outputs.Add("--wav", options.report.wav);
+  try {
+    const table::RequestOutcome outcome = Write(options, formula, output, &outputs);
+    if (outcome == table::RequestOutcome::kWritten) outputs.Commit();
+    return outcome;
+  } catch (const table::OutputSetFailure& failure) {
+    throw OutputFailure(outputs.Message(failure));
   }
-  const std::filesystem::path file = PathFromUtf8(options.output);
-  if (IsWrittenDirectly(file)) {
-    DirectFile output(file);
-    return Write(options, formula, output, false, true);
-  }
-  table::TableFileOutput output(file, table::DefaultFileSystem(), table::kCommandLineBufferSize);
-  return Write(options, formula, output, false, true);
 }
 
 std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula) {
   TextInMemory output;
   Options in_memory = options;
   in_memory.report = {};
-  if (Write(in_memory, formula, output, false, false) == table::RequestOutcome::kFormulaRefused) {
+  if (Write(in_memory, formula, output, nullptr) == table::RequestOutcome::kFormulaRefused) {
     return std::nullopt;
   }
   return output.Text();

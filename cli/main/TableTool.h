@@ -21,9 +21,12 @@ class TableRefused : public std::runtime_error {
 
 // Makes the table of `formula` as `options` say and writes it through the one
 // pipeline (table::WriteTable); a table designed or written as a quarter is
-// held whole first. When the evaluator refuses the formula nothing is
-// written. A fault of the formula throws table::FloatError, a failing file or
-// stream OutputFailure, a table that cannot be what is asked TableRefused.
+// held whole first (table::WriteHeldTable). The table and what the report
+// options ask for (the picture, the sound, the figures) are the run's
+// outputs (RunOutputs), put in place together or not at all. When the
+// evaluator refuses the formula nothing is written. A fault of the formula
+// throws table::FloatError, a failing file or stream OutputFailure, a table
+// that cannot be what is asked TableRefused; none of them leaves anything.
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula);
 
 // The bytes that WriteTable writes, made in memory through the same pipeline,

@@ -15,9 +15,9 @@
 #endif
 
 #include "formats/Formats.h"
-#include "formats/GroupedWriter.h"
 #include "table/FloatError.h"
 #include "table/TableRequest.h"
+#include "table/TableWriter.h"
 #include "testsupport/Files.h"
 #include "testsupport/HeldFile.h"
 #include "testsupport/Subprocess.h"
@@ -396,8 +396,8 @@ TEST(MorvaneTableTest, CHeaderHoldsTheWindowsTable) {
     EXPECT_EQ(run.exit_code, kWritten);
     EXPECT_EQ(run.err, "");
     const std::string expected =
-        formats::WholeText(*formats::MakeCFormat(row.array), title_utf16, formats::TableShape{},
-                           testsupport::SamplesOf(window.entries));
+        table::HeldTableText(*formats::MakeCFormat(row.array), title_utf16, formats::TableShape{},
+                             testsupport::SamplesOf(window.entries));
     if (row.file == nullptr) {
       EXPECT_EQ(run.out, expected);
       EXPECT_TRUE(NamesIn(dir.path()).empty());
@@ -467,8 +467,8 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
       {"samples beyond int",
        {"--samples", "99999999999999999999"},
        "--samples ist eine ganze Zahl von 2 bis 65536, nicht '99999999999999999999'"},
-      {"no bits", {"--bits", "0"}, "--bits ist eine ganze Zahl von 1 bis 16, nicht '0'"},
-      {"too many bits", {"--bits=17"}, "--bits ist eine ganze Zahl von 1 bis 16, nicht '17'"},
+      {"no bits", {"--bits", "0"}, "--bits ist eine ganze Zahl von 1 bis 24, nicht '0'"},
+      {"too many bits", {"--bits=25"}, "--bits ist eine ganze Zahl von 1 bis 24, nicht '25'"},
       {"bits given twice", {"--bits", "8", "--bits", "8"}, "--bits zweimal angegeben"},
       {"signed given twice", {"--signed", "--signed"}, "--signed zweimal angegeben"},
       {"signed with a value", {"--signed=yes"}, "--signed nimmt keinen Wert"},
@@ -559,9 +559,11 @@ TEST(MorvaneTableTest, LateFaultInALargeTableLeavesTheOldFile) {
 TEST(MorvaneTableTest, StandardOutputCarriesTheTablesBytes) {
   std::string bytes_0_to_255;
   std::string words_0_to_255_twice;
+  std::string words_0_to_255_thrice_then_0;
   for (int i = 0; i < 256; ++i) {
     bytes_0_to_255 += static_cast<char>(i);
     words_0_to_255_twice += std::string(2, static_cast<char>(i));
+    words_0_to_255_thrice_then_0 += std::string(3, static_cast<char>(i)) + '\0';
   }
   struct Row {
     const char* name;
@@ -575,6 +577,9 @@ TEST(MorvaneTableTest, StandardOutputCarriesTheTablesBytes) {
       {"16-bit words 257 * i, little-endian",
        {"--formula", "X * 128 / Pi * 257", "--format", "bin", "--bits", "16"},
        words_0_to_255_twice},
+      {"24-bit values 65793 * i in 4-byte little-endian words",
+       {"--formula", "X * 128 / Pi * 65793", "--format", "bin", "--bits", "24"},
+       words_0_to_255_thrice_then_0},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -759,25 +764,25 @@ TEST(MorvaneTableTest, EnglishWhenAskedFor) {
        {"LANG=de_DE.UTF-8", "LC_MESSAGES=en_GB.UTF-8"},
        {"--bits", "0"},
        kUsage,
-       "morvane-table: --bits is a whole number from 1 to 16, not '0'\n"
+       "morvane-table: --bits is a whole number from 1 to 24, not '0'\n"
        "Try 'morvane-table --help'.\n"},
       {"LANGUAGE names German first",
        {"LANG=en_US.UTF-8", "LANGUAGE=de:en"},
        {"--bits", "0"},
        kUsage,
-       "morvane-table: --bits ist eine ganze Zahl von 1 bis 16, nicht '0'\n"
+       "morvane-table: --bits ist eine ganze Zahl von 1 bis 24, nicht '0'\n"
        "Mehr mit 'morvane-table --help'.\n"},
       {"LC_ALL=C: German",
        {"LANG=en_US.UTF-8", "LC_ALL=C"},
        {"--bits", "0"},
        kUsage,
-       "morvane-table: --bits ist eine ganze Zahl von 1 bis 16, nicht '0'\n"
+       "morvane-table: --bits ist eine ganze Zahl von 1 bis 24, nicht '0'\n"
        "Mehr mit 'morvane-table --help'.\n"},
       {"a language without a catalogue: German",
        {"LANG=fr_FR.UTF-8"},
        {"--bits", "0"},
        kUsage,
-       "morvane-table: --bits ist eine ganze Zahl von 1 bis 16, nicht '0'\n"
+       "morvane-table: --bits ist eine ganze Zahl von 1 bis 24, nicht '0'\n"
        "Mehr mit 'morvane-table --help'.\n"},
       {"refused formula",
        english,

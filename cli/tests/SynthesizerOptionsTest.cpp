@@ -136,25 +136,34 @@ TEST(SynthesizerOptionsTest, SpursAreListedStrongestFirst) {
 }
 
 // The chosen table is the formula's table at the chosen N and B, its
-// values times 2^(B - 8): here 127 sin(X) becomes 63.5 sin(X) in 7 bits.
+// values times 2^(B - bits): here 127 sin(X) written for 8 bits, and the same
+// wave written for 24 bits, become 63.5 sin(X) in 7 bits.
 TEST(SynthesizerOptionsTest, SfdrDesignWritesTheChosenTable) {
-  const TempDir dir;
-  const ProgramRun run =
-      Table(dir, {"--formula", kSine, "--signed", "--format", "bin", "--output", "d.bin",
-                  "--report", "json", "--clock", "1000000", "--accumulator", "32", "--sfdr", "40"});
-  ASSERT_EQ(run.exit_code, 0) << run.err;
-  const std::string design = run.out.substr(run.out.find("\"design\": "));
-  EXPECT_EQ(Whole(design, "samples"), "256");
-  EXPECT_EQ(Whole(design, "bits"), "7");
-  EXPECT_EQ(Whole(design, "formula_bits"), "8");
-  // Every candidate but the last one falls short.
-  EXPECT_EQ(design.find("\"meets\": true"), design.rfind("\"meets\": "));
-  EXPECT_NE(run.out.find("{\"samples\": 256, \"bits\": 7, "), std::string::npos);
-  const ProgramRun scaled =
-      Table(dir, {"--formula", "63.5 * Sin (X)", "--signed", "--samples", "256", "--bits", "7",
-                  "--format", "bin", "--output", "s.bin"});
-  ASSERT_EQ(scaled.exit_code, 0) << scaled.err;
-  EXPECT_EQ(ReadFile(dir.path() / "d.bin"), ReadFile(dir.path() / "s.bin"));
+  struct Row {
+    const char* formula;
+    const char* bits;
+  };
+  for (const Row& row : {Row{kSine, "8"}, Row{"8323072 * Sin (X)", "24"}}) {
+    SCOPED_TRACE(row.bits);
+    const TempDir dir;
+    const ProgramRun run =
+        Table(dir, {"--formula", row.formula, "--bits", row.bits, "--signed", "--format", "bin",
+                    "--output", "d.bin", "--report", "json", "--clock", "1000000", "--accumulator",
+                    "32", "--sfdr", "40"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string design = run.out.substr(run.out.find("\"design\": "));
+    EXPECT_EQ(Whole(design, "samples"), "256");
+    EXPECT_EQ(Whole(design, "bits"), "7");
+    EXPECT_EQ(Whole(design, "formula_bits"), row.bits);
+    // Every candidate but the last one falls short.
+    EXPECT_EQ(design.find("\"meets\": true"), design.rfind("\"meets\": "));
+    EXPECT_NE(run.out.find("{\"samples\": 256, \"bits\": 7, "), std::string::npos);
+    const ProgramRun scaled =
+        Table(dir, {"--formula", "63.5 * Sin (X)", "--signed", "--samples", "256", "--bits", "7",
+                    "--format", "bin", "--output", "s.bin"});
+    ASSERT_EQ(scaled.exit_code, 0) << scaled.err;
+    EXPECT_EQ(ReadFile(dir.path() / "d.bin"), ReadFile(dir.path() / "s.bin"));
+  }
 }
 
 // Without --report the design is still told, as text; with --quarter the

@@ -164,29 +164,53 @@ TEST(TableReportTest, TextIsEnglishWhenAskedFor) {
 
 #ifndef _WIN32
 // Every sample of the file, read by Python's wave module, against the
-// accumulator written out in Python from the table file's bytes.
+// accumulator written out in Python from the table's bin file: 16-bit
+// samples up to 16 bits, 24-bit ones above, each value at the top.
 TEST(TableReportTest, WavFileHoldsTheTablePlayedByTheAccumulator) {
-  const TempDir dir;
-  const ProgramRun run = MorvaneTable(
-      dir, {"--output", "table.txt", "--wav", "tone.wav", "--tone", "1234.5", "--seconds", "0.25"});
-  ASSERT_EQ(run.exit_code, 0) << run.err;
+  struct Row {
+    const char* formula;
+    const char* bits;
+    bool is_signed;
+  };
+  // Beyond the range at both ends, so that the extremes are played.
+  const Row rows[] = {
+      {"128 + 127 * Sin (X)", "8", false},
+      {"524288 + 600000 * Sin (X)", "20", false},
+      {"9000000 * Sin (X)", "24", true},
+  };
   const std::string check = R"py(
-import re, struct, sys, wave
-table = [int(h, 16) for h in re.findall(r"\$([0-9A-F]{2})", open("table.txt", encoding="latin-1").read())]
+import struct, sys, wave
+bits, signed = int(sys.argv[1]), sys.argv[2] == "signed"
+width, depth = (4 if bits > 16 else 2 if bits > 8 else 1), (24 if bits > 16 else 16)
+raw = open("table.bin", "rb").read()
+table = [int.from_bytes(raw[i:i + width], "little", signed=signed) for i in range(0, len(raw), width)]
 assert len(table) == 256, len(table)
 w = wave.open("tone.wav")
-assert (w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes()) == (1, 2, 48000, 12000), w.getparams()
-samples = struct.unpack("<12000h", w.readframes(12000))
+assert (w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes()) == (1, depth // 8, 48000, 12000), w.getparams()
+frames = w.readframes(12000)
+samples = [int.from_bytes(frames[i:i + depth // 8], "little", signed=True) for i in range(0, len(frames), depth // 8)]
 step = round(1234.5 * 2**32 / 48000)
 for n, sample in enumerate(samples):
-    expected = (table[(n * step % 2**32 * 256) >> 32] - 128) * 256
+    value = table[(n * step % 2**32 * 256) >> 32]
+    expected = (value if signed else value - 2**(bits - 1)) * 2**(depth - bits)
     if sample != expected:
         sys.exit(f"sample {n}: {sample}, expected {expected}")
 print("ok")
 )py";
-  const ProgramRun python = testsupport::RunProgram({PYTHON3, "-c", check}, dir.path());
-  EXPECT_EQ(python.exit_code, 0) << python.err;
-  EXPECT_EQ(python.out, "ok\n");
+  for (const Row& row : rows) {
+    SCOPED_TRACE(std::string(row.bits) + " bits");
+    const TempDir dir;
+    std::vector<std::string> args = {MORVANE_TABLE, "--formula", row.formula, "--bits",    row.bits,
+                                     "--format",    "bin",       "--output",  "table.bin", "--wav",
+                                     "tone.wav",    "--tone",    "1234.5",    "--seconds", "0.25"};
+    if (row.is_signed) args.push_back("--signed");
+    const ProgramRun run = testsupport::RunProgram(args, dir.path());
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const ProgramRun python = testsupport::RunProgram(
+        {PYTHON3, "-c", check, row.bits, row.is_signed ? "signed" : "unsigned"}, dir.path());
+    EXPECT_EQ(python.exit_code, 0) << python.err;
+    EXPECT_EQ(python.out, "ok\n");
+  }
 }
 #endif
 

@@ -36,6 +36,10 @@ const ShapeRow kShapes[] = {
     {"4096 x 12 bits signed", {4096, 12, true}},
     {"4096 x 16 bits", {4096, 16, false}},
     {"65536 x 16 bits signed", {65536, 16, true}},
+    {"300 x 17 bits", {300, 17, false}},
+    {"1000 x 20 bits signed", {1000, 20, true}},
+    {"4096 x 24 bits", {4096, 24, false}},
+    {"4096 x 24 bits signed", {4096, 24, true}},
 };
 
 // What each language's comment must survive: its own and the other

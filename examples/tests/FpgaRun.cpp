@@ -3,7 +3,7 @@
 
 #include <sstream>
 
-#include "formats/GroupedWriter.h"
+#include "table/TableWriter.h"
 #include "testsupport/Files.h"
 #include "testsupport/Subprocess.h"
 #include "testsupport/TableValues.h"
@@ -50,8 +50,8 @@ std::vector<std::string> Command(std::vector<std::string> words,
 void WriteTableFile(const std::filesystem::path& file, const formats::TableFormat& format,
                     std::u16string_view title, const formats::TableShape& shape,
                     const std::vector<std::int32_t>& values) {
-  testsupport::WriteFile(file,
-                         formats::WholeText(format, title, shape, testsupport::SamplesOf(values)));
+  testsupport::WriteFile(
+      file, table::HeldTableText(format, title, shape, testsupport::SamplesOf(values)));
 }
 
 Simulation SimulateVerilog(const std::filesystem::path& directory,

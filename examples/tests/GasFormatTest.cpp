@@ -23,15 +23,15 @@ struct Shape {
   const char* samples;
   const char* bits;
   bool is_signed;
+  // Beyond the range at both ends, so that the extremes are among the values.
+  const char* formula = "40000 * Sin(X) - 0.3";
 };
 
 ProgramRun MakeTable(const TempDir& dir, const Shape& shape, const char* format, const char* file,
                      const char* title) {
-  std::vector<std::string> args = {MORVANE_TABLE, "--formula",   "40000 * Sin(X) - 0.3",
-                                   "--title",     title,         "--format",
-                                   format,        "--output",    file,
-                                   "--samples",   shape.samples, "--bits",
-                                   shape.bits};
+  std::vector<std::string> args = {
+      MORVANE_TABLE, "--formula", shape.formula, "--title",     title,    "--format", format,
+      "--output",    file,        "--samples",   shape.samples, "--bits", shape.bits};
   if (shape.is_signed) args.push_back("--signed");
   return RunProgram(args, dir.path());
 }
@@ -54,6 +54,8 @@ TEST(GasFormatTest, AssemblersMakeTheBinFile) {
       {"the window's table", "256", "8", false},
       {"12-bit signed words", "4096", "12", true},
       {"65536 words of 16 bits", "65536", "16", false},
+      {"4-byte words of 17 bits", "300", "17", false, "140000 * Sin(X) + 65536"},
+      {"24-bit signed words", "4096", "24", true, "9000000 * Sin(X) - 0.3"},
   };
   // A title that would end the comment early, or start a nested one.
   const char* title = "Sinus */ x /* \u00E4";

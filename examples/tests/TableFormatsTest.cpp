@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iomanip>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,7 +38,8 @@ struct Shape {
 std::string Formula(const Shape& shape) {
   const double half = shape.bits == 1 ? 0.5 : static_cast<double>(1 << (shape.bits - 1));
   std::ostringstream text;
-  text << (shape.is_signed ? 0.0 : half) << " + " << half * 1.1 << " * Sin(X)";
+  text << std::fixed << std::setprecision(2) << (shape.is_signed ? 0.0 : half) << " + "
+       << half * 1.1 << " * Sin(X)";
   return text.str();
 }
 
@@ -64,17 +66,20 @@ std::string Image(const std::filesystem::path& dir, const std::string& hex_file)
   return ReadFile(dir / (hex_file + ".bin"));
 }
 
+// The bytes that hold a value of `bits` bits: 1, 2 or 4.
+int BytesPerValue(int bits) {
+  return bits > 16 ? 4 : bits > 8 ? 2 : 1;
+}
+
 // The values as the C program prints them, as bytes in the bin format's
-// order: a signed value sign-extended to its byte or word.
+// order: a signed value sign-extended to its byte or word, little-endian.
 std::string BytesOfPrinted(const std::string& printed, int bits) {
   std::istringstream in(printed);
   std::string bytes;
-  long value = 0;
-  const int word_bits = bits > 8 ? 16 : 8;
+  long long value = 0;
   while (in >> value) {
-    const auto word = static_cast<std::uint32_t>(value) & ((std::uint32_t{1} << word_bits) - 1);
-    bytes += static_cast<char>(word & 0xFF);
-    if (bits > 8) bytes += static_cast<char>(word >> 8);
+    for (int i = 0; i < BytesPerValue(bits); ++i)
+      bytes += static_cast<char>((value >> (8 * i)) & 0xFF);
   }
   return bytes;
 }
@@ -83,8 +88,8 @@ constexpr const char* kPrintTable =
     "#include <stdio.h>\n"
     "#include \"table.h\"\n"
     "int main(void) {\n"
-    "  for (int k = 0; k < DDS_TABELLE_SAMPLES; ++k) printf(\"%d\\n\", dds_tabelle[k]);\n"
-    "  return DDS_TABELLE_BITS > 16;\n"
+    "  for (int k = 0; k < DDS_TABELLE_SAMPLES; ++k) printf(\"%ld\\n\", (long)dds_tabelle[k]);\n"
+    "  return DDS_TABELLE_BITS > 24;\n"
     "}\n";
 
 constexpr Shape kShapes[] = {
@@ -100,6 +105,11 @@ constexpr Shape kShapes[] = {
     {"65536 bytes", 65536, 8, false},
     {"65536 of 16 bits", 65536, 16, false},
     {"65536 of 16 bits, signed", 65536, 16, true},
+    {"three of 17 bits: the smallest 4-byte words", 3, 17, false},
+    {"1000 of 20 bits, signed", 1000, 20, true},
+    {"4096 of 24 bits", 4096, 24, false},
+    // 256 KiB: an ATmega2560's whole flash, four 64 KiB segments of Intel HEX.
+    {"65536 of 24 bits, signed", 65536, 24, true},
 };
 
 TEST(TableFormatsTest, ToolsReadTheSameValues) {
@@ -109,7 +119,7 @@ TEST(TableFormatsTest, ToolsReadTheSameValues) {
     const ProgramRun bin = MakeTable(dir.path(), shape, "bin", "table.bin");
     ASSERT_EQ(bin.exit_code, 0) << bin.err;
     const std::string values = ReadFile(dir.path() / "table.bin");
-    ASSERT_EQ(values.size(), static_cast<std::size_t>(shape.samples * (shape.bits > 8 ? 2 : 1)));
+    ASSERT_EQ(values.size(), static_cast<std::size_t>(shape.samples * BytesPerValue(shape.bits)));
 
     {
       SCOPED_TRACE("asm through avra");

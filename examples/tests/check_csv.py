@@ -59,7 +59,7 @@ def main():
     low, high = (-(1 << (bits - 1)), (1 << (bits - 1)) - 1) if signed else (0, (1 << bits) - 1)
 
     raw = open(bin_path, "rb").read()
-    width = 2 if bits > 8 else 1
+    width = 4 if bits > 16 else 2 if bits > 8 else 1
     stored = [int.from_bytes(raw[i:i + width], "little") for i in range(0, len(raw), width)]
     if signed:
         # Sign-extended to the whole byte or word.

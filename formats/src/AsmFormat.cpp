@@ -40,22 +40,29 @@ class AsmFormat final : public TableFormat {
                      const TableShape& shape) const override {
     const bool words = shape.bits > 8;
     const int digits = words ? 4 : 2;
+    // A value of four bytes is two .dw words, low word first: avra has no
+    // directive for a double word, and flash holds each word low byte first,
+    // so the bytes are the bin format's either way.
+    const std::size_t words_a_value = BytesPerValue(shape) == 4 ? 2 : 1;
     const bool pad = !words && shape.samples % 2 != 0 && first + group.size() == shape.samples;
     // ".db $XX, $XX": written in place, as a line appended piece by piece
     // cost more than the sampling behind it.
-    const std::size_t n = group.size();
+    const std::size_t n = group.size() * words_a_value;
     std::string text;
     text.reserve(64 + n * 8);  // the pad comment and the line end included
     text.resize(n == 0 ? 4 : 2 + n * static_cast<std::size_t>(3 + digits));
     char* out = text.data();
     out = std::copy_n(words ? ".dw " : ".db ", 4, out);
     for (std::size_t j = 0; j < group.size(); ++j) {
-      if (j > 0)
-        out = std::copy_n(", $", 3, out);
-      else
-        *out++ = '$';
-      // Sign-extended to the whole .db byte or .dw word, as the bin format.
-      out = PutHex(out, TwosComplement(group[j].value, WordBits(shape)), digits);
+      // Sign-extended to the whole .db byte or .dw word(s), as the bin format.
+      const std::uint32_t value = TwosComplement(group[j].value, WordBits(shape));
+      for (std::size_t w = 0; w < words_a_value; ++w) {
+        if (j > 0 || w > 0)
+          out = std::copy_n(", $", 3, out);
+        else
+          *out++ = '$';
+        out = PutHex(out, value >> (16 * w), digits);
+      }
     }
     if (pad) text += ", $00  ; pad byte: flash holds whole words";
     text += kLineEnd;

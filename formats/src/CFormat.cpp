@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "HexDigits.h"
+#include "TableBytes.h"
 #include "Utf8Title.h"
 #include "formats/Formats.h"
 
@@ -24,8 +25,9 @@ class CFormat final : public TableFormat {
   std::string Head(std::u16string_view title, const TableShape& shape) const override {
     // Prefixed so that it does not meet the guard of a header of the user's own.
     const std::string guard = "MORVANE_" + UpperCase(name_) + "_H";
+    // The fixed-width type of the bytes that the bin format gives a value.
     const std::string type =
-        std::string(shape.is_signed ? "int" : "uint") + (shape.bits > 8 ? "16_t " : "8_t ");
+        std::string(shape.is_signed ? "int" : "uint") + std::to_string(WordBits(shape)) + "_t ";
     const std::string declaration =
         "const " + type + name_ + "[" + std::to_string(shape.samples) + "]";
     // Only 256 bytes fill a 256-byte page exactly, so that an entry's number is
@@ -59,7 +61,7 @@ class CFormat final : public TableFormat {
         text += std::to_string(group[j].value);
       } else {
         text += "0x";
-        AppendHex(text, static_cast<std::uint32_t>(group[j].value), shape.bits > 8 ? 4 : 2);
+        AppendHex(text, static_cast<std::uint32_t>(group[j].value), WordBits(shape) / 4);
       }
       text += ',';
     }

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "formats/Formats.h"
-#include "formats/GroupedWriter.h"
+#include "table/TableWriter.h"
 #include "testsupport/TableValues.h"
 
 namespace formats {
@@ -15,8 +15,8 @@ using Table = std::array<std::uint8_t, 256>;
 
 // The header of 256 unsigned 8-bit values.
 std::string CHeaderText(std::u16string_view title, std::string_view name, const Table& table) {
-  return WholeText(*MakeCFormat(std::string(name)), title, TableShape{},
-                   testsupport::SamplesOf(table));
+  return table::HeldTableText(*MakeCFormat(std::string(name)), title, TableShape{},
+                              testsupport::SamplesOf(table));
 }
 
 Table Ascending() {

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "formats/Formats.h"
-#include "formats/GroupedWriter.h"
+#include "table/TableWriter.h"
 #include "testsupport/TableValues.h"
 
 namespace formats {
@@ -26,7 +26,7 @@ std::unique_ptr<TableFormat> MakeDefaultVhdl() {
 
 std::string Written(const MakeFormat& make, std::u16string_view title, const TableShape& shape,
                     const std::vector<std::int32_t>& values) {
-  return WholeText(*make(), title, shape, SamplesOf(values));
+  return table::HeldTableText(*make(), title, shape, SamplesOf(values));
 }
 
 // 0, 1, .., n - 1.
@@ -72,6 +72,12 @@ TEST(FpgaFormatsTest, WholeTexts) {
        {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 65535},
        "// T\n0000\n0001\n0002\n0003\n0004\n0005\n0006\n0007\n0008\n0009\n000A\n000B\n000C\n"
        "000D\n000E\n000F\nFFFF\n"},
+      {"verilog, 24 bits signed: the ends and all ones",
+       MakeVerilogFormat,
+       u"",
+       {3, 24, true},
+       {-8388608, -1, 8388607},
+       "//\n800000\nFFFFFF\n7FFFFF\n"},
       {"vhdl, 8 bits, one full line, Latin-1 title",
        MakeDefaultVhdl,
        u"Sägezahn",
@@ -139,6 +145,22 @@ TEST(FpgaFormatsTest, WholeTexts) {
        "    \"10101\", \"11111\", \"00010\"\n"
        "  );\n"
        "end package w5_pkg;\n"},
+      {"vhdl, 17 bits as binary strings of 17",
+       [] { return MakeVhdlFormat("w17"); },
+       u"",
+       {2, 17, true},
+       {-65536, 65535},
+       "--\n"
+       "library ieee;\n"
+       "use ieee.std_logic_1164.all;\n"
+       "use ieee.numeric_std.all;\n"
+       "\n"
+       "package w17_pkg is\n"
+       "  type w17_t is array (0 to 1) of signed(16 downto 0);\n"
+       "  constant w17 : w17_t := (\n"
+       "    \"10000000000000000\", \"01111111111111111\"\n"
+       "  );\n"
+       "end package w17_pkg;\n"},
       {"coe, 4 bits, the vector ends after the last group",
        MakeCoeFormat,
        u"Sägezahn",
@@ -158,6 +180,15 @@ TEST(FpgaFormatsTest, WholeTexts) {
        "memory_initialization_radix=16;\n"
        "memory_initialization_vector=\n"
        "8000, 7FFF;\n"},
+      {"coe, 17 bits signed in five digits",
+       MakeCoeFormat,
+       u"",
+       {3, 17, true},
+       {-65536, -1, 65535},
+       ";\n"
+       "memory_initialization_radix=16;\n"
+       "memory_initialization_vector=\n"
+       "10000, 1FFFF, 0FFFF;\n"},
       {"coe, 16 words end on a full line",
        MakeCoeFormat,
        u"x",

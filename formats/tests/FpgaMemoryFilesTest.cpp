@@ -12,7 +12,7 @@
 #include <vector>
 
 #include "formats/Formats.h"
-#include "formats/GroupedWriter.h"
+#include "table/TableWriter.h"
 #include "testsupport/TableValues.h"
 
 namespace formats {
@@ -247,6 +247,8 @@ const ShapeRow kShapes[] = {
     {"16 x 8 bits signed", {16, 8, true}},   {"17 x 12 bits", {17, 12, false}},
     {"100 x 5 bits signed", {100, 5, true}}, {"4096 x 12 bits signed", {4096, 12, true}},
     {"65536 x 16 bits", {65536, 16, false}}, {"65536 x 16 bits signed", {65536, 16, true}},
+    {"300 x 17 bits", {300, 17, false}},     {"1000 x 20 bits signed", {1000, 20, true}},
+    {"65536 x 24 bits", {65536, 24, false}}, {"65536 x 24 bits signed", {65536, 24, true}},
 };
 
 // Everything that could end the comment or pass for content if it did.
@@ -256,7 +258,8 @@ TEST(FpgaMemoryFilesTest, CoeHoldsEveryValue) {
   for (const ShapeRow& row : kShapes) {
     SCOPED_TRACE(row.name);
     const std::vector<std::int32_t> values = WalkValues(row.shape);
-    const CoeFile file = ReadCoe(WholeText(*MakeCoeFormat(), kTitle, row.shape, SamplesOf(values)));
+    const CoeFile file =
+        ReadCoe(table::HeldTableText(*MakeCoeFormat(), kTitle, row.shape, SamplesOf(values)));
     ASSERT_EQ(file.error, "");
     for (const std::uint32_t word : file.words) ASSERT_EQ(word >> row.shape.bits, 0u) << word;
     EXPECT_EQ(ValuesOf(file.words, row.shape.bits, row.shape.is_signed), values);
@@ -267,7 +270,8 @@ TEST(FpgaMemoryFilesTest, MifHoldsEveryValue) {
   for (const ShapeRow& row : kShapes) {
     SCOPED_TRACE(row.name);
     const std::vector<std::int32_t> values = WalkValues(row.shape);
-    const MifFile file = ReadMif(WholeText(*MakeMifFormat(), kTitle, row.shape, SamplesOf(values)));
+    const MifFile file =
+        ReadMif(table::HeldTableText(*MakeMifFormat(), kTitle, row.shape, SamplesOf(values)));
     ASSERT_EQ(file.error, "");
     EXPECT_EQ(file.depth, static_cast<int>(row.shape.samples));
     EXPECT_EQ(file.width, row.shape.bits);

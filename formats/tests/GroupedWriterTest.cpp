@@ -55,11 +55,5 @@ TEST(GroupedWriterTest, RunsCutAnywhereGiveTheSameGroups) {
   }
 }
 
-TEST(GroupedWriterTest, WholeTextIsHeadGroupsTail) {
-  const std::vector<std::int32_t> values = {5, 6, 7, 8};
-  EXPECT_EQ(WholeText(RecordingFormat(), u"t", {4, 8, false}, testsupport::SamplesOf(values)),
-            "head;0:5,6,7,;3:8,;tail");
-}
-
 }  // namespace
 }  // namespace formats

@@ -9,6 +9,7 @@
 
 #include "BufferedBytes.h"
 #include "HostFile.h"
+#include "table/FileSystem.h"
 #include "table/IoErrors.h"
 
 namespace table {
@@ -21,6 +22,9 @@ std::uint64_t RandomBits() {
       static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count())};
   return generator();
 }
+
+TableFile::TableFile(std::filesystem::path file, std::size_t buffer_size)
+    : TableFile(std::move(file), DefaultFileSystem(), buffer_size) {}
 
 TableFile::TableFile(std::filesystem::path file, FileSystem& system, std::size_t buffer_size)
     : host_(MakeHostFile(std::move(file), system)), buffer_(buffer_size) {}
@@ -77,25 +81,30 @@ void TableFile::Write(std::string_view bytes) {
   });
 }
 
-// The data reaches the disk before the name points to it, so that a power cut
-// leaves the old file or the whole new one. A failure up to the move leaves
-// the old file in place.
 void TableFile::Close() {
-  if (pending_ != 0 || !host_->HasNewFile()) return;
+  Complete();
+  PutInPlace();
+}
+
+// The data reaches the disk before the name points to it, so that a power cut
+// leaves the old file or the whole new one.
+void TableFile::Complete() {
+  if (pending_ != 0 || complete_ || !host_->HasNewFile()) return;
   if (count_ > 0) FlushBuffer();
   if (pending_ != 0) return;
   if (const int error = host_->Sync()) return Fail(error);
-  if (const int error = host_->PutInPlace()) Fail(error);
+  complete_ = true;
 }
 
-void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
-                         FileSystem& system) {
-  TableFile table_file(file, system);
-  table_file.Create();
-  table_file.ThrowPendingError();
-  table_file.Write(bytes);
-  table_file.Close();
-  table_file.ThrowPendingError();
+// A failure up to the move leaves the old file in place; one after it is
+// reported all the same, though the new file is in place.
+void TableFile::PutInPlace() {
+  if (pending_ != 0 || !complete_) return;
+  if (const int error = host_->PrepareMove(false)) return Fail(error);
+  if (const int error = host_->Move()) return Fail(error);
+  const int settled = host_->SettleMove();
+  const int finished = host_->Finish();
+  Fail(settled != 0 ? settled : finished);
 }
 
 }  // namespace table

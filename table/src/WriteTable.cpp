@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "Sampling.h"
-#include "formats/GroupedWriter.h"
+#include "table/TableWriter.h"
 
 namespace table {
 namespace {
@@ -24,20 +24,15 @@ RequestOutcome WriteTable(
     const std::function<void(const formats::Sample& sample, std::size_t k)>& taken) {
   if (!AcceptsFormula(evaluator, formula())) return RequestOutcome::kFormulaRefused;
 
-  output.Create();
-  output.Write(format.Head(title(), shape));
-  formats::GroupedWriter writer(format, shape);
-  const auto write = [&output](std::string_view text) { output.Write(text); };
+  TableWriter writer(format, title(), shape, output);
   SampleTable(evaluator, formula, shape,
               [&](std::span<const formats::Sample> run, std::size_t first) {
                 if (taken) {
                   for (std::size_t i = 0; i < run.size(); ++i) taken(run[i], first + i);
                 }
-                writer.Take(run, write);
+                writer.Take(run);
               });
-  writer.Finish(write);
-  output.Write(format.Tail(shape));
-  output.Close();
+  writer.Finish();
   return RequestOutcome::kWritten;
 }
 

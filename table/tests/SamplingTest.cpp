@@ -61,24 +61,29 @@ TEST(SamplingTest, SampleValueIsTheClampedValueRoundedHalfToEven) {
     return static_cast<std::int32_t>(std::nearbyint(value));
   };
   std::vector<long double> values = {0, 1e30L, -1e30L, Pow2(-100), 0.25L, 0.75L};
-  for (int whole = -70000; whole <= 70000; whole += 1 + std::abs(whole) / 64) {
-    for (const long double offset : {0.0L, 0.5L, 0.5L - Pow2(-20), 0.5L + Pow2(-20), 0.25L}) {
+  // Whole numbers to twice the widest range, each with the offsets that the
+  // six-byte real still tells apart from a half up there (2^-15 at 2^25).
+  for (int whole = -(1 << 25); whole <= 1 << 25; whole += 1 + std::abs(whole) / 64) {
+    for (const long double offset : {0.0L, 0.5L, 0.5L - Pow2(-15), 0.5L + Pow2(-15), 0.25L}) {
       values.push_back(whole + offset);
       values.push_back(whole - offset);
     }
   }
-  for (int bits = 1; bits <= 16; ++bits) {
+  // The ends of every range, the halves beside them, and the nearest values
+  // to those halves that the six-byte real holds at 24 bits (2^-16 apart).
+  for (int bits = 1; bits <= formats::kMostBits; ++bits) {
     for (const bool is_signed : {false, true}) {
       const TableShape shape{256, bits, is_signed};
       for (const long double edge :
            {static_cast<long double>(shape.Lowest()), static_cast<long double>(shape.Highest())}) {
-        for (const long double offset : {0.0L, 0.5L, -0.5L, 0.5L - Pow2(-24), -0.5L + Pow2(-24)}) {
+        for (const long double offset : {0.0L, 0.5L, -0.5L, 0.5L - Pow2(-16), -0.5L + Pow2(-16),
+                                         0.5L + Pow2(-16), -0.5L - Pow2(-16), 1.0L, -1.0L}) {
           values.push_back(edge + offset);
         }
       }
     }
   }
-  for (int bits = 1; bits <= 16; ++bits) {
+  for (int bits = 1; bits <= formats::kMostBits; ++bits) {
     for (const bool is_signed : {false, true}) {
       const TableShape shape{256, bits, is_signed};
       for (const long double value : values) {

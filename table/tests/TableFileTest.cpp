@@ -23,6 +23,7 @@
 #include "ShortWrites.h"
 #include "TracingFileSystem.h"
 #include "table/IoErrors.h"
+#include "table/OutputSet.h"
 #include "table/TableFile.h"
 
 namespace table::testing {
@@ -352,20 +353,31 @@ TEST_F(TableFileTest, LinkTheKernelRefusesToFollow) {
   }
 }
 
-TEST_F(TableFileTest, ReplaceFileContentsPutsAnyBytesInPlace) {
+// `bytes` as the whole of `file`, the one output of a set, as morvane-table
+// writes its picture alone.
+void WriteAlone(const std::filesystem::path& file, std::string_view bytes, FileSystem& system) {
+  OutputSet set(system);
+  TableOutput& output = set.AddFile(file);
+  output.Create();
+  output.Write(bytes);
+  output.Close();
+  set.Commit();
+}
+
+TEST_F(TableFileTest, AnyBytesPutInPlace) {
   const std::filesystem::path header = dir / "wave.h";
   const std::string bytes = std::string("#pragma once\n\0\xFF", 16) + std::string(1000, 'x');
   WriteFile(header, "old");
   ::chmod(header.c_str(), 0600);
-  ReplaceFileContents(header, bytes);
+  WriteAlone(header, bytes, files);
   EXPECT_EQ(ReadFile(header), bytes);
   struct stat status {};
   ASSERT_EQ(::stat(header.c_str(), &status), 0);
   EXPECT_EQ(status.st_mode & 07777, 0600u);
 
   files.before = [this](std::size_t at) { return files.calls[at] == "fdatasync" ? EIO : 0; };
-  EXPECT_THAT([&] { ReplaceFileContents(header, "new", files); },
-              IoFailureWith(29, "I/O-Fehler 29"));
+  files.calls.clear();
+  EXPECT_THAT([&] { WriteAlone(header, "new", files); }, IoFailureWith(29, "I/O-Fehler 29"));
   EXPECT_EQ(ReadFile(header), bytes);
   EXPECT_THAT(NamesIn(dir), ElementsAre("wave.h"));
 }

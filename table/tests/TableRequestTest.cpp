@@ -8,10 +8,10 @@
 #include "OtherProgram.h"
 #include "RequestFakes.h"
 #include "formats/Formats.h"
-#include "formats/GroupedWriter.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
 #include "table/TableRequest.h"
+#include "table/TableWriter.h"
 #include "testsupport/TableValues.h"
 
 namespace table::testing {
@@ -81,8 +81,8 @@ TEST_F(RequestTest, WritesTheWholeFileForEachTitle) {
     const std::string file = ReadFile(TableFilePath());
     EXPECT_EQ(file.size(), row.size);
     EXPECT_EQ(file, ExpectedFile(row.title_bytes, Ascending()));
-    EXPECT_EQ(file, formats::WholeText(*formats::MakeAsmFormat(), row.title, formats::TableShape{},
-                                       testsupport::SamplesOf(ascending)));
+    EXPECT_EQ(file, HeldTableText(*formats::MakeAsmFormat(), row.title, formats::TableShape{},
+                                  testsupport::SamplesOf(ascending)));
     EXPECT_EQ(AssembledBytes(file), std::vector<int>(ascending.begin(), ascending.end()));
     EXPECT_EQ(entries, Ascending());
     EXPECT_THAT(view.calls, ElementsAre("BlankField", "RedrawTable",

@@ -15,6 +15,8 @@
 #include "formats/Formats.h"
 #include "table/FloatError.h"
 #include "table/MathFuncEvaluator.h"
+#include "table/SampleValue.h"
+#include "table/TableWriter.h"
 #include "table/WriteTable.h"
 #include "testsupport/Files.h"
 #include "testsupport/TableValues.h"
@@ -118,6 +120,21 @@ TEST(WriteTableTest, ValuesAreClampedToTheShapeAndRoundedHalfToEven) {
        {-40000, -32767.5L, 32767.5L},
        "0:-32768,-32768,32767,;"},
       {"sixteen bits", {3, 16, false}, {65535.49L, 1e9L, -3}, "0:65535,65535,0,;"},
+      // Below 2^23 the six-byte real keeps 17 bits after the point, above it
+      // 16: a value half its last place short of a half narrows onto the
+      // half (ties away from zero), which then goes to the even neighbour.
+      {"twenty-four bits, signed",
+       {3, 24, true},
+       {-8388609.5L, 8388607.5L, -8388605.5L + 0x1p-18L},
+       "0:-8388608,8388607,-8388606,;"},
+      {"twenty-four bits, halves to even",
+       {3, 24, true},
+       {8388606.5L, 8388605.5L, -8388607.5L},
+       "0:8388606,8388606,-8388608,;"},
+      {"twenty-four bits",
+       {3, 24, false},
+       {16777214.5L, 16777215.5L, 16777213.5L - 0x1p-17L},
+       "0:16777214,16777215,16777214,;"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -126,6 +143,33 @@ TEST(WriteTableTest, ValuesAreClampedToTheShapeAndRoundedHalfToEven) {
     const Pipeline run = WriteWith(evaluator, row.shape);
     ASSERT_EQ(run.steps.size(), 5u);
     EXPECT_EQ(run.steps[2], row.groups);
+  }
+}
+
+// A held table made anew for other bits (a design): the formula's value
+// scaled by a power of two, then the same rule, ties to even included.
+TEST(WriteTableTest, ScaledValuesFollowTheSameRule) {
+  struct Row {
+    const char* name;
+    long double f;
+    int formula_bits;
+    TableShape shape;
+    std::int32_t value;
+  };
+  const Row rows[] = {
+      {"two bits more, exact", 100.25L, 8, {4, 10, false}, 401},
+      {"two bits more, a tie to the even below", 100.125L, 8, {4, 10, false}, 400},
+      {"two bits more, a tie to the even above", 100.375L, 8, {4, 10, false}, 402},
+      {"four bits fewer", 127.5L, 8, {4, 4, false}, 8},
+      {"four bits fewer, clamped", 255, 8, {4, 4, false}, 15},
+      {"signed, below every range", -1e300L, 8, {4, 16, true}, -32768},
+      {"sixteen bits more, to the widest words", 100.5L, 8, {4, 24, false}, 6586368},
+      {"the widest signed words, above every range", 1e300L, 8, {4, 24, true}, 8388607},
+      {"one signed bit: less than a half", 3, 12, {4, 1, true}, 0},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    EXPECT_EQ(ScaledSampleValue(row.f, row.formula_bits, row.shape), row.value);
   }
 }
 
@@ -199,8 +243,20 @@ TEST(WriteTableTest, AFaultSaysWhereAndLeavesTheOutputOpen) {
   EXPECT_THAT(output.steps, ElementsAreArray({"Create", "head;", "0:0,1,2,;"}));
 }
 
+// A table held whole goes through the same writing level: the output
+// created, the head, the groups, the tail, the output closed.
+TEST(WriteTableTest, HeldTableStepsAndGroups) {
+  const std::vector<std::int32_t> values = {5, -6, 7, 8};
+  RecordingOutput output;
+  WriteHeldTable(RecordingFormat(), u"t", {4, 8, true}, testsupport::SamplesOf(values), output);
+  EXPECT_THAT(output.steps, ElementsAre("Create", "head;", "0:5,-6,7,;", "3:8,;", "tail", "Close"));
+  EXPECT_EQ(HeldTableText(RecordingFormat(), u"t", {4, 8, true}, testsupport::SamplesOf(values)),
+            "head;0:5,-6,7,;3:8,;tail");
+}
+
 // The samples held in memory are those that the pipeline writes: their X,
-// the formula's value and the table value, for a text sampled in blocks.
+// the formula's value and the table value, for a text sampled in blocks;
+// written whole, they give the streamed table's every step.
 TEST(WriteTableTest, SampledTableHoldsWhatTheTableWrites) {
   const auto result = [](int k) { return 100.5L - 0.75L * k; };
   FakeEvaluator written_evaluator, held_evaluator;
@@ -225,6 +281,9 @@ TEST(WriteTableTest, SampledTableHoldsWhatTheTableWrites) {
   EXPECT_EQ(held->front().value, 63);  // 100.5 clamped to 2^6 - 1
   EXPECT_EQ((*held)[150].value, -12);  // -12 exactly
   EXPECT_EQ(held->back().value, -64);
+  RecordingOutput held_output;
+  WriteHeldTable(format, u"T", shape, *held, held_output);
+  EXPECT_EQ(held_output.steps, output.steps);
 
   FakeEvaluator refusing;
   refusing.reject = true;

@@ -17,13 +17,18 @@ constexpr int kWavRate = 48000;
 // 48 kHz, ties away from zero. 0 < tone < 24000.
 std::uint32_t ToneStep(double tone_hz);
 
-// The table value as a 16-bit sample: its bits at the top, unsigned values
-// shifted by half the range, (t - 2^(B-1)) 2^(16-B), signed ones t 2^(16-B).
-std::int16_t PcmSample(const formats::TableShape& shape, std::int32_t value);
+// The bits of the WAV file's samples: 16, or 24 for a table of more than 16
+// bits, so that every table value is a sample of its own.
+int PcmBits(const formats::TableShape& shape);
 
-// Mono 16-bit PCM at 48000 Hz, round(seconds 48000) samples, sample n =
-// values[(phi_n N) >> 32] with phi_n = n ToneStep(tone) mod 2^32, as a
-// complete WAV file written by libsndfile.
+// The table value as a sample of PcmBits(shape) = W bits: its bits at the
+// top, unsigned values shifted by half the range, (t - 2^(B-1)) 2^(W-B),
+// signed ones t 2^(W-B).
+std::int32_t PcmSample(const formats::TableShape& shape, std::int32_t value);
+
+// Mono PCM of PcmBits(shape) bits at 48000 Hz, round(seconds 48000) samples,
+// sample n = values[(phi_n N) >> 32] with phi_n = n ToneStep(tone) mod 2^32,
+// as a complete WAV file written by libsndfile.
 std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32_t> values,
                     double tone_hz, double seconds);
 

@@ -19,21 +19,24 @@ inline constexpr const char* kTableFileName = "DDS-Tabelle.txt";
 // AVR assembler data: "; " and the title in the ANSI code page
 // (formats/AnsiCodePage.h; a blank after an odd number of "\" at its end,
 // which avra would read as a line continuation), then lines of ".db $XX, …" (8 bits or fewer) or
-// ".dw $XXXX, …" (more), TableFormat::kValuesPerLine values each, a signed
-// value sign-extended to its byte or word, every line ending CR LF. Flash holds whole words, so an
+// ".dw $XXXX, …" (more; above 16 bits two words a value, low word first),
+// TableFormat::kValuesPerLine values each, a signed value sign-extended to its
+// byte, word or two words, every line ending CR LF. Flash holds whole words, so an
 // odd number of bytes ends with an explicit pad byte $00 and a comment that says so, where the
 // assembler would add one and warn. With 256 values of 8 bits, the window's file byte for byte.
 std::unique_ptr<TableFormat> MakeAsmFormat();
 
 // The GNU assembler's data (avr-as, the ARM and RISC-V assemblers): the
 // title as a /* */ comment in UTF-8, a global label `name`, then lines of
-// ".byte 0xXX, …" (8 bits or fewer) or ".2byte 0xXXXX, …" (more),
-// TableFormat::kValuesPerLine values each, lines ending in LF. A signed value
-// is sign-extended to its byte or word, so the assembled bytes are the bin
-// format's. Throws std::invalid_argument if `name` fails IsArrayName.
+// ".byte 0xXX, …" (8 bits or fewer), ".2byte 0xXXXX, …" (16 or fewer) or
+// ".4byte 0xXXXXXXXX, …" (more), TableFormat::kValuesPerLine values each,
+// lines ending in LF. A signed value is sign-extended to its byte or word, so
+// the assembled bytes are the bin format's. Throws std::invalid_argument if `name` fails
+// IsArrayName.
 std::unique_ptr<TableFormat> MakeGasFormat(std::string name);
 
-// A C header: const uint8_t / int8_t / uint16_t / int16_t `name`[N] with
+// A C header: const uint8_t / int8_t / uint16_t / int16_t / uint32_t /
+// int32_t `name`[N] (the bin format's bytes a value) with
 // name_SAMPLES and name_BITS (upper case), the title as a comment in UTF-8,
 // an include guard made from `name`, in flash for avr-gcc (at a 256-byte
 // boundary for 256 values of 8 bits). Lines end in LF, which every C compiler
@@ -56,8 +59,8 @@ std::unique_ptr<TableFormat> MakeIhexFormat();
 // index,x,f,value per sample with CR LF line ends (RFC 4180).
 std::unique_ptr<TableFormat> MakeCsvFormat();
 
-// The raw values: one byte each, or little-endian 16-bit words; a signed
-// value sign-extended to its byte or word.
+// The raw values in the smallest of 1, 2 or 4 bytes that holds one, words
+// little-endian; a signed value sign-extended to its byte or word.
 std::unique_ptr<TableFormat> MakeBinFormat();
 
 // The FPGA formats: a Verilog $readmemh file, a VHDL package, a Xilinx

@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // Samples, handed over in runs of any length, written as a format's groups
-// (TableFormat::Values): the pipeline's last level, and a whole table's text
-// from samples in memory.
+// (TableFormat::Values): the grouping that the pipeline's writing level
+// (table/TableWriter.h) writes every table through.
 
 #include <algorithm>
 #include <cstddef>
 #include <span>
-#include <string>
-#include <string_view>
 #include <vector>
 
 #include "formats/TableFormat.h"
@@ -59,17 +57,5 @@ class GroupedWriter {
   std::vector<Sample> pending_;
   std::size_t next_ = 0;  // the index of the sample after those taken
 };
-
-// Head, the samples in groups, Tail: the whole text that the pipeline writes
-// for these samples.
-inline std::string WholeText(const TableFormat& format, std::u16string_view title,
-                             const TableShape& shape, std::span<const Sample> samples) {
-  std::string text = format.Head(title, shape);
-  GroupedWriter writer(format, shape);
-  const auto append = [&text](std::string_view group) { text += group; };
-  writer.Take(samples, append);
-  writer.Finish(append);
-  return text + format.Tail(shape);
-}
 
 }  // namespace formats

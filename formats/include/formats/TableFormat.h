@@ -12,11 +12,13 @@
 namespace formats {
 
 // What a table may be: kFewestSamples .. kMostSamples values of kFewestBits ..
-// kMostBits bits.
+// kMostBits bits. 24 bits is the widest converter a synthesizer feeds; every
+// value path (the six-byte real's 40 bits, the formats' 4-byte words) holds
+// such a value exactly.
 inline constexpr std::size_t kFewestSamples = 2;
 inline constexpr std::size_t kMostSamples = 65536;
 inline constexpr int kFewestBits = 1;
-inline constexpr int kMostBits = 16;
+inline constexpr int kMostBits = 24;
 
 // What a table is: how many samples, how many bits a value, signed or not.
 // Plain values, so that any caller can hand its own table over.
@@ -55,10 +57,10 @@ class TableFormat {
   static constexpr std::size_t kValuesPerLine = 16;
 };
 
-// `value` as the `bits` low bits of its two's complement, for the formats
-// that have no sign: -1 with 12 bits is 0xFFF.
+// `value` as the `bits` (1 to 32) low bits of its two's complement, for the
+// formats that have no sign: -1 with 12 bits is 0xFFF.
 inline std::uint32_t TwosComplement(std::int32_t value, int bits) {
-  return static_cast<std::uint32_t>(value) & ((std::uint32_t{1} << bits) - 1);
+  return static_cast<std::uint32_t>(value) & (~std::uint32_t{0} >> (32 - bits));
 }
 
 }  // namespace formats

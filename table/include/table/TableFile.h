@@ -18,6 +18,10 @@
 // writing, sharing reading only, which gives other writers the same sharing
 // violation; the new file has a hidden name until MoveFileExW puts it in
 // place, and takes over the old file's attributes.
+//
+// Several files put in place together, all of them or none, are an
+// OutputSet (OutputSet.h): each is completed first (Complete), and only then
+// are they put in place.
 
 #include <cstddef>
 #include <filesystem>
@@ -25,10 +29,13 @@
 #include <string_view>
 #include <vector>
 
-#include "table/FileSystem.h"
-
 namespace table {
 
+class OutputSet;
+
+// The host's file calls (private/table/FileSystem.h), private to table/:
+// its tests put their own in place to see and fail each one.
+class FileSystem;
 class HostFile;
 
 // How many bytes the table file gathers before it hands them to the system.
@@ -43,8 +50,9 @@ inline constexpr std::size_t kCommandLineBufferSize = 64 * 1024;
 
 class TableFile {
  public:
-  explicit TableFile(std::filesystem::path file, FileSystem& system = DefaultFileSystem(),
-                     std::size_t buffer_size = kWindowBufferSize);
+  explicit TableFile(std::filesystem::path file, std::size_t buffer_size = kWindowBufferSize);
+  TableFile(std::filesystem::path file, FileSystem& system,
+            std::size_t buffer_size = kWindowBufferSize);
   // Removes the new file unless it has been put in place, and releases the lock.
   ~TableFile();
   TableFile(const TableFile&) = delete;
@@ -55,11 +63,18 @@ class TableFile {
   // Hands over what is left in the buffer, forces the file to the disk and
   // puts it in place.
   void Close();
+  // Close up to the disk: the new file whole on it, beside the old one,
+  // which stays in place.
+  void Complete();
   void ThrowPendingError();
 
  private:
+  // OutputSet puts completed files in place together, by the host's steps.
+  friend class OutputSet;
+
   void FlushBuffer();
   void Fail(int code);
+  void PutInPlace();
 
   // How this host holds the old file and puts the new one in place
   // (src/HostFile.h).
@@ -73,11 +88,7 @@ class TableFile {
   std::vector<char> buffer_;
   std::size_t count_ = 0;
   int pending_ = 0;
+  bool complete_ = false;
 };
-
-// `bytes` as the whole new content of `file`, put in place as TableFile does.
-// A failure throws IoFailure and leaves the old file.
-void ReplaceFileContents(const std::filesystem::path& file, std::string_view bytes,
-                         FileSystem& system = DefaultFileSystem());
 
 }  // namespace table

@@ -7,7 +7,6 @@
 #include <string_view>
 #include <utility>
 
-#include "table/FileSystem.h"
 #include "table/TableFile.h"
 
 namespace table {
@@ -28,8 +27,10 @@ class TableOutput {
 // it was when anything fails before.
 class TableFileOutput final : public TableOutput {
  public:
-  explicit TableFileOutput(std::filesystem::path file, FileSystem& system = DefaultFileSystem(),
-                           std::size_t buffer_size = kWindowBufferSize)
+  explicit TableFileOutput(std::filesystem::path file, std::size_t buffer_size = kWindowBufferSize)
+      : file_(std::move(file), buffer_size) {}
+  TableFileOutput(std::filesystem::path file, FileSystem& system,
+                  std::size_t buffer_size = kWindowBufferSize)
       : file_(std::move(file), system, buffer_size) {}
   void Create() override;
   void Write(std::string_view bytes) override;

@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 // The one pipeline behind every table, the window's and the command line's:
-// judge the formula, create the output, write the head, sample while
-// writing each group as it is complete, the tail, close.
+// judge the formula, then sample (src/Sampling.h, the one sampling loop)
+// while the writing level (TableWriter.h) creates the output, writes the
+// head, each group as it is complete, the tail, and closes. A table held
+// whole takes the same two levels one after the other: SampledTable, then
+// WriteHeldTable.
 
 #include <cstddef>
 #include <functional>
@@ -38,8 +41,8 @@ RequestOutcome WriteTable(
 
 // The samples of `formula` in `shape`, held in memory, as WriteTable takes
 // them: for a caller that must see the whole table before it writes any of
-// it. nullopt when the evaluator refuses the formula; a fault leaves as
-// FloatError.
+// it (through WriteHeldTable, TableWriter.h). nullopt when the evaluator
+// refuses the formula; a fault leaves as FloatError.
 std::optional<std::vector<formats::Sample>> SampledTable(Evaluator& evaluator,
                                                          const TextSource& formula,
                                                          const formats::TableShape& shape);

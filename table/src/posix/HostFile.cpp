@@ -2,8 +2,9 @@
 // The table file on Linux: the old file is held by an open file description
 // lock, the new file is written without a name (O_TMPFILE) where the
 // filesystem allows it, linked under a temporary name once it is on the disk,
-// and renamed over the old one. Errors are errno values, passed on as the
-// Windows codes of the same failures.
+// and renamed over the old one; put in place with others, the old file gets
+// a second (temporary) name first, which a rename brings back. Errors are
+// errno values, passed on as the Windows codes of the same failures.
 #include "../HostFile.h"
 
 #include <fcntl.h>
@@ -48,7 +49,11 @@ class PosixHostFile final : public HostFile {
   bool HasNewFile() const override { return fd_ >= 0; }
   int WriteBytes(const char* bytes, std::size_t count, std::size_t& written) override;
   int Sync() override;
-  int PutInPlace() override;
+  int PrepareMove(bool keep_old) override;
+  int Move() override;
+  int SettleMove() override;
+  void PutBack() override;
+  int Finish() override;
 
  private:
   Lookup CreatePlaceholder();
@@ -61,6 +66,10 @@ class PosixHostFile final : public HostFile {
   int CreateNamedFile();
   int NameNewFile();
   void DiscardNamedFile();
+  int KeepOld();
+  void DropOld();
+  // Whether `found` is the old file that this run holds.
+  bool IsOldFile(const struct stat& found) const;
 
   std::filesystem::path file_;
   FileSystem& system_;
@@ -72,16 +81,22 @@ class PosixHostFile final : public HostFile {
   // through a dangling link, while the name still holds it.
   int old_fd_ = -1;
   bool placeholder_ = false;
-  // The old file's permissions, which the new file takes over.
+  // The old file's permissions, which the new file takes over, and which
+  // file it is; none while the name holds no file or the placeholder.
   std::optional<mode_t> old_mode_;
+  struct stat old_status_ {};
   int fd_ = -1;
-  // Empty while the new file has no name, and once it is in place.
+  // Empty while the new file has no name, and once it has been moved.
   std::string new_name_;
+  bool moved_ = false;
+  // The old file's second name while it has one (PrepareMove).
+  std::string old_name_;
 };
 
 PosixHostFile::~PosixHostFile() {
   DiscardNamedFile();
   if (fd_ >= 0) system_.Close(fd_);
+  DropOld();
   ReleaseTarget();
 }
 
@@ -133,6 +148,7 @@ Lookup PosixHostFile::LockTarget(bool created) {
       return Lookup::Failed(win::kAccessDenied);
     }
     old_mode_ = status.st_mode & 07777;
+    old_status_ = status;
   }
   if (system_.Lock(old_fd_, F_WRLCK) != 0) {
     if (errno == EAGAIN || errno == EACCES) return Lookup::Failed(win::kSharingViolation);
@@ -175,8 +191,15 @@ void PosixHostFile::ReleaseTarget() {
   folder_fd_ = -1;
 }
 
+bool PosixHostFile::IsOldFile(const struct stat& found) const {
+  return old_mode_.has_value() && SameFile(found, old_status_);
+}
+
 // A run holds a write lock on its new file for as long as it lives, so a file
-// whose lock can be had has no writer any more.
+// whose lock can be had has no writer any more. A second name of the old
+// file, which this run holds locked itself, is what a run killed while
+// putting files in place together left to bring it back: no run that lives
+// keeps it, or this one could not have locked the file.
 void PosixHostFile::RemoveLeftovers() {
   std::vector<std::string> names;
   if (system_.ListFolder(folder_fd_, names) != 0) return;
@@ -186,8 +209,8 @@ void PosixHostFile::RemoveLeftovers() {
                                   O_RDONLY | O_NOFOLLOW | O_NONBLOCK | kOpenFlags, 0);
     if (fd < 0) continue;
     struct stat held {};
-    if (system_.Fstat(fd, &held) == 0 && S_ISREG(held.st_mode) && system_.Lock(fd, F_RDLCK) == 0 &&
-        NameHolds(name, held) == 0) {
+    if (system_.Fstat(fd, &held) == 0 && S_ISREG(held.st_mode) &&
+        (IsOldFile(held) || system_.Lock(fd, F_RDLCK) == 0) && NameHolds(name, held) == 0) {
       system_.UnlinkAt(folder_fd_, name.c_str());
     }
     system_.Close(fd);
@@ -286,24 +309,83 @@ int PosixHostFile::Sync() {
   return system_.Fdatasync(fd_) != 0 ? CodeOf(errno) : 0;
 }
 
-// The folder's entry reaches the disk after the rename. After it the new file
-// is complete and in place, and only whether its entry has reached the disk
-// is in doubt; the failure is still reported.
-int PosixHostFile::PutInPlace() {
+int PosixHostFile::PrepareMove(bool keep_old) {
   if (new_name_.empty()) {
     if (const int error = NameNewFile()) return error;
   }
+  if (keep_old && old_mode_) return KeepOld();
+  return 0;
+}
+
+// Linked through the locked descriptor, so the second name is that of the
+// file the lock holds. A filesystem without links (FAT), or a file that the
+// kernel does not let this user link (fs.protected_hardlinks), gives none,
+// and the old file then cannot come back.
+int PosixHostFile::KeepOld() {
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    const std::string name = TemporaryName(name_, RandomBits());
+    if (system_.LinkAt(old_fd_, folder_fd_, name.c_str()) == 0) {
+      old_name_ = name;
+      return 0;
+    }
+    if (errno == EPERM || errno == EOPNOTSUPP || errno == EMLINK) return 0;
+    if (errno != EEXIST) return CodeOf(errno);
+  }
+  return CodeOf(EEXIST);
+}
+
+// Removed while the old file is still locked, so that no other run takes it
+// for a dead run's meanwhile.
+void PosixHostFile::DropOld() {
+  if (old_name_.empty()) return;
+  system_.UnlinkAt(folder_fd_, old_name_.c_str());
+  old_name_.clear();
+}
+
+int PosixHostFile::Move() {
   if (system_.RenameAt(folder_fd_, new_name_.c_str(), folder_fd_, name_.c_str()) != 0) {
     return CodeOf(errno);
   }
   new_name_.clear();
+  moved_ = true;
   placeholder_ = false;  // the new file has taken its place
+  return 0;
+}
+
+// The folder's entry reaches the disk after the rename. After it the new file
+// is complete and in place, and only whether its entry has reached the disk
+// is in doubt. EINVAL: the filesystem cannot sync a folder, and there is
+// nothing more to do.
+int PosixHostFile::SettleMove() {
+  if (system_.Fsync(folder_fd_) != 0 && errno != EINVAL) return CodeOf(errno);
+  return 0;
+}
+
+// The new file goes by the rename that brings the old one back, or, where
+// the name held no file, by removing the name while it is still the new
+// file's.
+void PosixHostFile::PutBack() {
+  if (!moved_) return;
+  if (!old_name_.empty()) {
+    if (system_.RenameAt(folder_fd_, old_name_.c_str(), folder_fd_, name_.c_str()) != 0) return;
+    old_name_.clear();
+  } else if (!old_mode_) {
+    struct stat moved {};
+    if (system_.Fstat(fd_, &moved) != 0 || NameHolds(name_, moved) != 0) return;
+    if (system_.UnlinkAt(folder_fd_, name_.c_str()) != 0) return;
+  } else {
+    return;  // an old file without a second name
+  }
+  moved_ = false;
+  system_.Fsync(folder_fd_);
+}
+
+// The old file's lock is kept until the new file has taken its name.
+int PosixHostFile::Finish() {
   int failure = 0;
-  // EINVAL: the filesystem cannot sync a folder, and there is nothing more to do.
-  if (system_.Fsync(folder_fd_) != 0 && errno != EINVAL) failure = CodeOf(errno);
-  if (system_.Close(fd_) != 0 && failure == 0) failure = CodeOf(errno);
+  if (fd_ >= 0 && system_.Close(fd_) != 0) failure = CodeOf(errno);
   fd_ = -1;
-  // The old file's lock is kept until the new file has taken its name.
+  DropOld();
   ReleaseTarget();
   return failure;
 }

@@ -43,6 +43,10 @@ Bool HostFileSystem::MoveFileExW(const wchar_t* from, const wchar_t* to, Dword f
   return ::MoveFileExW(from, to, flags);
 }
 
+Bool HostFileSystem::CreateHardLinkW(const wchar_t* link, const wchar_t* existing) {
+  return ::CreateHardLinkW(link, existing, nullptr);
+}
+
 Bool HostFileSystem::FindFiles(const wchar_t* pattern, std::vector<std::wstring>& names) {
   names.clear();
   WIN32_FIND_DATAW found;

@@ -14,6 +14,7 @@
 #include "../ShortWrites.h"
 #include "TracingFileSystem.h"
 #include "table/IoErrors.h"
+#include "table/OutputSet.h"
 #include "table/TableFile.h"
 
 namespace table::testing {
@@ -197,12 +198,20 @@ TEST_F(TableFileTest, LinkIsWrittenThrough) {
   EXPECT_THAT(NamesIn(project), ElementsAre("wave.inc"));
 }
 
-TEST_F(TableFileTest, ReplaceFileContentsPutsAnyBytesInPlace) {
+// As morvane-table writes its picture alone: the one output of a set.
+TEST_F(TableFileTest, AnyBytesPutInPlace) {
   const std::filesystem::path header = dir / "wave.h";
   const std::string bytes = std::string("#pragma once\n\0\xFF", 16) + std::string(1000, 'x');
   WriteFile(header, "old");
   ASSERT_TRUE(::SetFileAttributesW(header.c_str(), FILE_ATTRIBUTE_HIDDEN));
-  ReplaceFileContents(header, bytes);
+  {
+    OutputSet set;
+    TableOutput& output = set.AddFile(header);
+    output.Create();
+    output.Write(bytes);
+    output.Close();
+    set.Commit();
+  }
   EXPECT_EQ(ReadFile(header), bytes);
   EXPECT_EQ(::GetFileAttributesW(header.c_str()), FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_ARCHIVE);
   EXPECT_THAT(NamesIn(dir), ElementsAre("wave.h"));

@@ -66,6 +66,10 @@ class TracingFileSystem : public HostFileSystem {
     return Trace("MoveFileExW", FALSE,
                  [&] { return HostFileSystem::MoveFileExW(from, to, flags); });
   }
+  Bool CreateHardLinkW(const wchar_t* link, const wchar_t* existing) override {
+    return Trace("CreateHardLinkW", FALSE,
+                 [&] { return HostFileSystem::CreateHardLinkW(link, existing); });
+  }
   Bool FindFiles(const wchar_t* pattern, std::vector<std::wstring>& names) override {
     return Trace("FindFiles", FALSE, [&] { return HostFileSystem::FindFiles(pattern, names); });
   }

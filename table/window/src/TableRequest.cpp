@@ -8,17 +8,12 @@
 
 namespace table {
 
-RequestOutcome RunTableRequest(RequestView& view, Table& entries,
-                               const std::filesystem::path& file) {
-  MathFuncEvaluator evaluator;
-  return RunTableRequest(view, entries, file, evaluator);
-}
+namespace {
 
-RequestOutcome RunTableRequest(RequestView& view, Table& entries, const std::filesystem::path& file,
-                               Evaluator& evaluator, FileSystem& system) {
+RequestOutcome RunRequest(RequestView& view, Table& entries, const std::filesystem::path& file,
+                          Evaluator& evaluator, TableFileOutput& output) {
   view.BlankField();
   const std::unique_ptr<formats::TableFormat> format = formats::MakeAsmFormat();
-  TableFileOutput output(file, system);
   const RequestOutcome outcome = WriteTable(
       evaluator, [&view] { return view.FormelText(); }, [&view] { return view.TitelText(); },
       formats::TableShape{}, *format, output,
@@ -36,6 +31,26 @@ RequestOutcome RunTableRequest(RequestView& view, Table& entries, const std::fil
   message += "\" wurde erstellt.";
   view.ShowMessage(message);
   return outcome;
+}
+
+}  // namespace
+
+RequestOutcome RunTableRequest(RequestView& view, Table& entries,
+                               const std::filesystem::path& file) {
+  MathFuncEvaluator evaluator;
+  return RunTableRequest(view, entries, file, evaluator);
+}
+
+RequestOutcome RunTableRequest(RequestView& view, Table& entries, const std::filesystem::path& file,
+                               Evaluator& evaluator) {
+  TableFileOutput output(file);
+  return RunRequest(view, entries, file, evaluator, output);
+}
+
+RequestOutcome RunTableRequest(RequestView& view, Table& entries, const std::filesystem::path& file,
+                               Evaluator& evaluator, FileSystem& system) {
+  TableFileOutput output(file, system);
+  return RunRequest(view, entries, file, evaluator, output);
 }
 
 }  // namespace table

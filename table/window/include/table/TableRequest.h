@@ -8,8 +8,8 @@
 
 #include "formats/Formats.h"
 #include "table/Evaluator.h"
-#include "table/FileSystem.h"
 #include "table/Table.h"
+#include "table/TableFile.h"
 #include "table/WriteTable.h"
 
 namespace table {
@@ -39,8 +39,11 @@ class RequestView {
 RequestOutcome RunTableRequest(RequestView& view, Table& entries,
                                const std::filesystem::path& file);
 
-// The same with another evaluator in place of MathFunc, and other file calls.
+// The same with another evaluator in place of MathFunc; and with other file
+// calls, which only table/'s own tests have (TableFile.h).
 RequestOutcome RunTableRequest(RequestView& view, Table& entries, const std::filesystem::path& file,
-                               Evaluator& evaluator, FileSystem& system = DefaultFileSystem());
+                               Evaluator& evaluator);
+RequestOutcome RunTableRequest(RequestView& view, Table& entries, const std::filesystem::path& file,
+                               Evaluator& evaluator, FileSystem& system);
 
 }  // namespace table

@@ -3,9 +3,10 @@
 // The Win32 calls through which a file is replaced on Windows. Each behaves as
 // the call it is named after and leaves its error code for GetLastError.
 // Tests wrap the host's calls to see their order and to make any one of them
-// fail. <windows.h> stays out of this header: its macros would rename names
-// of ours (MessageBox, for one) in every file that includes it, so the types
-// are spelled as it defines them.
+// fail. Private to table/, as its POSIX match (FileSystem.h). <windows.h>
+// stays out of this header: its macros would rename names of ours
+// (MessageBox, for one) in every file that includes it, so the types are
+// spelled as it defines them.
 
 #include <string>
 #include <vector>
@@ -31,6 +32,8 @@ class FileSystem {
   virtual Bool SetFileInformationByHandle(Handle file, int info_class, void* info, Dword size) = 0;
   virtual Dword GetFinalPathNameByHandleW(Handle file, wchar_t* path, Dword size, Dword flags) = 0;
   virtual Bool MoveFileExW(const wchar_t* from, const wchar_t* to, Dword flags) = 0;
+  // Without security attributes.
+  virtual Bool CreateHardLinkW(const wchar_t* link, const wchar_t* existing) = 0;
   // FindFirstFileExW, FindNextFileW and FindClose: the names that match
   // `pattern` (a folder, a backslash and a name with wildcards). FALSE, and
   // the error for GetLastError, when the search fails; none found is no failure.
@@ -49,6 +52,7 @@ class HostFileSystem : public FileSystem {
   Bool SetFileInformationByHandle(Handle file, int info_class, void* info, Dword size) override;
   Dword GetFinalPathNameByHandleW(Handle file, wchar_t* path, Dword size, Dword flags) override;
   Bool MoveFileExW(const wchar_t* from, const wchar_t* to, Dword flags) override;
+  Bool CreateHardLinkW(const wchar_t* link, const wchar_t* existing) override;
   Bool FindFiles(const wchar_t* pattern, std::vector<std::wstring>& names) override;
 };
 

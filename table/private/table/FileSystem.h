@@ -5,7 +5,9 @@
 #else
 // The system calls through which a file is replaced. Each behaves as the call
 // it is named after: -1 and errno on failure. Tests wrap the host's calls to
-// see their order and to make any one of them fail.
+// see their order and to make any one of them fail. Private to table/: its
+// own sources, its tests and the benchmarks include it; the public headers
+// name the class alone.
 
 #include <sys/stat.h>
 #include <sys/types.h>
