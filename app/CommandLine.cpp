@@ -26,17 +26,25 @@ std::string Usage() {
   return Format(_("Usage: {0} [--help | --version]"), "morvane") + "\n";
 }
 
+// Where the system's menu starts the window.
+std::string StartedFromTheMenu() {
+#ifdef _WIN32
+  return _("from the Start menu: in the Documents folder");
+#else
+  return _("from the application menu: in your home folder");
+#endif
+}
+
 std::string HelpText() {
   std::string text = Usage() + "\n";
   text += catalogue::Wrapped(
       "", 0,
       Format(_("Morvane makes wave tables for direct digital synthesis (DDS): 256 values of 8 "
-               "bits each, one period of a formula F(X), X from 0 to just below 2π. In the window "
-               "you type the formula and a title. \"Tabelle erzeugen\" writes the table as "
+               "bits each, one period of a formula F(X), X from 0 to just below 2*Pi. In the "
+               "window you type the formula and a title. \"Tabelle erzeugen\" writes the table as "
                "assembler lines (.db) to the file \"{0}\" in the folder that Morvane was started "
-               "from (from the application menu: your home folder), and draws it as a curve. An "
-               "existing file of that name is replaced."),
-             table::kTableFileName));
+               "from ({1}), and draws it as a curve. An existing file of that name is replaced."),
+             table::kTableFileName, StartedFromTheMenu()));
   text += fmt::format("\n{}\n", _("Options:"));
   text += catalogue::Wrapped("  --help", 13, _("show this help and exit"));
   text += catalogue::Wrapped("  --version", 13, _("show the version number and exit"));
@@ -101,6 +109,13 @@ std::optional<std::string> InfoOptionText(int argc, const char* const* argv) {
       SpeakTheRunsLanguage();
       return HelpText();
     }
+#ifdef _WIN32
+    // Windows' own way to ask a program for its help.
+    if (argument == "/?") {
+      SpeakTheRunsLanguage();
+      return HelpText();
+    }
+#endif
     if (argument == "--version") return VersionText();
   }
   return std::nullopt;

@@ -5,11 +5,11 @@
 #include <QtGlobal>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
 #include <utility>
 #include <vector>
 
 #include "CommandLine.h"
+#include "ConsoleText.h"
 
 namespace {
 
@@ -21,13 +21,12 @@ void HoldOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message
     // Qt's own lines (which plugin failed, and why) say less than this one.
     // Nothing may unwind into Qt's frames: without the catalogue's text,
     // the code's own.
-    std::string said;
     try {
-      said = NoGraphicalSessionMessage();
+      WriteConsoleText(ConsoleStream::kError, NoGraphicalSessionMessage());
     } catch (...) {
-      said = "morvane: The window needs a graphical session (X11 or Wayland) and found none.\n";
+      std::fputs("morvane: The window needs a graphical session (X11 or Wayland) and found none.\n",
+                 stderr);
     }
-    std::fputs(said.c_str(), stderr);
     std::_Exit(kNoGraphicalSessionExitCode);
   }
   held.emplace_back(type, message);

@@ -56,7 +56,9 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
        2,
        "",
        "morvane: unbekanntes Argument \"-style\""},
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+      {"help as Windows asks for it", {"/?"}, 0, "Aufruf: morvane [--help | --version]", ""},
+#else
       // Windows always has its desktop to start the window on.
       {"no display to start the window on",
        {},
@@ -111,6 +113,18 @@ TEST(CommandLineTest, SpeaksTheRunsLanguage) {
     EXPECT_LE(line.size(), 79) << line.toStdString();
   }
   EXPECT_TRUE(german.out.contains(QStringLiteral("diese Hilfe zeigen und beenden")));
+}
+
+// The help tells where the system's own menu starts the window.
+TEST(CommandLineTest, HelpNamesWhereTheMenuStartsTheWindow) {
+  const QString help = RunWithoutDisplay({"--help"}).out.simplified();
+#ifdef Q_OS_WIN
+  EXPECT_TRUE(help.contains(u"(vom Startmenü aus: im Ordner \"Dokumente\")")) << help.toStdString();
+  EXPECT_FALSE(help.contains(u"Anwendungsmenü")) << help.toStdString();
+#else
+  EXPECT_TRUE(help.contains(u"(vom Anwendungsmenü aus: im persönlichen Ordner)"))
+      << help.toStdString();
+#endif
 }
 
 }  // namespace
