@@ -35,16 +35,24 @@ std::string StartedFromTheMenu() {
 #endif
 }
 
+// The period's end: Windows' console code pages (850 in a German cmd.exe)
+// have no π.
+#ifdef _WIN32
+constexpr std::string_view kTwoPi = "2*Pi";
+#else
+constexpr std::string_view kTwoPi = "2π";
+#endif
+
 std::string HelpText() {
   std::string text = Usage() + "\n";
   text += catalogue::Wrapped(
       "", 0,
       Format(_("Morvane makes wave tables for direct digital synthesis (DDS): 256 values of 8 "
-               "bits each, one period of a formula F(X), X from 0 to just below 2*Pi. In the "
+               "bits each, one period of a formula F(X), X from 0 to just below {2}. In the "
                "window you type the formula and a title. \"Tabelle erzeugen\" writes the table as "
                "assembler lines (.db) to the file \"{0}\" in the folder that Morvane was started "
                "from ({1}), and draws it as a curve. An existing file of that name is replaced."),
-             table::kTableFileName, StartedFromTheMenu()));
+             table::kTableFileName, StartedFromTheMenu(), kTwoPi));
   text += fmt::format("\n{}\n", _("Options:"));
   text += catalogue::Wrapped("  --help", 13, _("show this help and exit"));
   text += catalogue::Wrapped("  --version", 13, _("show the version number and exit"));

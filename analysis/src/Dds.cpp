@@ -78,12 +78,10 @@ std::string DdsPeriodText(int period_bits) {
 std::optional<DdsRefusal> DdsRefusalFor(const DdsSettings& dds, std::size_t samples) {
   using Reason = DdsRefusal::Reason;
   if (!(dds.clock_hz > 0) || !std::isfinite(dds.clock_hz)) return DdsRefusal{Reason::kClock};
-  if (dds.accumulator_bits < 1 || dds.accumulator_bits > 64) {
+  if (dds.accumulator_bits < 1 || dds.accumulator_bits > kMostAccumulatorBits) {
     return DdsRefusal{Reason::kAccumulator};
   }
-  const std::uint64_t largest_step = dds.accumulator_bits == 64
-                                         ? ~std::uint64_t{0}
-                                         : (std::uint64_t{1} << dds.accumulator_bits) - 1;
+  const std::uint64_t largest_step = LargestStep(dds.accumulator_bits);
   if (dds.step < 1 || dds.step > largest_step) return DdsRefusal{Reason::kStep, largest_step};
   if (samples < 2) return DdsRefusal{Reason::kSamples};
   const int period_bits = DdsPeriodBits(dds.accumulator_bits, dds.step);

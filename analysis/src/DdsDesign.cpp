@@ -41,7 +41,7 @@ DdsDesign DesignTable(double target_sfdr_db, int accumulator_bits, const TableMa
     design.refusal = DdsDesign::Refusal::kTarget;
     return design;
   }
-  if (accumulator_bits < 1 || accumulator_bits > 64) {
+  if (accumulator_bits < 1 || accumulator_bits > kMostAccumulatorBits) {
     design.refusal = DdsDesign::Refusal::kAccumulator;
     return design;
   }

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "analysis/Limits.h"
+
 namespace analysis {
 namespace {
 
@@ -27,7 +29,7 @@ std::variant<StepChoice, StepRefusal> StepForFrequency(double clock_hz, int accu
   if (!(clock_hz > 0) || !std::isfinite(clock_hz)) {
     return StepRefusal{Reason::kClock};
   }
-  if (accumulator_bits < 1 || accumulator_bits > 64) {
+  if (accumulator_bits < 1 || accumulator_bits > kMostAccumulatorBits) {
     return StepRefusal{Reason::kAccumulator};
   }
   if (!(frequency_hz > 0)) {

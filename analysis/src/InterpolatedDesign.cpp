@@ -378,7 +378,8 @@ InterpolatedDesign Search::Run() {
   using Refusal = InterpolatedDesign::Refusal;
   const InterpolatedDesignRequest& r = request_;
   if (!std::isfinite(r.target_sfdr_db)) return Refused(Refusal::kTarget);
-  if (r.accumulator_bits < 1 || r.accumulator_bits > 64) return Refused(Refusal::kAccumulator);
+  if (r.accumulator_bits < 1 || r.accumulator_bits > kMostAccumulatorBits)
+    return Refused(Refusal::kAccumulator);
   if (r.fraction_bits &&
       (*r.fraction_bits < kFewestFractionBits || *r.fraction_bits > kMostFractionBits)) {
     return Refused(Refusal::kFractionBits);

@@ -24,9 +24,6 @@
 namespace cli {
 namespace {
 
-// A quarter-wave table needs two words in its quarter at least.
-constexpr std::size_t kFewestQuarterSamples = 8;
-
 std::string Decibels(double value) {
   return Decimal(std::round(value * 100) / 100);
 }
@@ -60,8 +57,8 @@ class FormulaSamples {
   std::map<std::size_t, std::vector<formats::Sample>> held_;
 };
 
-std::string NoDesignMessage(const analysis::DdsDesign& design, double target_db,
-                            int accumulator_bits) {
+std::string NoDesignMessage(const analysis::DdsDesign& design, const analysis::DesignLimits& limits,
+                            double target_db, int accumulator_bits) {
   if (!design.best) {
     return Format(_("{0}: no table reaches a worst-case SFDR of {1} dB with a {2}-bit accumulator"),
                   "--sfdr", Decibels(target_db), accumulator_bits);
@@ -71,7 +68,7 @@ std::string NoDesignMessage(const analysis::DdsDesign& design, double target_db,
       _("{0}: no table of up to {1} samples of {2} bits keeps the SFDR of every step of a "
         "{3}-bit accumulator at {4} dB or more; the best reached {5} dB, with {6} samples "
         "of {7} bits"),
-      "--sfdr", formats::kMostSamples, kMostDesignBits, accumulator_bits, Decibels(target_db),
+      "--sfdr", limits.largest_samples, limits.largest_bits, accumulator_bits, Decibels(target_db),
       Decibels(best.worst_sfdr_db), best.samples, best.bits);
 }
 
@@ -112,9 +109,8 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   };
   Progress progress(_("designing the table"));
   analysis::DesignLimits limits;
-  limits.largest_bits = kMostDesignBits;
   if (options.quarter) {
-    limits.smallest_samples = kFewestQuarterSamples;
+    limits.smallest_samples = analysis::kFewestQuarterSamples;
     limits.quarter_wave = true;
   }
   report.design = analysis::DesignTable(
@@ -126,7 +122,8 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
   if (!report.design.chosen) {
     // No candidate had the symmetry: the first to break it says why.
     if (!report.design.best && asymmetric) throw TableRefused(AsymmetricMessage(*asymmetric));
-    throw TableRefused(NoDesignMessage(report.design, *dds.sfdr_target_db, dds.accumulator_bits));
+    throw TableRefused(
+        NoDesignMessage(report.design, limits, *dds.sfdr_target_db, dds.accumulator_bits));
   }
   const analysis::DesignCandidate& chosen = report.design.weighed[*report.design.chosen];
   shape = {chosen.samples, chosen.bits, options.shape.is_signed};
@@ -152,7 +149,7 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
   formats::TableShape shape = options.shape;
   std::vector<formats::Sample> samples;
   if (options.report.Designs()) {
-    if (!sampled.At(options.quarter ? kFewestQuarterSamples : formats::kFewestSamples)) {
+    if (!sampled.At(options.quarter ? analysis::kFewestQuarterSamples : formats::kFewestSamples)) {
       return table::RequestOutcome::kFormulaRefused;
     }
     // A file that cannot be written is told before the search.

@@ -10,6 +10,7 @@
 #include "FormulaInput.h"
 #include "Messages.h"
 #include "Options.h"
+#include "analysis/Limits.h"
 #include "table/WriteTable.h"
 
 namespace cli {
@@ -18,15 +19,6 @@ namespace {
 bool IsDigits(std::string_view text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
-}
-
-std::uint64_t WholeNumber(std::string_view option, std::string_view text, std::uint64_t lowest,
-                          std::uint64_t highest) {
-  if (!IsWholeNumber(text, lowest, highest)) {
-    throw UsageError(Format(_("{0} is a whole number from {1} to {2}, not {3}"), option, lowest,
-                            highest, Quoted(text)));
-  }
-  return std::stoull(std::string(text));
 }
 
 // number = ( digits [ "." [ digits ] ] | "." digits ) [ ( "e" | "E" ) [ "+" | "-" ] digits ]:
@@ -120,182 +112,319 @@ void TakeReport(std::string_view value, Given& given) {
       value == "text" ? ReportOptions::Report::kText : ReportOptions::Report::kJson;
 }
 
+// --name: the formats that name their table.
+const FormatNeed kNamedFormat = {
+    [](const formats::FormatEntry& format) { return format.is_name != nullptr; }, nullptr};
+
+// --quarter: the quarter's words sit at addresses 0 .. N/4 - 1 of a memory,
+// while a format that numbers its samples would number word 0 as sample 0,
+// which the quarter does not hold.
+const FormatNeed kAddressedFormat = {
+    [](const formats::FormatEntry& format) { return !format.numbers_samples; },
+    [](std::string_view option, const formats::FormatEntry& format) {
+      return Format(_("{0} writes a memory's words, samples 1 to N/4 at addresses 0 to N/4-1, "
+                      "which the {1} format would number as samples 0 to N/4-1"),
+                    option, format.name);
+    }};
+
+// What the synthesizer's options need: its clock and accumulator.
+const Need kSynthesizer = {Need::Of::kAll, {"--clock", "--accumulator"}};
+// What a played table needs: the report or the picture that shows it.
+const Need kShown = {Need::Of::kAny, {"--report", "--plot"}};
+// What the clock and the accumulator are for.
+const Need kUse = {Need::Of::kAny, {"--step", "--frequency", "--sfdr"}};
+
 // The order is --help's and the manual page's.
 const OptionRow kRows[] = {
-    {"--formula", "F", Section::kTable, Completion::kNothing, nullptr, FormulaHelp,
-     [](std::string_view value, Given& given) { given.options.formula = value; }},
-    {"--title", "T", Section::kTable, Completion::kNothing, nullptr,
-     [] {
-       return Format(_("the title in the table's comment or heading (default \"{0}\"); \"\" for "
-                       "none"),
-                     table::kPresetTitle);
-     },
-     [](std::string_view value, Given& given) { given.options.title = value; }},
-    {"--output", "FILE", Section::kTable, Completion::kFile, nullptr,
-     [] {
-       return std::string(
-           _("the file to write, replaced only once the new table is complete (default: the "
-             "format's file below, in the current folder); \"-\" for standard output. What is "
-             "no plain file, such as a device or a pipe, is written directly: --output "
-             "/dev/null writes no table."));
-     },
-     [](std::string_view value, Given& given) {
-       if (value.empty()) throw UsageError(Format(_("{0} needs a file name"), "--output"));
-       given.output = std::string(value);
-     }},
-    {"--format", "FORMAT", Section::kTable, Completion::kWords, FormatNames, FormatHelp,
-     TakeFormat},
-    {"--name", "IDENT", Section::kTable, Completion::kNothing, nullptr, NameHelp,
-     [](std::string_view value, Given& given) { given.name = std::string(value); }},
-    {"--samples", "N", Section::kTable, Completion::kNothing, nullptr,
-     [] {
-       return Format(_("the number of samples, {0} to {1} (default {2})"), formats::kFewestSamples,
-                     formats::kMostSamples, formats::TableShape{}.samples);
-     },
-     [](std::string_view value, Given& given) {
-       given.options.shape.samples = static_cast<std::size_t>(
-           WholeNumber("--samples", value, formats::kFewestSamples, formats::kMostSamples));
-     }},
-    {"--bits", "B", Section::kTable, Completion::kNothing, nullptr,
-     [] {
-       return Format(_("the bits of a value, {0} to {1} (default {2})"), formats::kFewestBits,
-                     formats::kMostBits, formats::TableShape{}.bits);
-     },
-     [](std::string_view value, Given& given) {
-       given.options.shape.bits =
-           static_cast<int>(WholeNumber("--bits", value, formats::kFewestBits, formats::kMostBits));
-     }},
-    {"--signed", "", Section::kTable, Completion::kNothing, nullptr,
-     [] { return _("signed values"); },
-     [](std::string_view, Given& given) { given.options.shape.is_signed = true; }},
-    {"--quarter", "", Section::kTable, Completion::kNothing, nullptr,
-     [] {
-       return std::string(
-           _("write only samples 1 to N/4, from just after the start of the period up to the "
-             "peak, of a table with quarter-wave symmetry (sample N/2-i equal to sample i, "
-             "sample N/2+i equal to twice sample 0 less sample i, as a sine's), N a multiple of "
-             "4 from 8 up: a memory of a quarter of the size, from which a synthesizer "
-             "rebuilds the period. What is printed says which samples were written and the "
-             "midpoint, sample 0, that the synthesizer holds as a constant; a table that "
-             "breaks the symmetry is refused, naming the first sample that does, and nothing "
-             "is written"));
-     },
-     [](std::string_view, Given& given) { given.options.quarter = true; }},
-    {"--report", "text|json", Section::kWorth, Completion::kWords, ReportWords,
-     [] {
-       return std::string(
-           _("how far the table lies from the formula, and what its rounding adds: largest and "
-             "rms error, DC, amplitude, THD, SFDR, the rounding's SNR and SFDR (json: one "
-             "object)"));
-     },
-     TakeReport},
-    {"--plot", "FILE.svg", Section::kWorth, Completion::kFile, nullptr,
-     [] {
-       return std::string(
-           _("the table over the formula, its error and its spectrum; with a synthesizer's "
-             "step, the spectrum of what it plays below them, from 0 to half the clock"));
-     },
-     [](std::string_view value, Given& given) {
-       given.options.report.plot = FileName("--plot", value);
-     }},
-    {"--wav", "FILE", Section::kWorth, Completion::kFile, nullptr,
-     [] {
-       return Format(_("with --tone: the table played at {0} Hz by a 32-bit accumulator, 16-bit "
-                       "mono (24-bit for B > 16)"),
-                     kWavRate);
-     },
-     [](std::string_view value, Given& given) {
-       given.options.report.wav = FileName("--wav", value);
-     }},
-    {"--tone", "HZ", Section::kWorth, Completion::kNothing, nullptr,
-     [] { return Format(_("the tone's frequency, above 0 and below {0}"), kWavRate / 2); },
-     [](std::string_view value, Given& given) { given.tone = DecimalNumber("--tone", value); }},
-    {"--seconds", "S", Section::kWorth, Completion::kNothing, nullptr,
-     [] {
-       return Format(_("the tone's length, above 0 and at most {0} (default {1})"), kLongestSeconds,
-                     kDefaultSeconds);
-     },
-     [](std::string_view value, Given& given) {
-       given.seconds = DecimalNumber("--seconds", value);
-     }},
-    {"--clock", "HZ", Section::kSynthesizer, Completion::kNothing, nullptr,
-     [] {
-       return std::string(
-           _("the synthesizer's clock, above 0, with the next option and --step, --frequency "
-             "or --sfdr. With --report: what the synthesizer plays from the table, measured "
-             "over one whole period: output frequency, period, SFDR, strongest spur, SNR, and "
-             "the worst SFDR and SNR of all steps of the accumulator; with --plot: the "
-             "spectrum of what it plays"));
-     },
-     [](std::string_view value, Given& given) {
-       given.clock = DecimalNumber("--clock", value);
-       if (*given.clock <= 0) throw UsageError(_("--clock must be above 0 Hz"));
-     }},
-    {"--accumulator", "A", Section::kSynthesizer, Completion::kNothing, nullptr,
-     [] {
-       return Format(_("the phase accumulator's bits, 1 to {0}: the table's entry played is the "
-                       "accumulator times N shifted right by A bits"),
-                     kMostAccumulatorBits);
-     },
-     [](std::string_view value, Given& given) {
-       given.accumulator =
-           static_cast<int>(WholeNumber("--accumulator", value, 1, kMostAccumulatorBits));
-     }},
-    {"--step", "W", Section::kSynthesizer, Completion::kNothing, nullptr,
-     [] {
-       return Format(_("the accumulator's step, 1 to 2^A-1. A table of a power-of-two length is "
-                       "analysed exactly at any A; one of another length over one whole period, "
-                       "2^A/gcd(W,2^A) clocks, of at most 2^{0}"),
-                     kLongestPeriodBits);
-     },
-     [](std::string_view value, Given& given) { given.step = std::string(value); }},
-    {"--frequency", "HZ", Section::kSynthesizer, Completion::kNothing, nullptr,
-     [] {
-       return std::string(
-           _("instead of --step: the step nearest to HZ*2^A/clock (halfway between two: the "
-             "even one), which the figures show with the frequency it gives and its "
-             "difference from HZ in Hz and ppm; HZ above 0 and below half the clock"));
-     },
-     [](std::string_view value, Given& given) {
-       given.frequency = DecimalNumber("--frequency", value);
-     }},
-    {"--spurs", "K", Section::kSynthesizer, Completion::kNothing, nullptr,
-     [] {
-       return Format(_("with --report: the K strongest spurs, 1 to {0}, with frequency, level in "
-                       "dBc and source: a harmonic of the table itself, or an image of one that "
-                       "phase truncation adds"),
-                     kMostSpurs);
-     },
-     [](std::string_view value, Given& given) {
-       given.spurs = static_cast<std::size_t>(WholeNumber("--spurs", value, 1, kMostSpurs));
-     }},
-    {"--sfdr", "DB", Section::kSynthesizer, Completion::kNothing, nullptr,
-     [] {
-       return Format(_("design the table: the smallest power-of-two N, and for it the smallest "
-                       "B, whose table keeps the SFDR of every step of the accumulator at DB or "
-                       "more (with --quarter: N from 8 up). The formula's values are taken as "
-                       "written for --bits (default {0}) and times 2^(B-bits) for B bits, which "
-                       "keeps a wave's place in the range. The best candidate of each N weighed "
-                       "is printed (every one with --candidates, ROM bits with --quarter those "
-                       "of the quarter) and the chosen table is written; a target that no table "
-                       "of up to {1} samples of {2} bits reaches is refused with the best figure "
-                       "reached, and nothing is written. Not with --samples"),
-                     formats::TableShape{}.bits, formats::kMostSamples, kMostDesignBits);
-     },
-     [](std::string_view value, Given& given) { given.sfdr = DecimalNumber("--sfdr", value); }},
-    {"--candidates", "", Section::kSynthesizer, Completion::kNothing, nullptr,
-     [] {
-       return std::string(
-           _("with --sfdr: every candidate weighed in the printed design, not only the best of "
-             "each N (the JSON report lists every one always)"));
-     },
-     [](std::string_view, Given& given) { given.options.report.all_candidates = true; }},
-    {"--help", "", Section::kProgram, Completion::kNothing, nullptr,
-     [] { return _("print this text and exit"); },
-     [](std::string_view, Given& given) { given.options.action = Options::Action::kHelp; }},
-    {"--version", "", Section::kProgram, Completion::kNothing, nullptr,
-     [] { return _("print the version and exit"); },
-     [](std::string_view, Given& given) { given.options.action = Options::Action::kVersion; }},
+    {.name = "--formula",
+     .value = "F",
+     .section = Section::kTable,
+     .help = FormulaHelp,
+     .take = [](std::string_view value, Given& given) { given.formula = value; }},
+    {.name = "--title",
+     .value = "T",
+     .section = Section::kTable,
+     .help =
+         [] {
+           return Format(_("the title in the table's comment or heading (default \"{0}\"); \"\" "
+                           "for none"),
+                         table::kPresetTitle);
+         },
+     .take = [](std::string_view value, Given& given) { given.title = value; }},
+    {.name = "--output",
+     .value = "FILE",
+     .section = Section::kTable,
+     .completion = Completion::kFile,
+     .help =
+         [] {
+           return std::string(
+               _("the file to write, replaced only once the new table is complete (default: the "
+                 "format's file below, in the current folder); \"-\" for standard output. What "
+                 "is no plain file, such as a device or a pipe, is written directly: --output "
+                 "/dev/null writes no table."));
+         },
+     .take =
+         [](std::string_view value, Given& given) {
+           if (value.empty()) throw UsageError(Format(_("{0} needs a file name"), "--output"));
+           given.output = std::string(value);
+         }},
+    {.name = "--format",
+     .value = "FORMAT",
+     .section = Section::kTable,
+     .completion = Completion::kWords,
+     .words = FormatNames,
+     .lists_formats = true,
+     .help = FormatHelp,
+     .take = TakeFormat},
+    {.name = "--name",
+     .value = "IDENT",
+     .section = Section::kTable,
+     .help = NameHelp,
+     .take = [](std::string_view value, Given& given) { given.name = std::string(value); },
+     .format_need = &kNamedFormat},
+    {.name = "--samples",
+     .value = "N",
+     .section = Section::kTable,
+     .help =
+         [] {
+           return Format(_("the number of samples, {0} to {1} (default {2})"),
+                         formats::kFewestSamples, formats::kMostSamples,
+                         formats::TableShape{}.samples);
+         },
+     .range = {formats::kFewestSamples, formats::kMostSamples},
+     .take =
+         [](std::string_view value, Given& given) {
+           given.options.shape.samples = static_cast<std::size_t>(WholeNumber(value));
+         }},
+    {.name = "--bits",
+     .value = "B",
+     .section = Section::kTable,
+     .help =
+         [] {
+           return Format(_("the bits of a value, {0} to {1} (default {2})"), formats::kFewestBits,
+                         formats::kMostBits, formats::TableShape{}.bits);
+         },
+     .range = {formats::kFewestBits, formats::kMostBits},
+     .take = [](std::string_view value,
+                Given& given) { given.options.shape.bits = static_cast<int>(WholeNumber(value)); }},
+    {.name = "--signed",
+     .value = "",
+     .section = Section::kTable,
+     .help = [] { return std::string(_("signed values")); },
+     .take = [](std::string_view, Given& given) { given.options.shape.is_signed = true; }},
+    {.name = "--quarter",
+     .value = "",
+     .section = Section::kTable,
+     .help =
+         [] {
+           return Format(
+               _("write only samples 1 to N/4, from just after the start of the period up to the "
+                 "peak, of a table with quarter-wave symmetry (sample N/2-i equal to sample i, "
+                 "sample N/2+i equal to twice sample 0 less sample i, as a sine's), N a multiple "
+                 "of 4 from {0} up: a memory of a quarter of the size, from which a synthesizer "
+                 "rebuilds the period. What is printed says which samples were written and the "
+                 "midpoint, sample 0, that the synthesizer holds as a constant; a table that "
+                 "breaks the symmetry is refused, naming the first sample that does, and nothing "
+                 "is written"),
+               analysis::kFewestQuarterSamples);
+         },
+     .take = [](std::string_view, Given& given) { given.options.quarter = true; },
+     .needs_analysis = true,
+     .format_need = &kAddressedFormat},
+    {.name = "--report",
+     .value = "text|json",
+     .section = Section::kWorth,
+     .completion = Completion::kWords,
+     .words = ReportWords,
+     .help =
+         [] {
+           return std::string(
+               _("how far the table lies from the formula, and what its rounding adds: largest "
+                 "and rms error, DC, amplitude, THD, SFDR, the rounding's SNR and SFDR (json: one "
+                 "object)"));
+         },
+     .take = TakeReport,
+     .needs_analysis = true},
+    {.name = "--plot",
+     .value = "FILE.svg",
+     .section = Section::kWorth,
+     .completion = Completion::kFile,
+     .help =
+         [] {
+           return std::string(
+               _("the table over the formula, its error and its spectrum; with a synthesizer's "
+                 "step, the spectrum of what it plays below them, from 0 to half the clock"));
+         },
+     .take = [](std::string_view value,
+                Given& given) { given.options.report.plot = FileName("--plot", value); },
+     .needs_analysis = true},
+    {.name = "--wav",
+     .value = "FILE",
+     .section = Section::kWorth,
+     .completion = Completion::kFile,
+     .help =
+         [] {
+           return Format(_("with --tone: the table played at {0} Hz by a 32-bit accumulator, "
+                           "16-bit mono (24-bit for B > 16)"),
+                         analysis::kWavRate);
+         },
+     .take = [](std::string_view value,
+                Given& given) { given.options.report.wav = FileName("--wav", value); },
+     .needs_analysis = true,
+     .goes_with = "--tone"},
+    {.name = "--tone",
+     .value = "HZ",
+     .section = Section::kWorth,
+     .help =
+         [] {
+           return Format(_("the tone's frequency, above 0 and below {0}"), analysis::kWavRate / 2);
+         },
+     .take = [](std::string_view value,
+                Given& given) { given.tone = DecimalNumber("--tone", value); },
+     .needs_analysis = true,
+     .goes_with = "--wav"},
+    {.name = "--seconds",
+     .value = "S",
+     .section = Section::kWorth,
+     .help =
+         [] {
+           return Format(_("the tone's length, above 0 and at most {0} (default {1})"),
+                         kLongestSeconds, kDefaultSeconds);
+         },
+     .take = [](std::string_view value,
+                Given& given) { given.seconds = DecimalNumber("--seconds", value); },
+     .needs_analysis = true,
+     .needs = {{Need::Of::kAll, {"--wav"}}}},
+    {.name = "--clock",
+     .value = "HZ",
+     .section = Section::kSynthesizer,
+     .help =
+         [] {
+           return std::string(
+               _("the synthesizer's clock, above 0, with the next option and --step, --frequency "
+                 "or --sfdr. With --report: what the synthesizer plays from the table, measured "
+                 "over one whole period: output frequency, period, SFDR, strongest spur, SNR, "
+                 "and the worst SFDR and SNR of all steps of the accumulator; with --plot: the "
+                 "spectrum of what it plays"));
+         },
+     .take =
+         [](std::string_view value, Given& given) {
+           given.clock = DecimalNumber("--clock", value);
+           if (*given.clock <= 0) throw UsageError(_("--clock must be above 0 Hz"));
+         },
+     .needs_analysis = true,
+     .needs = {{Need::Of::kAll, {"--accumulator"}}, kUse}},
+    {.name = "--accumulator",
+     .value = "A",
+     .section = Section::kSynthesizer,
+     .help =
+         [] {
+           return Format(_("the phase accumulator's bits, 1 to {0}: the table's entry played is "
+                           "the accumulator times N shifted right by A bits"),
+                         analysis::kMostAccumulatorBits);
+         },
+     .range = {1, analysis::kMostAccumulatorBits},
+     .take = [](std::string_view value,
+                Given& given) { given.accumulator = static_cast<int>(WholeNumber(value)); },
+     .needs_analysis = true,
+     .needs = {{Need::Of::kAll, {"--clock"}}, kUse}},
+    {.name = "--step",
+     .value = "W",
+     .section = Section::kSynthesizer,
+     .help =
+         [] {
+           return Format(_("the accumulator's step, 1 to 2^A-1. A table of a power-of-two length "
+                           "is analysed exactly at any A; one of another length over one whole "
+                           "period, 2^A/gcd(W,2^A) clocks, of at most 2^{0}"),
+                         analysis::kLongestPeriodBits);
+         },
+     // Its range follows from --accumulator: checked once both are known.
+     .take = [](std::string_view value, Given& given) { given.step = std::string(value); },
+     .needs_analysis = true,
+     .needs = {kSynthesizer, kShown}},
+    {.name = "--frequency",
+     .value = "HZ",
+     .section = Section::kSynthesizer,
+     .help =
+         [] {
+           return std::string(
+               _("instead of --step: the step nearest to HZ*2^A/clock (halfway between two: the "
+                 "even one), which the figures show with the frequency it gives and its "
+                 "difference from HZ in Hz and ppm; HZ above 0 and below half the clock"));
+         },
+     .take = [](std::string_view value,
+                Given& given) { given.frequency = DecimalNumber("--frequency", value); },
+     .needs_analysis = true,
+     .needs = {kSynthesizer, kShown},
+     .excludes = {"--step"}},
+    {.name = "--spurs",
+     .value = "K",
+     .section = Section::kSynthesizer,
+     .help =
+         [] {
+           return Format(_("with --report: the K strongest spurs, 1 to {0}, with frequency, level "
+                           "in dBc and source: a harmonic of the table itself, or an image of one "
+                           "that phase truncation adds"),
+                         kMostSpurs);
+         },
+     .range = {1, kMostSpurs},
+     .take = [](std::string_view value,
+                Given& given) { given.spurs = static_cast<std::size_t>(WholeNumber(value)); },
+     .needs_analysis = true,
+     .needs = {kSynthesizer,
+               {Need::Of::kAny, {"--step", "--frequency"}},
+               {Need::Of::kAll, {"--report"}}}},
+    {.name = "--sfdr",
+     .value = "DB",
+     .section = Section::kSynthesizer,
+     .help =
+         [] {
+           return Format(
+               _("design the table: the smallest power-of-two N, and for it the smallest B, "
+                 "whose table keeps the SFDR of every step of the accumulator at DB or more "
+                 "(with --quarter: N from {3} up). The formula's values are taken as written for "
+                 "--bits (default {0}) and times 2^(B-bits) for B bits, which keeps a wave's "
+                 "place in the range. The best candidate of each N weighed is printed (every one "
+                 "with --candidates, ROM bits with --quarter those of the quarter) and the chosen "
+                 "table is written; a target that no table of up to {1} samples of {2} bits "
+                 "reaches is refused with the best figure reached, and nothing is written. Not "
+                 "with --samples"),
+               formats::TableShape{}.bits, analysis::kMostDesignSamples, analysis::kMostDesignBits,
+               analysis::kFewestQuarterSamples);
+         },
+     .take = [](std::string_view value,
+                Given& given) { given.sfdr = DecimalNumber("--sfdr", value); },
+     .needs_analysis = true,
+     .needs = {kSynthesizer},
+     .excludes = {"--samples"},
+     .excluded =
+         [](std::string_view option, std::string_view other) {
+           return Format(_("{0} chooses the number of samples: {1} does not go with it"), option,
+                         other);
+         }},
+    {.name = "--candidates",
+     .value = "",
+     .section = Section::kSynthesizer,
+     .help =
+         [] {
+           return std::string(
+               _("with --sfdr: every candidate weighed in the printed design, not only the best "
+                 "of each N (the JSON report lists every one always)"));
+         },
+     .take = [](std::string_view, Given& given) { given.options.report.all_candidates = true; },
+     .needs_analysis = true,
+     .needs = {{Need::Of::kAll, {"--sfdr"}}}},
+    {.name = "--help",
+     .value = "",
+     .section = Section::kProgram,
+     .help = [] { return std::string(_("print this text and exit")); },
+     .take = [](std::string_view, Given& given) { given.options.action = Options::Action::kHelp; }},
+    {.name = "--version",
+     .value = "",
+     .section = Section::kProgram,
+     .help = [] { return std::string(_("print the version and exit")); },
+     .take = [](std::string_view,
+                Given& given) { given.options.action = Options::Action::kVersion; }},
 };
 
 }  // namespace
@@ -305,6 +434,17 @@ bool IsWholeNumber(std::string_view text, std::uint64_t lowest, std::uint64_t hi
   return IsDigits(text) &&
          std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{} &&
          value >= lowest && value <= highest;
+}
+
+std::uint64_t WholeNumber(std::string_view text) {
+  std::uint64_t value = 0;
+  std::from_chars(text.data(), text.data() + text.size(), value);
+  return value;
+}
+
+std::string OutOfRange(std::string_view option, std::string_view text, WholeRange range) {
+  return Format(_("{0} is a whole number from {1} to {2}, not {3}"), option, range.lowest,
+                range.highest, Quoted(text));
 }
 
 std::span<const OptionRow> OptionRows() {

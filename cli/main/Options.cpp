@@ -10,6 +10,7 @@
 
 #include "ExitStatus.h"
 #include "Messages.h"
+#include "OptionRelations.h"
 #include "OptionTable.h"
 #include "OutputFile.h"
 #ifdef MORVANE_ANALYSIS
@@ -110,15 +111,9 @@ void CheckOutputsDiffer(const Options& options) {
   }
 }
 
+// The array's name, given or the format's own; a format without one keeps none.
 void CheckName(Given& given) {
   Options& options = given.options;
-  if (given.name && options.format->is_name == nullptr) {
-    std::vector<std::string_view> naming;
-    for (const formats::FormatEntry& entry : formats::Formats()) {
-      if (entry.is_name != nullptr) naming.push_back(entry.name);
-    }
-    throw UsageError(Format(_("--name needs --format {0}"), Listed(naming)));
-  }
   if (options.format->is_name != nullptr) {
     options.name = given.name.value_or(std::string(options.format->default_name));
     if (!options.format->is_name(options.name)) {
@@ -134,20 +129,14 @@ void CheckReport(Given& given) {
   CheckSynthesizer(given);
   CheckQuarter(given);
   ReportOptions& report = given.options.report;
-  if (report.wav.empty() != !given.tone.has_value()) {
-    throw UsageError(Format(_("{0} and {1} go together"), "--wav", "--tone"));
-  }
-  if (given.seconds && report.wav.empty()) {
-    throw UsageError(Format(_("{0} needs {1}"), "--seconds", "--wav"));
-  }
   if (given.tone) {
     report.tone_hz = *given.tone;
-    if (report.tone_hz <= 0 || report.tone_hz >= kWavRate / 2) {
+    if (report.tone_hz <= 0 || report.tone_hz >= analysis::kWavRate / 2) {
       throw UsageError(Format(_("--tone must lie above 0 and below {0} Hz (half the WAV file's {1} "
                                 "Hz)"),
-                              kWavRate / 2, kWavRate));
+                              analysis::kWavRate / 2, analysis::kWavRate));
     }
-    if (std::llround(std::ldexp(report.tone_hz, 32) / kWavRate) == 0) {
+    if (std::llround(std::ldexp(report.tone_hz, 32) / analysis::kWavRate) == 0) {
       throw UsageError(Format(_("--tone {0} is too low for a 32-bit accumulator"), report.tone_hz));
     }
   }
@@ -159,12 +148,6 @@ void CheckReport(Given& given) {
   }
 }
 #endif
-
-// The options that only a build with the table analysis has.
-bool NeedsAnalysis(const OptionRow& row) {
-  return row.section == Section::kWorth || row.section == Section::kSynthesizer ||
-         row.name == "--quarter";
-}
 
 }  // namespace
 
@@ -204,29 +187,31 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     } else {
       throw UsageError(Format(_("{0} needs a value"), key));
     }
+    if (row->range.highest != 0 && !IsWholeNumber(value, row->range.lowest, row->range.highest)) {
+      throw UsageError(OutOfRange(row->name, value, row->range));
+    }
     row->take(value, given);
     if (given.options.action != Options::Action::kWriteTable) return given.options;
   }
 
   Options& options = given.options;
-  given.samples_given = seen.contains(FindOption("--samples"));
-  if (!seen.contains(FindOption("--formula"))) options.formula = table::kPresetFormula;
-  if (!seen.contains(FindOption("--title"))) options.title = table::kPresetTitle;
+  options.formula = given.formula.value_or(table::kPresetFormula);
+  options.title = given.title.value_or(table::kPresetTitle);
   options.format = formats::FindFormat(given.format.value_or("asm"));
-  CheckName(given);
   options.output = given.output.value_or(std::string(options.format->default_file));
-  const auto first = std::find_if(
-      OptionRows().begin(), OptionRows().end(),
-      [&seen](const OptionRow& row) { return NeedsAnalysis(row) && seen.contains(&row); });
-  if (first != OptionRows().end()) {
+  const OptionRow* analysed = FirstNeedingAnalysis(seen);
 #ifndef MORVANE_ANALYSIS
+  if (analysed != nullptr) {
     throw UsageError(Format(_("{0}: this build of morvane-table has no table analysis (kissfft and "
                               "libsndfile were missing)"),
-                            first->name));
-#else
-    CheckReport(given);
-#endif
+                            analysed->name));
   }
+#endif
+  CheckRelations(seen, *options.format);
+  CheckName(given);
+#ifdef MORVANE_ANALYSIS
+  if (analysed != nullptr) CheckReport(given);
+#endif
   CheckOutputsDiffer(options);
   return options;
 }
@@ -262,7 +247,7 @@ std::string HelpText() {
     std::string tag = "  " + std::string(row.name);
     if (!row.value.empty()) tag += " " + std::string(row.value);
     text += Wrapped(tag, kTextColumn, row.help());
-    if (row.name == "--format") {
+    if (row.lists_formats) {
       for (const formats::FormatEntry& entry : formats::Formats()) {
         text += Wrapped("    " + std::string(entry.name), kWordColumn,
                         std::string(_(entry.help)) + " [" + std::string(entry.default_file) + "]");

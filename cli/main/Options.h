@@ -44,8 +44,7 @@ class UsageError : public std::runtime_error {
 // checked once every option is known.
 struct Given {
   Options options;
-  std::optional<std::string> format, name, output;
-  bool samples_given = false;  // set once every option is read
+  std::optional<std::string> formula, title, format, name, output;
   std::optional<double> clock;
   std::optional<int> accumulator;
   // Its range follows from --accumulator: checked once both are known.

@@ -9,24 +9,19 @@
 #include <optional>
 #include <string>
 
+#include "analysis/Limits.h"
+
 namespace cli {
 
-// The WAV file's sample rate; a tone lies below half of it.
-inline constexpr double kWavRate = 48000;
+// The tone's length, --seconds.
 inline constexpr double kLongestSeconds = 60;
 inline constexpr double kDefaultSeconds = 2;
-inline constexpr int kMostAccumulatorBits = 64;
-// The longest period over which a table whose length is no power of two is
-// analysed: 2^24 clocks (analysis::kLongestDdsPeriod).
-inline constexpr int kLongestPeriodBits = 24;
+// --spurs: the most spurs listed.
 inline constexpr std::size_t kMostSpurs = 1000;
-// The widest table that --sfdr weighs: B of 1 to 16, the words of the
-// converters it chooses for; wider tables are written, not designed.
-inline constexpr int kMostDesignBits = 16;
 
 struct DdsOptions {
   double clock_hz = 0;       // --clock, > 0
-  int accumulator_bits = 0;  // --accumulator, 1 .. kMostAccumulatorBits
+  int accumulator_bits = 0;  // --accumulator, 1 .. analysis::kMostAccumulatorBits
   // --step, or the step nearest to --frequency: 1 .. 2^A - 1; 0 with --sfdr
   // alone, which needs no step.
   std::uint64_t step = 0;
@@ -43,7 +38,7 @@ struct ReportOptions {
   std::optional<DdsOptions> dds;
   std::string plot;                  // --plot: an SVG file; empty for none
   std::string wav;                   // --wav: a WAV file; empty for none
-  double tone_hz = 0;                // --tone, with --wav: 0 < tone < kWavRate / 2
+  double tone_hz = 0;                // --tone, with --wav: 0 < tone < analysis::kWavRate / 2
   double seconds = kDefaultSeconds;  // --seconds, with --wav: 0 < seconds <= kLongestSeconds
   // --candidates, with --sfdr: every candidate in the text, not only the best of each N.
   bool all_candidates = false;

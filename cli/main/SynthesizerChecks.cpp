@@ -14,8 +14,6 @@
 namespace cli {
 namespace {
 
-static_assert(analysis::kLongestDdsPeriod == std::uint64_t{1} << kLongestPeriodBits);
-
 // The option that gives the step: --step or --frequency.
 std::string_view StepOption(const Given& given) {
   return given.frequency ? "--frequency" : "--step";
@@ -53,61 +51,16 @@ std::uint64_t StepForFrequency(double clock_hz, int accumulator_bits, double fre
              Decimal(clock_hz * std::ldexp(static_cast<double>(last), -accumulator_bits)), last));
 }
 
-// Which options must come together, in the order a user reads them.
-void CheckPartners(const Given& given) {
-  const ReportOptions& report = given.options.report;
-  if (report.all_candidates && !given.sfdr) {
-    throw UsageError(Format(_("{0} needs {1}"), "--candidates", "--sfdr"));
-  }
-  if (given.step && given.frequency) {
-    throw UsageError(Format(_("{0} and {1} do not go together"), "--step", "--frequency"));
-  }
-  if (!given.clock || !given.accumulator) {
-    std::string_view asking;
-    if (given.spurs) asking = "--spurs";
-    if (given.sfdr) asking = "--sfdr";
-    if (given.step || given.frequency) asking = StepOption(given);
-    if (asking.empty()) {
-      // One of the two alone.
-      throw UsageError(given.clock ? Format(_("{0} needs {1}"), "--clock", "--accumulator")
-                                   : Format(_("{0} needs {1}"), "--accumulator", "--clock"));
-    }
-    throw UsageError(Format(_("{0} needs {1} and {2}"), asking, "--clock", "--accumulator"));
-  }
-  const bool plays = given.step || given.frequency;
-  if (!plays && !given.sfdr) {
-    throw UsageError(Format(_("{0} and {1} need {2}, {3} or {4}"), "--clock", "--accumulator",
-                            "--step", "--frequency", "--sfdr"));
-  }
-  if (plays && report.report == ReportOptions::Report::kNone && report.plot.empty()) {
-    throw UsageError(Format(_("{0} needs {1} or {2}"), StepOption(given), "--report", "--plot"));
-  }
-  if (given.spurs && !plays) {
-    throw UsageError(Format(_("{0} needs {1} or {2}"), "--spurs", "--step", "--frequency"));
-  }
-  if (given.spurs && report.report == ReportOptions::Report::kNone) {
-    throw UsageError(Format(_("{0} needs {1}"), "--spurs", "--report"));
-  }
-  if (given.sfdr && given.samples_given) {
-    throw UsageError(Format(_("{0} chooses the number of samples: {1} does not go with it"),
-                            "--sfdr", "--samples"));
-  }
-}
-
 }  // namespace
 
 void CheckSynthesizer(Given& given) {
-  if (!given.clock && !given.accumulator && !given.step && !given.frequency && !given.spurs &&
-      !given.sfdr && !given.options.report.all_candidates) {
-    return;
-  }
-  CheckPartners(given);
+  // Every other synthesizer option needs the clock (OptionTable.cpp).
+  if (!given.clock) return;
   DdsOptions dds;
   dds.clock_hz = *given.clock;
   dds.accumulator_bits = *given.accumulator;
   if (given.step) {
-    const std::uint64_t highest =
-        dds.accumulator_bits == 64 ? UINT64_MAX : (std::uint64_t{1} << dds.accumulator_bits) - 1;
+    const std::uint64_t highest = analysis::LargestStep(dds.accumulator_bits);
     if (!IsWholeNumber(*given.step, 1, highest)) {
       throw UsageError(Format(_("{0} is a whole number from 1 to {2} (2^{1} - 1, the steps of an "
                                 "accumulator of {1} bits), not {3}"),
@@ -135,7 +88,8 @@ void CheckSynthesizer(Given& given) {
             "of {4} samples, no power of two, is analysed over one whole period of at most 2^{5} "
             "clocks, while a table of a power-of-two length is analysed exactly at any width"),
           StepOption(given), dds.step, dds.accumulator_bits,
-          analysis::DdsPeriodBits(dds.accumulator_bits, dds.step), samples, kLongestPeriodBits));
+          analysis::DdsPeriodBits(dds.accumulator_bits, dds.step), samples,
+          analysis::kLongestPeriodBits));
     }
     // The other refusals are those of the values checked above.
     if (refusal) throw std::logic_error("DdsRefusalFor refused settings checked before");
@@ -145,21 +99,13 @@ void CheckSynthesizer(Given& given) {
 
 void CheckQuarter(const Given& given) {
   if (!given.options.quarter) return;
-  // The quarter's words sit at addresses 0 .. N/4 - 1 of a memory, while a
-  // CSV line numbers its sample: word 0 would read as sample 0, which the
-  // quarter does not hold.
-  if (given.options.format->name == "csv") {
-    throw UsageError(Format(_("{0} writes a memory's words, samples 1 to N/4 at addresses 0 to "
-                              "N/4-1, which the {1} format would number as samples 0 to N/4-1"),
-                            "--quarter", "csv"));
-  }
-  // A designed table's length is chosen from 8 up.
+  // A designed table's length is chosen from the smallest quarter up.
   if (given.sfdr) return;
   const std::size_t samples = given.options.shape.samples;
-  if (samples % 4 != 0 || samples < 8) {
-    throw UsageError(Format(_("{0} needs {1} to be a multiple of 4 from 8 up, so that the quarter "
-                              "holds two samples or more, not {2}"),
-                            "--quarter", "--samples", samples));
+  if (samples % 4 != 0 || samples < analysis::kFewestQuarterSamples) {
+    throw UsageError(Format(_("{0} needs {1} to be a multiple of 4 from {3} up, so that the "
+                              "quarter holds two samples or more, not {2}"),
+                            "--quarter", "--samples", samples, analysis::kFewestQuarterSamples));
   }
 }
 

@@ -58,7 +58,7 @@ std::string Options() {
       page << ".BI " << Troff(row.name) << " \" " << Troff(row.value) << "\"\n";
     }
     page << TextLine(row.help());
-    if (row.name != "--format") continue;
+    if (!row.lists_formats) continue;
     page << ".RS\n";
     for (const formats::FormatEntry& entry : formats::Formats()) {
       page << ".TP\n.B " << entry.name << "\n"

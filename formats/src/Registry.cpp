@@ -54,7 +54,7 @@ const FormatEntry kFormats[] = {
      N_("a heading line index,x,f,\"TITLE\" (value for an empty title), then index,x,f,value "
         "for each sample: X with all its decimal digits, F(X) as the shortest decimal that reads "
         "back as the same long double, and the table value; CR LF line ends (RFC 4180)"),
-     Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv"},
+     Unnamed<MakeCsvFormat>, nullptr, "", "", "DDS-Tabelle.csv", true},
     {"bin",
      N_("the values alone: one byte each (B <= 8), or little-endian words of 2 bytes (B <= 16) "
         "or 4 bytes"),

@@ -19,6 +19,8 @@
 #include <variant>
 #include <vector>
 
+#include "analysis/Limits.h"
+
 namespace analysis {
 
 struct DdsSettings {
@@ -30,7 +32,7 @@ struct DdsSettings {
 // The longest period that a table of N samples, N no power of two, is
 // analysed over: its played samples go through one transform. A table of
 // 2^k samples has no such limit.
-constexpr std::uint64_t kLongestDdsPeriod = std::uint64_t{1} << 24;
+constexpr std::uint64_t kLongestDdsPeriod = std::uint64_t{1} << kLongestPeriodBits;
 
 // log2 of the period P = 2^A / gcd(W, 2^A): after P clocks the accumulator
 // is back at zero. A minus the trailing zero bits of W.

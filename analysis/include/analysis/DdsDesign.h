@@ -10,6 +10,8 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/Limits.h"
+
 namespace analysis {
 
 struct DesignCandidate {
@@ -40,9 +42,9 @@ struct DdsDesign {
 };
 
 struct DesignLimits {
-  std::size_t smallest_samples = 2;     // a power of two
-  std::size_t largest_samples = 65536;  // a power of two
-  int largest_bits = 16;
+  std::size_t smallest_samples = formats::kFewestSamples;  // a power of two
+  std::size_t largest_samples = kMostDesignSamples;        // a power of two
+  int largest_bits = kMostDesignBits;
   // The table is kept as its quarter (QuarterWave.h): N/4 words of its ROM.
   bool quarter_wave = false;
 };

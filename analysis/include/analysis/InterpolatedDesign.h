@@ -51,9 +51,10 @@ struct InterpolatedDesignRequest {
   int accumulator_bits = 0;          // A: 1 .. 64
   std::optional<int> fraction_bits;  // F fixed (1 .. 16), or chosen from 1 .. 16
   bool quarter = false;              // quarter-wave storage: its ROM, from N = 4 on
-  std::size_t smallest_samples = 2;  // a power of two (a quarter's N from 4 whatever it says)
-  std::size_t largest_samples = 65536;
-  int largest_bits = 24;  // B runs from 1 to this, at most 24
+  // a power of two (a quarter's N from 4 whatever it says)
+  std::size_t smallest_samples = formats::kFewestSamples;
+  std::size_t largest_samples = kMostDesignSamples;
+  int largest_bits = formats::kMostBits;  // B runs from 1 to this, at most formats::kMostBits
   // Played tables of up to this many entries are transformed for their
   // bounds even where their F cannot meet the target: a few hundred
   // microseconds that can spare the transform of one a thousand times

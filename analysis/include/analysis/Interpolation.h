@@ -49,14 +49,8 @@
 
 namespace analysis {
 
-constexpr int kFewestFractionBits = 1;
-constexpr int kMostFractionBits = 16;
 // The widest difference table: a difference of 25 bits or more is refused.
 constexpr int kWidestDifference = 24;
-// Played tables are held whole and transformed: at most 2^24 entries. The
-// exact analysis of one that large holds about 0.4 GB at its peak (the
-// played values, their spectrum and the transform's twiddles, 128 MB each).
-constexpr int kMostPlayedBits = 24;
 
 // Why an interpolating synthesizer cannot be had or analysed, with the
 // figures that say it; the sentence is the caller's.

@@ -7,11 +7,10 @@
 #include <span>
 #include <string>
 
+#include "analysis/Limits.h"
 #include "formats/TableFormat.h"
 
 namespace analysis {
-
-constexpr int kWavRate = 48000;
 
 // round(tone 2^32 / 48000): the step of a 32-bit accumulator clocked at
 // 48 kHz, ties away from zero. 0 < tone < 24000.

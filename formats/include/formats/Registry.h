@@ -26,6 +26,9 @@ struct FormatEntry {
   std::string_view name_rule;
   std::string_view default_name;
   std::string_view default_file;
+  // Whether each line numbers its sample (csv): the words of a memory at
+  // addresses 0, 1, ... would read there as samples 0, 1, ...
+  bool numbers_samples = false;
 };
 
 std::span<const FormatEntry> Formats();
