@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "formats/ConsoleCodePage.h"
+
 namespace {
 
 std::wstring Wide(std::string_view utf8) {
@@ -14,28 +16,6 @@ std::wstring Wide(std::string_view utf8) {
   std::wstring wide(static_cast<std::size_t>(size), L'\0');
   ::MultiByteToWideChar(CP_UTF8, 0, utf8.data(), length, wide.data(), size);
   return wide;
-}
-
-// The text as a file or a pipe from a console gets it: in the console's code
-// page with CR LF, where type and more show it right; a character the code
-// page lacks becomes "?". Without a console, UTF-8 as on Linux.
-std::string ForTheConsolesReader(std::string_view text) {
-  const UINT code_page = ::GetConsoleOutputCP();
-  if (code_page == 0) return std::string(text);
-  std::string lines;
-  for (const char c : text) {
-    if (c == '\n') lines += '\r';
-    lines += c;
-  }
-  if (code_page == CP_UTF8 || lines.empty()) return lines;
-  const std::wstring wide = Wide(lines);
-  const int length = static_cast<int>(wide.size());
-  const int size = ::WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, wide.data(), length,
-                                         nullptr, 0, "?", nullptr);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  ::WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, wide.data(), length, bytes.data(), size,
-                        "?", nullptr);
-  return bytes;
 }
 
 bool IsConsole(HANDLE handle) {
@@ -66,7 +46,7 @@ void WriteConsoleText(ConsoleStream stream, std::string_view text) {
     const std::wstring wide = Wide(line);
     ::WriteConsoleW(handle, wide.data(), static_cast<DWORD>(wide.size()), &written, nullptr);
   } else if (handle != nullptr && handle != INVALID_HANDLE_VALUE) {
-    const std::string bytes = ForTheConsolesReader(text);
+    const std::string bytes = formats::ForTheConsolesReader(text);
     ::WriteFile(handle, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   } else {
     ::MessageBoxW(nullptr, Wide(text).c_str(), L"Morvane",
