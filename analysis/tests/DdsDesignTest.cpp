@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 // The design from an SFDR target against an exhaustive search over N and B,
-// each table's worst case taken from the synthesizer analysis.
+// each table's worst case found by playing every step of the accumulator
+// over its whole period (DdsOracle.h).
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -15,17 +16,19 @@
 namespace analysis {
 namespace {
 
-constexpr DesignLimits kLimits{.largest_samples = 1024, .largest_bits = 12};
-constexpr int kAccumulator = 32;
+// An accumulator small enough that every step is played: N up to 2^A.
+constexpr DesignLimits kLimits{.largest_samples = 256, .largest_bits = 12};
+constexpr int kAccumulator = 8;
 
 // A full-scale signed sine of B bits; with B = 1 the amplitude is 0.
 std::vector<std::int32_t> Sine(std::size_t samples, int bits) {
   return testing::SineTable(samples, 0, std::ldexp(1.0, bits - 1) - 1);
 }
 
-// The same figure, NaN (a silent table: B = 1) included.
+// The same figure within the rounding of two ways to transform it, NaN (a
+// silent table: B = 1) included.
 bool Same(double x, double y) {
-  return x == y || (std::isnan(x) && std::isnan(y));
+  return std::abs(x - y) <= 1e-8 || x == y || (std::isnan(x) && std::isnan(y));
 }
 
 struct Exhaustive {
@@ -38,8 +41,8 @@ Exhaustive Search(double target, std::size_t smallest_samples, bool quarter_wave
   Exhaustive search;
   for (std::size_t samples = smallest_samples; samples <= kLimits.largest_samples; samples *= 2) {
     for (int bits = 1; bits <= kLimits.largest_bits; ++bits) {
-      const DdsWorstCase worst =
-          *AnalyseDds({1e6, kAccumulator, 1}, Sine(samples, bits)).worst_case;
+      const testing::OracleWorst worst =
+          testing::OracleWorstCase(Sine(samples, bits), kAccumulator);
       const std::uint64_t words = quarter_wave ? samples / 4 : samples;
       search.all.push_back({samples, bits, words * static_cast<std::uint64_t>(bits), worst.sfdr_db,
                             worst.sfdr_step, worst.snr_db, worst.sfdr_db >= target});
@@ -102,7 +105,7 @@ TEST_P(DdsDesignTest, ChoosesWhatAnExhaustiveSearchChooses) {
 }
 
 // Truncation first (the smallest N), then rounding (B), then neither: no
-// table of up to 1024 x 12 reaches 200 dB. From 8 samples on, as a
+// table of up to 256 x 12 reaches 200 dB. From 8 samples on, as a
 // quarter-wave table of two words at least needs, a target that 2 samples
 // met takes 8, and its ROM is a quarter's.
 INSTANTIATE_TEST_SUITE_P(Targets, DdsDesignTest,

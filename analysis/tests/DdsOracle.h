@@ -4,10 +4,12 @@
 // clock by clock, as the accumulator runs, and transformed over one whole
 // period; and the tables they play.
 
+#include <algorithm>
 #include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <numbers>
 #include <random>
 #include <stdexcept>
@@ -48,6 +50,59 @@ inline std::vector<double> OneSidedPowers(const std::vector<double>& played) {
   std::vector<double> power = HalfPowerSpectrum(played);
   for (std::size_t m = 1; m + 1 < power.size(); ++m) power[m] *= 2;
   return power;
+}
+
+struct OracleFigures {
+  double sfdr_db, snr_db;
+};
+
+// SFDR and SNR of one step from the full period's transform; NaN for a
+// silent output, as the analysis gives it.
+inline OracleFigures OracleStep(const std::vector<std::int32_t>& table, int accumulator_bits,
+                                std::uint64_t step) {
+  const std::vector<double> power = OneSidedPowers(PlayedPeriod(table, accumulator_bits, step));
+  const std::uint64_t period = 2 * (power.size() - 1);
+  const std::uint64_t odd = step >> std::countr_zero(step);
+  const std::uint64_t fundamental = std::min(odd, period - odd);
+  double strongest = 0, noise = 0;
+  for (std::uint64_t m = 1; m < power.size(); ++m) {
+    if (m == fundamental) continue;
+    strongest = std::max(strongest, power[m]);
+    noise += power[m];
+  }
+  const auto decibels = [&](double denominator) {
+    if (power[fundamental] == 0) {
+      return denominator == 0 ? std::numeric_limits<double>::quiet_NaN()
+                              : -std::numeric_limits<double>::infinity();
+    }
+    return denominator == 0 ? std::numeric_limits<double>::infinity()
+                            : 10 * std::log10(power[fundamental] / denominator);
+  };
+  return {decibels(strongest), decibels(noise)};
+}
+
+struct OracleWorst {
+  double sfdr_db, snr_db;
+  std::uint64_t sfdr_step;  // the smallest step with that SFDR
+};
+
+// Every step 1 .. 2^A - 1, each played over its whole period: the lowest
+// SFDR and SNR that any of them has (NaN where every output is silent).
+inline OracleWorst OracleWorstCase(const std::vector<std::int32_t>& table, int accumulator_bits) {
+  OracleWorst worst{std::numeric_limits<double>::quiet_NaN(),
+                    std::numeric_limits<double>::quiet_NaN(), 0};
+  for (std::uint64_t step = 1; step < (std::uint64_t{1} << accumulator_bits); ++step) {
+    const OracleFigures figures = OracleStep(table, accumulator_bits, step);
+    if (!std::isnan(figures.sfdr_db) &&
+        (std::isnan(worst.sfdr_db) || figures.sfdr_db < worst.sfdr_db - 1e-9)) {
+      worst.sfdr_db = figures.sfdr_db;
+      worst.sfdr_step = step;
+    }
+    if (!std::isnan(figures.snr_db) && !(figures.snr_db >= worst.snr_db)) {
+      worst.snr_db = figures.snr_db;
+    }
+  }
+  return worst;
 }
 
 // round(offset + amplitude sin(2 pi k / n)).

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "DdsOracle.h"
 #include "DirectDft.h"
 #include "analysis/Dds.h"
 
@@ -23,12 +24,7 @@ using testing::DirectPower;
 // 128 + 127 sin, rounded: phase truncation then is the only spur source a
 // DDS adds.
 std::vector<std::int32_t> SineTable(std::size_t n) {
-  std::vector<std::int32_t> values;
-  for (std::size_t k = 0; k < n; ++k) {
-    const double angle = 2 * std::numbers::pi * static_cast<double>(k) / static_cast<double>(n);
-    values.push_back(static_cast<std::int32_t>(std::nearbyint(128 + 127 * std::sin(angle))));
-  }
-  return values;
+  return testing::SineTable(n, 128, 127);
 }
 
 // The fundamental's bin and, among the others of 1 .. P/2, the strongest,
@@ -69,13 +65,8 @@ TEST_P(DdsDirectTest, SpursAreThoseOfTheDirectDft) {
   const std::vector<std::int32_t> table = SineTable(256);
   const DdsSettings dds{1e6, c.accumulator_bits, c.step};
   const std::uint64_t period = std::uint64_t{1} << c.accumulator_bits;
-  // phi_n N >> A, the accumulator written out.
-  std::vector<long double> played;
-  std::uint64_t phase = 0;
-  do {
-    played.push_back(table[static_cast<std::size_t>((phase * 256) >> c.accumulator_bits)]);
-    phase = (phase + c.step) % period;
-  } while (phase != 0);
+  const std::vector<double> clocked = testing::PlayedPeriod(table, c.accumulator_bits, c.step);
+  const std::vector<long double> played(clocked.begin(), clocked.end());
 
   const DdsFigures figures = AnalyseDds(dds, table);
   EXPECT_EQ(std::uint64_t{1} << figures.period_bits, played.size());

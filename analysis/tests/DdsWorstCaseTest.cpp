@@ -19,35 +19,6 @@ namespace {
 
 using namespace testing;  // the oracle and the tables of DdsOracle.h
 
-struct Figures {
-  double sfdr_db, snr_db;
-};
-
-// SFDR and SNR of one step from the full period's transform; NaN for a
-// silent output, as the analysis gives it.
-Figures OracleFigures(const std::vector<std::int32_t>& table, int accumulator_bits,
-                      std::uint64_t step) {
-  const std::vector<double> power = OneSidedPowers(PlayedPeriod(table, accumulator_bits, step));
-  const std::uint64_t period = 2 * (power.size() - 1);
-  const std::uint64_t odd = step >> std::countr_zero(step);
-  const std::uint64_t fundamental = std::min(odd, period - odd);
-  double strongest = 0, noise = 0;
-  for (std::uint64_t m = 1; m < power.size(); ++m) {
-    if (m == fundamental) continue;
-    strongest = std::max(strongest, power[m]);
-    noise += power[m];
-  }
-  const auto decibels = [&](double denominator) {
-    if (power[fundamental] == 0) {
-      return denominator == 0 ? std::numeric_limits<double>::quiet_NaN()
-                              : -std::numeric_limits<double>::infinity();
-    }
-    return denominator == 0 ? std::numeric_limits<double>::infinity()
-                            : 10 * std::log10(power[fundamental] / denominator);
-  };
-  return {decibels(strongest), decibels(noise)};
-}
-
 struct WorstCaseRow {
   const char* name;
   std::vector<std::int32_t> table;
@@ -60,17 +31,9 @@ class DdsWorstCaseTest : public ::testing::TestWithParam<WorstCaseRow> {};
 // SFDR and SNR that any of them has, and the smallest step with that SFDR.
 TEST_P(DdsWorstCaseTest, IsTheLowestOverEveryStep) {
   const WorstCaseRow& row = GetParam();
-  double lowest_sfdr = std::numeric_limits<double>::quiet_NaN(), lowest_snr = lowest_sfdr;
-  std::uint64_t worst_step = 0;
-  for (std::uint64_t step = 1; step < (std::uint64_t{1} << row.accumulator_bits); ++step) {
-    const Figures figures = OracleFigures(row.table, row.accumulator_bits, step);
-    if (!std::isnan(figures.sfdr_db) &&
-        (std::isnan(lowest_sfdr) || figures.sfdr_db < lowest_sfdr - 1e-9)) {
-      lowest_sfdr = figures.sfdr_db;
-      worst_step = step;
-    }
-    if (!std::isnan(figures.snr_db) && !(figures.snr_db >= lowest_snr)) lowest_snr = figures.snr_db;
-  }
+  const OracleWorst oracle = OracleWorstCase(row.table, row.accumulator_bits);
+  const double lowest_sfdr = oracle.sfdr_db, lowest_snr = oracle.snr_db;
+  const std::uint64_t worst_step = oracle.sfdr_step;
   const DdsFigures figures = AnalyseDds({1e6, row.accumulator_bits, 1}, row.table);
   ASSERT_TRUE(figures.worst_case.has_value());
   EXPECT_NEAR(figures.worst_case->sfdr_db, lowest_sfdr, 1e-8);

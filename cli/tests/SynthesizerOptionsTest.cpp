@@ -7,6 +7,7 @@
 
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "JsonKeys.h"
@@ -283,6 +284,29 @@ TEST(SynthesizerOptionsTest, PlotDrawsWhatTheSynthesizerPlays) {
   EXPECT_NE(svg.find("class=\"fundamental\""), std::string::npos);
 }
 
+// Whether `text` holds `key` as a whole word: "dc" in "dc, fundamental",
+// not in "dc_offset" or "adc".
+bool NamesKey(std::string_view text, std::string_view key) {
+  const auto is_word = [](char c) {
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '_';
+  };
+  for (std::size_t at = text.find(key); at != std::string_view::npos; at = text.find(key, at + 1)) {
+    const std::size_t end = at + key.size();
+    if ((at == 0 || !is_word(text[at - 1])) && (end == text.size() || !is_word(text[end]))) {
+      return true;
+    }
+  }
+  return false;
+}
+
+TEST(SynthesizerOptionsTest, NamesKeyMatchesWholeWordsOnly) {
+  EXPECT_TRUE(NamesKey("max_error_lsb, dc, fundamental", "dc"));
+  EXPECT_TRUE(NamesKey("(dc)", "dc"));
+  EXPECT_TRUE(NamesKey("bits", "bits"));
+  EXPECT_FALSE(NamesKey("the adc and dc_offset", "dc"));
+  EXPECT_FALSE(NamesKey("rom_bits, formula_bits", "bits"));
+}
+
 // Every key that the JSON report can hold is named in the manual page.
 TEST(SynthesizerOptionsTest, ManualPageNamesEveryKey) {
   if (!std::filesystem::exists(MORVANE_TABLE_MANUAL)) GTEST_SKIP() << "no manual page built";
@@ -296,7 +320,7 @@ TEST(SynthesizerOptionsTest, ManualPageNamesEveryKey) {
   const std::vector<std::string> keys = KeysOf(run.out);
   EXPECT_GT(keys.size(), 40u);
   for (const std::string& key : keys) {
-    EXPECT_NE(manual.find(key), std::string::npos) << key;
+    EXPECT_TRUE(NamesKey(manual, key)) << key;
   }
 }
 
