@@ -7,7 +7,7 @@
 #include <cmath>
 #include <vector>
 
-#include "DdsLineChart.h"
+#include "SynthesizerChart.h"
 #include "SvgElements.h"
 #include "analysis/Dft.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: MIT
-#include "DdsLineChart.h"
+#include "SynthesizerChart.h"
 
 #include <fmt/format.h>
 
