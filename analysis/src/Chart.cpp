@@ -7,8 +7,8 @@
 #include <cmath>
 #include <vector>
 
-#include "SynthesizerChart.h"
 #include "SvgElements.h"
+#include "SynthesizerChart.h"
 #include "analysis/Dft.h"
 
 namespace analysis {
