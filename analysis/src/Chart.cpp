@@ -174,7 +174,9 @@ void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values) {
 
 // The report's lines under the picture, in two columns.
 void DrawFigures(Svg& svg, const TableFigures& figures, double top) {
-  const std::string report = ReportText(Report{figures, {}, {}, {}});
+  Report figures_alone;
+  figures_alone.table = figures;
+  const std::string report = ReportText(figures_alone);
   std::vector<std::string> lines;
   for (std::size_t start = report.find('\n') + 1, end;
        (end = report.find('\n', start)) != std::string::npos; start = end + 1) {

@@ -20,6 +20,8 @@ void AddDesignJson(JsonObject& report, const DesignReport& design) {
   const DesignCandidate* chosen = design.design.chosen ? &weighed[*design.design.chosen] : nullptr;
   object.Add("samples", chosen ? Whole(std::uint64_t{chosen->samples}) : "null");
   object.Add("bits", chosen ? Whole(static_cast<std::uint64_t>(chosen->bits)) : "null");
+  object.Add("rom_bits", chosen ? Whole(chosen->rom_bits) : "null");
+  object.Add("interpolation_bits", "null");
   JsonList candidates;
   for (const DesignCandidate& candidate : weighed) {
     JsonObject row;

@@ -67,6 +67,8 @@ struct Words {
 void AddSynthesizerJson(JsonObject& report, const SynthesizerReport& synthesizer);
 std::string SynthesizerText(const SynthesizerReport& synthesizer, const Words& words);
 void AddDesignJson(JsonObject& report, const DesignReport& design);
+void AddInterpolationJson(JsonObject& report, const InterpolationReport& interpolation);
+void AddInterpolatedDesignJson(JsonObject& report, const InterpolatedDesignReport& design);
 std::string DesignText(const DesignReport& design, const Words& words);
 
 }  // namespace analysis

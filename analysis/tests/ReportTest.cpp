@@ -42,7 +42,7 @@ TableFigures Sample() {
 }
 
 Report Of(const TableFigures& table, std::optional<SynthesizerReport> synthesizer = {}) {
-  return {table, std::move(synthesizer), {}, {}};
+  return {table, std::move(synthesizer), {}, {}, {}, {}};
 }
 
 // +inf, -inf and an undefined figure each as their own text.
@@ -76,7 +76,7 @@ TEST(ReportJsonTest, SynthesizerWithEverything) {
   synthesizer.figures.spurs = {
       {18446744073709551ull, 5e7 / 1000, -90.5, SpurSource::kPhaseTruncation, -1},
       {3, 1.5, -kInfinity, SpurSource::kTableHarmonic, 3}};
-  const std::string json = ReportJson(Report{std::nullopt, synthesizer, {}, {}});
+  const std::string json = ReportJson(Report{std::nullopt, synthesizer, {}, {}, {}, {}});
   EXPECT_TRUE(
       json.ends_with("\"clock_hz\": 5e+07, \"accumulator_bits\": 64, "
                      "\"step\": 18446744073709551615, \"frequency_asked_hz\": 1e+06, "
@@ -109,10 +109,11 @@ DesignReport Design() {
 
 TEST(ReportJsonTest, DesignAndQuarter) {
   const std::string json =
-      ReportJson(Report{std::nullopt, std::nullopt, Design(), QuarterReport{4096, -3}});
+      ReportJson(Report{std::nullopt, std::nullopt, Design(), QuarterReport{4096, -3}, {}, {}});
   EXPECT_EQ(json,
             "{\"design\": {\"target_sfdr_db\": 60, \"accumulator_bits\": 32, \"formula_bits\": 8, "
-            "\"samples\": 1024, \"bits\": 12, \"candidates\": [{\"samples\": 2, \"bits\": 1, "
+            "\"samples\": 1024, \"bits\": 12, \"rom_bits\": 12288, \"interpolation_bits\": null, "
+            "\"candidates\": [{\"samples\": 2, \"bits\": 1, "
             "\"rom_bits\": 2, \"worst_sfdr_db\": null, \"worst_sfdr_step\": 0, "
             "\"worst_snr_db\": null, \"meets\": false}, {\"samples\": 2, \"bits\": 2, "
             "\"rom_bits\": 4, \"worst_sfdr_db\": 9.5, \"worst_sfdr_step\": 1, "
@@ -192,7 +193,7 @@ TEST(ReportTextTest, SynthesizerWithEverything) {
                                {2, 125000.25, -100.13, SpurSource::kTableHarmonic, -3},
                                {3, 5e6, -101, SpurSource::kPhaseTruncation, 0},
                                {4, 6e6, -110, SpurSource::kPhaseTruncation, 5}};
-  const Report report{std::nullopt, synthesizer, {}, {}};
+  const Report report{std::nullopt, synthesizer, {}, {}, {}, {}};
   EXPECT_EQ(ReportText(report),
             "Synthesizer\n"
             "  Takt:                                  12500000 Hz\n"
@@ -230,7 +231,7 @@ TEST(ReportTextTest, SynthesizerWithEverything) {
 // The design before the quarter before the figures, as they came about.
 TEST(ReportTextTest, DesignAndQuarterBeforeTheFigures) {
   const std::string text =
-      ReportText(Report{Sample(), std::nullopt, Design(), QuarterReport{4096, -3}});
+      ReportText(Report{Sample(), std::nullopt, Design(), QuarterReport{4096, -3}, {}, {}});
   EXPECT_TRUE(text.starts_with(
       "Entwurf\n"
       "  Ziel:                                  SFDR ≥ 60,00 dB bei jedem Schritt eines "
@@ -248,7 +249,7 @@ TEST(ReportTextTest, DesignAndQuarterBeforeTheFigures) {
       "Tabellenanalyse\n"))
       << text;
   const std::string english =
-      ReportText(Report{std::nullopt, std::nullopt, Design(), QuarterReport{8, 128}},
+      ReportText(Report{std::nullopt, std::nullopt, Design(), QuarterReport{8, 128}, {}, {}},
                  ReportLanguage::kEnglish);
   for (const char* line : {
            "  Target:                                SFDR ≥ 60.00 dB at every step of a 32-bit "

@@ -192,6 +192,52 @@ const OptionRow kRows[] = {
              "is written"));
      },
      [](std::string_view, Given& given) { given.options.quarter = true; }},
+    {"--interpolate", "F|auto", Section::kTable, Completion::kNothing, nullptr,
+     [] {
+       return Fill(
+           _("for a synthesizer that interpolates between the table's entries with F fraction "
+             "bits, %1 to %2: also write the difference table D[i] = T[i+1] - T[i] (D[N-1] = "
+             "T[0] - T[N-1]) in the same format, signed, in the fewest bits that hold it, to "
+             "--difference-output; N a power of two. The synthesizer puts out T[i] + "
+             "floor((r D[i] + 2^(F-1)) / 2^F), with i the top log2(N) bits of the phase and r "
+             "the next F. With --quarter the first N/4 differences, which it reads mirrored as "
+             "it reads the quarter. auto, with --sfdr: N, B and F with the fewest ROM bits in "
+             "all. --report, --plot and --wav give what the interpolating synthesizer plays, "
+             "from a table of N 2^F entries (2^A for a shorter accumulator) of at most 2^%3"),
+           {Number(std::uint64_t{1}), Number(std::uint64_t{kMostFractionBits}),
+            Number(std::uint64_t{kMostPlayedBits})});
+     },
+     [](std::string_view value, Given& given) {
+       InterpolationOptions interpolation;
+       if (value != "auto") {
+         std::uint64_t bits = 0;
+         if (!IsDigits(value) ||
+             std::from_chars(value.data(), value.data() + value.size(), bits).ec != std::errc{} ||
+             bits < 1 || bits > kMostFractionBits) {
+           throw UsageError(Fill(_("%1 is a whole number from %2 to %3 or auto, not %4"),
+                                 {"--interpolate", Number(std::uint64_t{1}),
+                                  Number(std::uint64_t{kMostFractionBits}), Quoted(value)}));
+         }
+         interpolation.fraction_bits = static_cast<int>(bits);
+       }
+       given.options.interpolation = interpolation;
+     }},
+    {"--difference-output", "FILE", Section::kTable, Completion::kFile, nullptr,
+     [] {
+       return std::string(
+           _("the difference table's file (default: --output's name with -diff before its "
+             "extension, such as DDS-Tabelle-diff.txt; where --output is standard output or no "
+             "plain file, such as /dev/null, the difference table goes there too, after the "
+             "table); \"-\" for standard output. Its array, label or package is named as the "
+             "table's with _diff added (dds_tabelle_diff), its title line says D[i] = T[i+1] - "
+             "T[i]"));
+     },
+     [](std::string_view value, Given& given) {
+       if (value.empty()) {
+         throw UsageError(Fill(_("%1 needs a file name"), {"--difference-output"}));
+       }
+       given.difference_output = std::string(value);
+     }},
     {"--report", "text|json", Section::kWorth, Completion::kWords, ReportWords,
      [] {
        return std::string(

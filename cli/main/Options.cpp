@@ -13,6 +13,7 @@
 #include "OptionTable.h"
 #include "OutputFile.h"
 #ifdef MORVANE_ANALYSIS
+#include "InterpolationChecks.h"
 #include "SynthesizerChecks.h"
 #endif
 #include "TextWrap.h"
@@ -50,12 +51,18 @@ bool SameFile(std::string_view a, std::string_view b) {
   return resolved(a) == resolved(b);
 }
 
-// Two outputs on one file would leave only the last one written.
+// Two outputs on one file would leave only the last one written. What is
+// written directly (standard output, a device, a pipe) replaces nothing:
+// each output gets its bytes there in turn.
 void CheckOutputsDiffer(const Options& options) {
   std::vector<std::pair<std::string_view, std::string_view>> outputs;
-  if (options.output != "-") outputs.emplace_back("--output", options.output);
-  if (!options.report.plot.empty()) outputs.emplace_back("--plot", options.report.plot);
-  if (!options.report.wav.empty()) outputs.emplace_back("--wav", options.report.wav);
+  const auto add = [&outputs](std::string_view option, std::string_view file) {
+    if (file != "-" && !IsWrittenDirectly(PathFromUtf8(file))) outputs.emplace_back(option, file);
+  };
+  add("--output", options.output);
+  if (options.interpolation) add("--difference-output", options.interpolation->difference_output);
+  if (!options.report.plot.empty()) add("--plot", options.report.plot);
+  if (!options.report.wav.empty()) add("--wav", options.report.wav);
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (std::size_t j = i + 1; j < outputs.size(); ++j) {
       if (SameFile(outputs[i].second, outputs[j].second)) {
@@ -88,6 +95,7 @@ void CheckName(Given& given) {
 void CheckReport(Given& given) {
   CheckSynthesizer(given);
   CheckQuarter(given);
+  CheckInterpolation(given);
   ReportOptions& report = given.options.report;
   if (report.wav.empty() != !given.tone.has_value()) {
     throw UsageError(Fill(_("%1 and %2 go together"), {"--wav", "--tone"}));
@@ -121,7 +129,8 @@ void CheckReport(Given& given) {
 // The options that only a build with the table analysis has.
 bool NeedsAnalysis(const OptionRow& row) {
   return row.section == Section::kWorth || row.section == Section::kSynthesizer ||
-         row.name == "--quarter";
+         row.name == "--quarter" || row.name == "--interpolate" ||
+         row.name == "--difference-output";
 }
 
 }  // namespace

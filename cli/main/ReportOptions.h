@@ -23,6 +23,12 @@ inline constexpr std::size_t kMostSpurs = 1000;
 // The widest table that --sfdr weighs: B of 1 to 16, the words of the
 // converters it chooses for; wider tables are written, not designed.
 inline constexpr int kMostDesignBits = 16;
+// An interpolating synthesizer's fraction bits F (analysis::kMostFractionBits),
+// and the largest table it plays, 2^kMostPlayedBits entries, that is
+// analysed or designed (analysis::kMostPlayedBits): N 2^F entries, or
+// 2^A for an accumulator of fewer bits.
+inline constexpr int kMostFractionBits = 16;
+inline constexpr int kMostPlayedBits = 24;
 
 struct DdsOptions {
   double clock_hz = 0;       // --clock, > 0

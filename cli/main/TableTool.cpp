@@ -37,9 +37,10 @@ class TextInMemory final : public table::TableOutput {
 // it once it is written, to the outputs there: the samples are kept only
 // then, so that a large table is otherwise never held.
 table::RequestOutcome Write(const Options& options, const std::u16string& formula,
-                            table::TableOutput& output, RunOutputs* reports) {
+                            table::TableOutput& output, table::TableOutput* differences,
+                            RunOutputs* reports) {
 #ifdef MORVANE_ANALYSIS
-  if (IsHeld(options)) return WriteHeldTable(options, formula, output, reports);
+  if (IsHeld(options)) return WriteHeldTable(options, formula, output, differences, reports);
 #endif
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
@@ -75,10 +76,14 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
 table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula) {
   RunOutputs outputs;
   table::TableOutput& output = outputs.Add("--output", options.output);
+  table::TableOutput* differences =
+      options.interpolation
+          ? &outputs.Add("--difference-output", options.interpolation->difference_output)
+          : nullptr;
   if (!options.report.plot.empty()) outputs.Add("--plot", options.report.plot);
   if (!options.report.wav.empty()) outputs.Add("--wav", options.report.wav);
   try {
-    const table::RequestOutcome outcome = Write(options, formula, output, &outputs);
+    const table::RequestOutcome outcome = Write(options, formula, output, differences, &outputs);
     if (outcome == table::RequestOutcome::kWritten) outputs.Commit();
     return outcome;
   } catch (const table::OutputSetFailure& failure) {
@@ -90,7 +95,8 @@ std::optional<std::string> TableBytes(const Options& options, const std::u16stri
   TextInMemory output;
   Options in_memory = options;
   in_memory.report = {};
-  if (Write(in_memory, formula, output, nullptr) == table::RequestOutcome::kFormulaRefused) {
+  if (Write(in_memory, formula, output, nullptr, nullptr) ==
+      table::RequestOutcome::kFormulaRefused) {
     return std::nullopt;
   }
   return output.Text();

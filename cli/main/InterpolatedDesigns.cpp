@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "InterpolatedDesigns.h"
+
+#include <cmath>
+#include <string>
+
+#include "Messages.h"
+#include "TableTool.h"
+#include "analysis/InterpolatedDesign.h"
+#include "formats/TableFormat.h"
+
+namespace cli {
+namespace {
+
+// A quarter-wave table needs two words in its quarter at least.
+constexpr std::size_t kFewestQuarterSamples = 8;
+
+std::string Decibels(double value) {
+  return Decimal(std::round(value * 100) / 100);
+}
+
+analysis::InterpolatedDesignRequest RequestOf(const Options& options,
+                                              std::optional<int> fraction_bits) {
+  const DdsOptions& dds = *options.report.dds;
+  analysis::InterpolatedDesignRequest request;
+  request.target_sfdr_db = *dds.sfdr_target_db;
+  request.accumulator_bits = dds.accumulator_bits;
+  request.fraction_bits = fraction_bits;
+  request.quarter = options.quarter;
+  if (options.quarter) request.smallest_samples = kFewestQuarterSamples;
+  request.largest_samples = formats::kMostSamples;
+  request.largest_bits = formats::kMostBits;
+  return request;
+}
+
+std::string NoneMeetsMessage(const Options& options, const analysis::InterpolatedDesign& design) {
+  const DdsOptions& dds = *options.report.dds;
+  const analysis::InterpolatedCandidate& best = design.weighed[*design.best];
+  const std::string fraction_bits =
+      options.interpolation->fraction_bits
+          ? Fill(_("%1 fraction bits"), {std::to_string(*options.interpolation->fraction_bits)})
+          : Fill(_("%1 to %2 fraction bits"), {"1", std::to_string(kMostFractionBits)});
+  return Fill(
+      _("%1: no interpolating synthesizer of up to %2 entries of up to %3 bits with %4 keeps "
+        "the SFDR of every step of a %5-bit accumulator at %6 dB or more; the best reached %7 "
+        "dB, with %8 entries of %9 bits"),
+      {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
+       fraction_bits, std::to_string(dds.accumulator_bits), Decibels(*dds.sfdr_target_db),
+       Decibels(best.worst_sfdr_db), std::to_string(best.samples), std::to_string(best.bits)}) +
+         Fill(_(", %1 fraction bits and %2 ROM bits in all"),
+              {std::to_string(best.fraction_bits), std::to_string(best.rom_bits)});
+}
+
+}  // namespace
+
+std::optional<analysis::InterpolatedCandidate> DesignInterpolatedTable(
+    const Options& options, const analysis::TableMaker& make,
+    const std::function<void(double done)>& progress, analysis::InterpolatedDesignReport& report) {
+  const DdsOptions& dds = *options.report.dds;
+  report.target_sfdr_db = *dds.sfdr_target_db;
+  report.accumulator_bits = dds.accumulator_bits;
+  report.formula_bits = options.shape.bits;
+  report.design = analysis::DesignInterpolated(
+      RequestOf(options, options.interpolation->fraction_bits), make, progress);
+  const analysis::InterpolatedDesign& design = report.design;
+  if (design.chosen) return design.weighed[*design.chosen];
+  if (design.best) throw TableRefused(NoneMeetsMessage(options, design));
+  return std::nullopt;
+}
+
+std::string InterpolatedDesignHint(const Options& options, const analysis::TableMaker& make,
+                                   const std::function<void(double done)>& progress) {
+  const analysis::InterpolatedDesign design =
+      analysis::DesignInterpolated(RequestOf(options, std::nullopt), make, progress);
+  if (!design.chosen) return "";
+  const analysis::InterpolatedCandidate& chosen = design.weighed[*design.chosen];
+  return Fill(_("; a synthesizer that interpolates reaches it, with %1 entries of %2 bits, %3 "
+                "fraction bits and %4 ROM bits in all: add %5"),
+              {std::to_string(chosen.samples), std::to_string(chosen.bits),
+               std::to_string(chosen.fraction_bits), std::to_string(chosen.rom_bits),
+               "--interpolate auto"});
+}
+
+}  // namespace cli
