@@ -42,9 +42,9 @@ void AddInterpolationJson(JsonObject& report, const InterpolationReport& interpo
   JsonObject object;
   object.Add("fraction_bits", Bits(interpolation.fraction_bits));
   object.Add("difference_bits", Bits(interpolation.difference_bits));
-  object.Add("difference_samples", Whole(std::uint64_t{interpolation.quarter
-                                                           ? interpolation.samples / 4
-                                                           : interpolation.samples}));
+  object.Add("difference_samples",
+             Whole(std::uint64_t{interpolation.quarter ? interpolation.samples / 4
+                                                       : interpolation.samples}));
   object.Add("played_samples", Whole(std::uint64_t{1} << interpolation.played_bits));
   object.Add("rom_bits",
              Whole(InterpolationRomBits(interpolation.samples, interpolation.bits,

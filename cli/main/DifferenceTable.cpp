@@ -13,12 +13,12 @@ namespace cli {
 namespace {
 
 [[noreturn]] void RefuseTooWide(const analysis::InterpolationRefusal& refusal, std::size_t n) {
-  throw TableRefused(Fill(
-      _("%1: the difference D[%2] = T[%3] - T[%2] = %4 needs %5 bits, more than the %6 that a "
-        "word holds; nothing was written"),
-      {"--interpolate", std::to_string(refusal.sample), std::to_string((refusal.sample + 1) % n),
-       std::to_string(refusal.difference), std::to_string(refusal.difference_bits),
-       std::to_string(analysis::kWidestDifference)}));
+  throw TableRefused(
+      Fill(_("%1: the difference D[%2] = T[%3] - T[%2] = %4 needs %5 bits, more than the %6 that a "
+             "word holds; nothing was written"),
+           {"--interpolate", std::to_string(refusal.sample),
+            std::to_string((refusal.sample + 1) % n), std::to_string(refusal.difference),
+            std::to_string(refusal.difference_bits), std::to_string(analysis::kWidestDifference)}));
 }
 
 }  // namespace
@@ -53,8 +53,7 @@ DifferenceTable DifferencesOf(std::span<const formats::Sample> table, bool quart
   result.shape.is_signed = true;
   result.samples.reserve(differences.size());
   for (std::size_t i = 0; i < differences.size(); ++i) {
-    result.samples.push_back(
-        {table[i].x, table[(i + 1) % n].f - table[i].f, differences[i]});
+    result.samples.push_back({table[i].x, table[(i + 1) % n].f - table[i].f, differences[i]});
   }
   return result;
 }

@@ -40,13 +40,15 @@ std::string NoneMeetsMessage(const Options& options, const analysis::Interpolate
       options.interpolation->fraction_bits
           ? Fill(_("%1 fraction bits"), {std::to_string(*options.interpolation->fraction_bits)})
           : Fill(_("%1 to %2 fraction bits"), {"1", std::to_string(kMostFractionBits)});
-  return Fill(
-      _("%1: no interpolating synthesizer of up to %2 entries of up to %3 bits with %4 keeps "
-        "the SFDR of every step of a %5-bit accumulator at %6 dB or more; the best reached %7 "
-        "dB, with %8 entries of %9 bits"),
-      {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
-       fraction_bits, std::to_string(dds.accumulator_bits), Decibels(*dds.sfdr_target_db),
-       Decibels(best.worst_sfdr_db), std::to_string(best.samples), std::to_string(best.bits)}) +
+  return Fill(_("%1: no interpolating synthesizer of up to %2 entries of up to %3 bits with %4 "
+                "keeps "
+                "the SFDR of every step of a %5-bit accumulator at %6 dB or more; the best reached "
+                "%7 "
+                "dB, with %8 entries of %9 bits"),
+              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
+               fraction_bits, std::to_string(dds.accumulator_bits), Decibels(*dds.sfdr_target_db),
+               Decibels(best.worst_sfdr_db), std::to_string(best.samples),
+               std::to_string(best.bits)}) +
          Fill(_(", %1 fraction bits and %2 ROM bits in all"),
               {std::to_string(best.fraction_bits), std::to_string(best.rom_bits)});
 }

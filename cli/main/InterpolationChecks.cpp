@@ -32,13 +32,13 @@ void CheckPlayedTable(const Given& given, int fraction_bits) {
   const int played_bits = analysis::PlayedBits(samples, fraction_bits, accumulator_bits);
   if (played_bits <= kMostPlayedBits) return;
   const int table_bits = std::countr_zero(samples);
-  throw UsageError(Fill(_("%1 %2: %3 samples with %2 fraction bits play a table of 2^%4 entries "
-                          "at a %5-bit accumulator, more than the 2^%6 that are analysed; "
-                          "%3 samples take at most %7 fraction bits"),
-                        {"--interpolate", std::to_string(fraction_bits), Whole(samples),
-                         std::to_string(played_bits), std::to_string(accumulator_bits),
-                         std::to_string(kMostPlayedBits),
-                         std::to_string(kMostPlayedBits - table_bits)}));
+  throw UsageError(
+      Fill(_("%1 %2: %3 samples with %2 fraction bits play a table of 2^%4 entries "
+             "at a %5-bit accumulator, more than the 2^%6 that are analysed; "
+             "%3 samples take at most %7 fraction bits"),
+           {"--interpolate", std::to_string(fraction_bits), Whole(samples),
+            std::to_string(played_bits), std::to_string(accumulator_bits),
+            std::to_string(kMostPlayedBits), std::to_string(kMostPlayedBits - table_bits)}));
 }
 
 }  // namespace
@@ -48,8 +48,7 @@ std::string DefaultDifferenceFile(std::string_view output) {
   std::size_t name = output.find_last_of('/');
 #ifdef _WIN32
   const std::size_t backslash = output.find_last_of("\\:");
-  if (backslash != std::string_view::npos &&
-      (name == std::string_view::npos || backslash > name)) {
+  if (backslash != std::string_view::npos && (name == std::string_view::npos || backslash > name)) {
     name = backslash;
   }
 #endif
