@@ -33,24 +33,26 @@ analysis::InterpolatedDesignRequest RequestOf(const Options& options,
   return request;
 }
 
+// "1024 entries of 18 bits, F = 9, 29696 ROM bits in all".
+std::string CandidateText(const analysis::InterpolatedCandidate& candidate) {
+  return Fill(_("%1 entries of %2 bits, F = %3, %4 ROM bits in all"),
+              {std::to_string(candidate.samples), std::to_string(candidate.bits),
+               std::to_string(candidate.fraction_bits), std::to_string(candidate.rom_bits)});
+}
+
 std::string NoneMeetsMessage(const Options& options, const analysis::InterpolatedDesign& design) {
   const DdsOptions& dds = *options.report.dds;
-  const analysis::InterpolatedCandidate& best = design.weighed[*design.best];
+  const std::optional<int> fixed = options.interpolation->fraction_bits;
   const std::string fraction_bits =
-      options.interpolation->fraction_bits
-          ? Fill(_("%1 fraction bits"), {std::to_string(*options.interpolation->fraction_bits)})
-          : Fill(_("%1 to %2 fraction bits"), {"1", std::to_string(kMostFractionBits)});
-  return Fill(_("%1: no interpolating synthesizer of up to %2 entries of up to %3 bits with %4 "
-                "keeps "
-                "the SFDR of every step of a %5-bit accumulator at %6 dB or more; the best reached "
-                "%7 "
-                "dB, with %8 entries of %9 bits"),
+      fixed ? std::to_string(*fixed)
+            : Fill(_("%1 to %2"), {"1", std::to_string(kMostFractionBits)});
+  return Fill(_("%1: no interpolating synthesizer of up to %2 entries of up to %3 bits with F = "
+                "%4 keeps the SFDR of every step of a %5-bit accumulator at %6 dB or more; the "
+                "best reached %7 dB, with %8"),
               {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
                fraction_bits, std::to_string(dds.accumulator_bits), Decibels(*dds.sfdr_target_db),
-               Decibels(best.worst_sfdr_db), std::to_string(best.samples),
-               std::to_string(best.bits)}) +
-         Fill(_(", %1 fraction bits and %2 ROM bits in all"),
-              {std::to_string(best.fraction_bits), std::to_string(best.rom_bits)});
+               Decibels(design.weighed[*design.best].worst_sfdr_db),
+               CandidateText(design.weighed[*design.best])});
 }
 
 }  // namespace
@@ -75,12 +77,8 @@ std::string InterpolatedDesignHint(const Options& options, const analysis::Table
   const analysis::InterpolatedDesign design =
       analysis::DesignInterpolated(RequestOf(options, std::nullopt), make, progress);
   if (!design.chosen) return "";
-  const analysis::InterpolatedCandidate& chosen = design.weighed[*design.chosen];
-  return Fill(_("; a synthesizer that interpolates reaches it, with %1 entries of %2 bits, %3 "
-                "fraction bits and %4 ROM bits in all: add %5"),
-              {std::to_string(chosen.samples), std::to_string(chosen.bits),
-               std::to_string(chosen.fraction_bits), std::to_string(chosen.rom_bits),
-               "--interpolate auto"});
+  return Fill(_("; a synthesizer that interpolates reaches it, with %1: add %2"),
+              {CandidateText(design.weighed[*design.chosen]), "--interpolate auto"});
 }
 
 }  // namespace cli

@@ -89,7 +89,7 @@ void CheckInterpolation(Given& given) {
   if (options.format->is_name != nullptr) {
     interpolation.difference_name = DifferenceName(options.name);
     if (!options.format->is_name(interpolation.difference_name)) {
-      throw UsageError(Fill(_("--name %1 gives the difference table the name %2, which %3"),
+      throw UsageError(Fill(_("--name %1: the difference table's name %2 %3"),
                             {Quoted(options.name), Quoted(interpolation.difference_name),
                              _(options.format->name_rule)}));
     }

@@ -58,9 +58,9 @@ const DdsRow kRows[] = {
 std::string Formula(const DdsRow& row) {
   if (row.sawtooth) return "X * 128 / Pi";
   const std::int64_t amplitude = (std::int64_t{1} << (row.bits - 1)) - 1;
-  return row.is_signed ? std::to_string(amplitude) + " * Sin (X)"
-                       : std::to_string(amplitude + 1) + " + " + std::to_string(amplitude) +
-                             " * Sin (X)";
+  return row.is_signed
+             ? std::to_string(amplitude) + " * Sin (X)"
+             : std::to_string(amplitude + 1) + " + " + std::to_string(amplitude) + " * Sin (X)";
 }
 
 // The midpoint of the tool's sine: 0, or 2^(B-1) for the unsigned one.
@@ -178,7 +178,8 @@ std::vector<std::pair<std::int64_t, std::int64_t>> Entries(const DdsRow& row, co
 
 // The differences are what the docs define, D[i] = T[i+1] - T[i] wrapping,
 // for the whole table that the entries give.
-void ExpectDifferencesOfTheTable(const std::vector<std::pair<std::int64_t, std::int64_t>>& entries) {
+void ExpectDifferencesOfTheTable(
+    const std::vector<std::pair<std::int64_t, std::int64_t>>& entries) {
   for (std::size_t i = 0; i < entries.size(); ++i) {
     ASSERT_EQ(entries[i].second, entries[(i + 1) % entries.size()].first - entries[i].first)
         << "D[" << i << "]";
@@ -186,8 +187,8 @@ void ExpectDifferencesOfTheTable(const std::vector<std::pair<std::int64_t, std::
 }
 
 // The sample after each clock, in its B bits: 0 before the first.
-std::vector<std::int64_t> Expected(const DdsRow& row,
-                                   const std::vector<std::pair<std::int64_t, std::int64_t>>& entries) {
+std::vector<std::int64_t> Expected(
+    const DdsRow& row, const std::vector<std::pair<std::int64_t, std::int64_t>>& entries) {
   const int a = row.accumulator_bits, k = row.table_bits, f = row.fraction_bits;
   const std::uint64_t mask = (std::uint64_t{1} << a) - 1;
   std::vector<std::int64_t> samples;
@@ -223,8 +224,7 @@ std::string Hex(std::uint64_t value, int bits) {
 std::string VerilogBench(const DdsRow& row, bool quarter, int difference_bits) {
   const std::string a = std::to_string(row.accumulator_bits);
   std::string parameters = ".A(" + a + "), .K(" + std::to_string(row.table_bits) + "), .B(" +
-                           std::to_string(row.bits) + "), .F(" +
-                           std::to_string(row.fraction_bits) +
+                           std::to_string(row.bits) + "), .F(" + std::to_string(row.fraction_bits) +
                            "), .DB(" + std::to_string(difference_bits) + ")";
   if (quarter) {
     parameters += ", .MID(" + std::to_string(row.bits) + "'h" +
@@ -262,8 +262,8 @@ std::string BitString(std::uint64_t value, int bits) {
 
 std::string VhdlBench(const DdsRow& row, bool quarter) {
   const std::string a = std::to_string(row.accumulator_bits);
-  std::string generics = "A => " + a + ", K => " + std::to_string(row.table_bits) +
-                         ", F => " + std::to_string(row.fraction_bits);
+  std::string generics = "A => " + a + ", K => " + std::to_string(row.table_bits) + ", F => " +
+                         std::to_string(row.fraction_bits);
   if (quarter) generics += ", MID => " + std::to_string(Midpoint(row));
   return "library ieee;\n"
          "use ieee.std_logic_1164.all;\n"

@@ -1,0 +1,209 @@
+// SPDX-License-Identifier: MIT
+// --interpolate and --difference-output as a user meets them: where the
+// difference table goes, what it is called in each language, and the
+// refusals, each before anything is written.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "testsupport/Files.h"
+#include "testsupport/Subprocess.h"
+
+namespace cli {
+namespace {
+
+using testsupport::NamesIn;
+using testsupport::ProgramRun;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+
+constexpr int kUsage = 2;
+constexpr int kTableRefused = 8;
+
+// A signed sine unless `args` give a formula.
+ProgramRun Table(const std::filesystem::path& dir, std::vector<std::string> args) {
+  if (std::find(args.begin(), args.end(), "--formula") == args.end()) {
+    args.insert(args.begin(), {"--formula", "127 * Sin (X)"});
+  }
+  args.insert(args.begin(), {MORVANE_TABLE, "--signed"});
+  return testsupport::RunProgram(args, dir);
+}
+
+std::string FirstLine(const std::string& text) {
+  return text.substr(0, text.find('\n'));
+}
+
+TEST(InterpolationOptionsTest, RefusedBeforeAnythingIsWritten) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    int status;
+    const char* message;  // the first line on standard error, German
+  };
+  const Row rows[] = {
+      {"no fraction bits",
+       {"--interpolate", "0"},
+       kUsage,
+       "--interpolate ist eine ganze Zahl von 1 bis 16 oder auto, nicht '0'"},
+      {"too many fraction bits",
+       {"--interpolate", "17"},
+       kUsage,
+       "--interpolate ist eine ganze Zahl von 1 bis 16 oder auto, nicht '17'"},
+      {"auto without a target",
+       {"--interpolate", "auto"},
+       kUsage,
+       "--interpolate auto braucht --sfdr, das die Nachkommabits mit N und B wählt"},
+      {"a difference table without interpolation",
+       {"--difference-output", "d.txt"},
+       kUsage,
+       "--difference-output braucht --interpolate"},
+      {"a length that is no power of two",
+       {"--interpolate", "4", "--samples", "1000"},
+       kUsage,
+       "--interpolate braucht für --samples eine Zweierpotenz ab 2, nicht 1000"},
+      {"a quarter's length that is no power of two",
+       {"--interpolate", "4", "--samples", "12", "--quarter"},
+       kUsage,
+       "--interpolate braucht für --samples eine Zweierpotenz ab 8, nicht 12"},
+      {"a played table beyond 2^24 entries",
+       {"--interpolate", "9", "--samples", "65536", "--bits", "16", "--output", "t.txt",
+        "--report", "text", "--clock", "1000000", "--accumulator", "32", "--step", "1"},
+       kUsage,
+       "--interpolate 9: 65536 Stützstellen mit 9 Nachkommabits spielen bei einem "
+       "32-Bit-Akkumulator eine Tabelle von 2^25 Einträgen, mehr als die 2^24, die analysiert "
+       "werden; zu 65536 Stützstellen gehören höchstens 8 Nachkommabits"},
+      {"both tables on one file",
+       {"--interpolate", "4", "--output", "t.txt", "--difference-output", "./t.txt"},
+       kUsage,
+       "--output und --difference-output nennen dieselbe Datei './t.txt'"},
+      {"the default difference file and the picture",
+       {"--interpolate", "4", "--output", "t.txt", "--plot", "t-diff.txt"},
+       kUsage,
+       "--difference-output und --plot nennen dieselbe Datei 't-diff.txt'"},
+      {"a C name whose difference table's name is none",
+       {"--interpolate", "4", "--format", "c", "--name", "sinus_"},
+       kUsage,
+       "--name 'sinus_': der Name der Differenzentabelle, 'sinus__diff', kann kein C-Feld "
+       "benennen: Buchstaben, Ziffern und _, keine Ziffer zuerst, kein Schlüsselwort, kein __"},
+      // A square wave of 24 bits, -2^23 + 1 up to X = 2.75 and 2^23 - 1 from
+      // X = 3.14 on, rises by 2^24 - 2: 25 bits of two's complement.
+      {"a difference beyond 24 bits",
+       {"--interpolate", "4", "--formula", "8388607 * Sgn(X - 3)", "--bits", "24", "--samples",
+        "16", "--output", "t.txt"},
+       kTableRefused,
+       "--interpolate: die Differenz D[7] = T[8] - T[7] = 16777214 braucht 25 Bit, mehr als die "
+       "24, die ein Wort fasst; nichts wurde geschrieben"},
+      // No 24-bit table reaches 200 dB: its rounding alone lies near 150 dB.
+      {"a target that no candidate reaches",
+       {"--interpolate", "auto", "--sfdr", "200", "--clock", "1000000", "--accumulator", "12",
+        "--output", "t.txt"},
+       kTableRefused,
+       ""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TempDir dir;
+    const ProgramRun run = Table(dir.path(), row.args);
+    EXPECT_EQ(run.exit_code, row.status) << run.err;
+    if (*row.message != '\0') {
+      EXPECT_EQ(FirstLine(run.err), "morvane-table: " + std::string(row.message));
+    }
+    EXPECT_EQ(run.out, "");
+    EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
+  }
+}
+
+// The difference table's file follows --output's name, or is given.
+TEST(InterpolationOptionsTest, TheDifferenceTableBesideTheTable) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    const char* table;
+    const char* differences;
+  };
+  const Row rows[] = {
+      {"the format's file", {"--format", "c"}, "DDS-Tabelle.h", "DDS-Tabelle-diff.h"},
+      {"a name with an extension", {"--output", "sinus.mem"}, "sinus.mem", "sinus-diff.mem"},
+      {"a name with two points", {"--output", "a.b.txt"}, "a.b.txt", "a.b-diff.txt"},
+      {"a name without an extension", {"--output", "sinus"}, "sinus", "sinus-diff"},
+      {"a name that starts with its point", {"--output", ".sinus"}, ".sinus", ".sinus-diff"},
+      {"in a folder", {"--output", "sub.d/sinus"}, "sub.d/sinus", "sub.d/sinus-diff"},
+      {"given", {"--difference-output", "d.txt"}, "DDS-Tabelle.txt", "d.txt"},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    const TempDir dir;
+    std::filesystem::create_directory(dir.path() / "sub.d");
+    std::vector<std::string> args = row.args;
+    args.insert(args.end(), {"--samples", "16", "--interpolate", "4"});
+    const ProgramRun run = Table(dir.path(), args);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    EXPECT_EQ(run.out, "");
+    EXPECT_TRUE(std::filesystem::exists(dir.path() / row.table));
+    EXPECT_NE(ReadFile(dir.path() / row.differences).find("D[i] = T[i+1] - T[i]"),
+              std::string::npos);
+  }
+}
+
+// What is no plain file gets the difference table after the table.
+TEST(InterpolationOptionsTest, StandardOutputAndDevicesGetBothTables) {
+  const TempDir dir;
+  const std::vector<std::string> table = {"--samples", "16", "--interpolate", "4", "--format",
+                                          "verilog"};
+  std::vector<std::string> args = table;
+  args.insert(args.end(), {"--output", "t.mem"});
+  ASSERT_EQ(Table(dir.path(), args).exit_code, 0);
+  const std::string both = ReadFile(dir.path() / "t.mem") + ReadFile(dir.path() / "t-diff.mem");
+  args = table;
+  args.insert(args.end(), {"--output", "-"});
+  const ProgramRun out = Table(dir.path(), args);
+  ASSERT_EQ(out.exit_code, 0) << out.err;
+  EXPECT_EQ(out.out, both);
+  args = table;
+  args.insert(args.end(), {"--output", "/dev/null"});
+  const ProgramRun null = Table(dir.path(), args);
+  ASSERT_EQ(null.exit_code, 0) << null.err;
+  EXPECT_EQ(null.out, "");
+  EXPECT_EQ(NamesIn(dir.path()).size(), 2u);
+}
+
+// Each language's names of the two tables differ, so that one program,
+// design or link takes both.
+TEST(InterpolationOptionsTest, TheDifferenceTableHasANameOfItsOwn) {
+  struct Row {
+    const char* format;
+    std::vector<std::string> in_table, in_differences;
+  };
+  const Row rows[] = {
+      {"c",
+       {"const int8_t dds_tabelle[16]", "#define DDS_TABELLE_BITS 8"},
+       {"/* Sinustabelle: D[i] = T[i+1] - T[i] */", "const int8_t dds_tabelle_diff[16]",
+        "#define DDS_TABELLE_DIFF_BITS 7", "#ifndef MORVANE_DDS_TABELLE_DIFF_H"}},
+      {"gas", {"dds_tabelle:"}, {"\t.global dds_tabelle_diff\ndds_tabelle_diff:"}},
+      {"vhdl",
+       {"package dds_tabelle_pkg is"},
+       {"-- Sinustabelle: D[i] = T[i+1] - T[i]\n", "package dds_tabelle_diff_pkg is",
+        "type dds_tabelle_diff_t is array (0 to 15) of signed(6 downto 0);"}},
+      {"asm", {"; Sinustabelle\r\n"}, {"; Sinustabelle: D[i] = T[i+1] - T[i]\r\n"}},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.format);
+    const TempDir dir;
+    const ProgramRun run = Table(dir.path(), {"--samples", "16", "--interpolate", "4", "--format",
+                                              row.format, "--output", "t"});
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::string table = ReadFile(dir.path() / "t");
+    const std::string differences = ReadFile(dir.path() / "t-diff");
+    for (const std::string& text : row.in_table) EXPECT_NE(table.find(text), std::string::npos);
+    for (const std::string& text : row.in_differences) {
+      EXPECT_NE(differences.find(text), std::string::npos) << text << "\n" << differences;
+    }
+    EXPECT_EQ(differences.find("dds_tabelle_diff_diff"), std::string::npos);
+  }
+}
+
+}  // namespace
+}  // namespace cli
