@@ -69,8 +69,8 @@ TEST(InterpolationOptionsTest, RefusedBeforeAnythingIsWritten) {
        kUsage,
        "--interpolate braucht für --samples eine Zweierpotenz ab 8, nicht 12"},
       {"a played table beyond 2^24 entries",
-       {"--interpolate", "9", "--samples", "65536", "--bits", "16", "--output", "t.txt",
-        "--report", "text", "--clock", "1000000", "--accumulator", "32", "--step", "1"},
+       {"--interpolate", "9", "--samples", "65536", "--bits", "16", "--output", "t.txt", "--report",
+        "text", "--clock", "1000000", "--accumulator", "32", "--step", "1"},
        kUsage,
        "--interpolate 9: 65536 Stützstellen mit 9 Nachkommabits spielen bei einem "
        "32-Bit-Akkumulator eine Tabelle von 2^25 Einträgen, mehr als die 2^24, die analysiert "
@@ -151,8 +151,8 @@ TEST(InterpolationOptionsTest, TheDifferenceTableBesideTheTable) {
 // What is no plain file gets the difference table after the table.
 TEST(InterpolationOptionsTest, StandardOutputAndDevicesGetBothTables) {
   const TempDir dir;
-  const std::vector<std::string> table = {"--samples", "16", "--interpolate", "4", "--format",
-                                          "verilog"};
+  const std::vector<std::string> table = {"--samples", "16",       "--interpolate",
+                                          "4",         "--format", "verilog"};
   std::vector<std::string> args = table;
   args.insert(args.end(), {"--output", "t.mem"});
   ASSERT_EQ(Table(dir.path(), args).exit_code, 0);
