@@ -105,13 +105,14 @@ class Spectrum {
     // The direct transform, bins 0 .. M/2; the rest are their conjugates.
     std::vector<std::complex<long double>> turn(size_);
     for (std::size_t j = 0; j < size_; ++j) {
-      turn[j] = std::polar(1.0L, -2 * std::numbers::pi_v<long double> * static_cast<long double>(j) /
-                                     static_cast<long double>(size_));
+      turn[j] = std::polar(1.0L, -2 * std::numbers::pi_v<long double> *
+                                     static_cast<long double>(j) / static_cast<long double>(size_));
     }
     for (std::size_t h = 0; h < size_; ++h) {
       std::complex<long double> sum = 0;
       if (h <= size_ / 2) {
-        for (std::size_t j = 0; j < size_; ++j) sum += static_cast<long double>(played[j]) * turn[(h * j) % size_];
+        for (std::size_t j = 0; j < size_; ++j)
+          sum += static_cast<long double>(played[j]) * turn[(h * j) % size_];
       } else {
         sum = std::conj(bins_[size_ - h]);
       }
@@ -130,8 +131,9 @@ class Spectrum {
     const std::size_t h = static_cast<std::size_t>(u % size_);
     if (h == 0) return u == 0 ? std::abs(bins_[0]) * std::ldexp(1.0L, width - bits_) : 0;
     const long double pi = std::numbers::pi_v<long double>;
-    return std::abs(bins_[h]) * std::abs(std::sin(pi * static_cast<long double>(h) / static_cast<long double>(size_)) /
-                                         std::sin(pi * std::ldexp(static_cast<long double>(u), -width)));
+    return std::abs(bins_[h]) *
+           std::abs(std::sin(pi * static_cast<long double>(h) / static_cast<long double>(size_)) /
+                    std::sin(pi * std::ldexp(static_cast<long double>(u), -width)));
   }
 
   // A line's level in dBc, u = 2 .. P'/2 (once at P'/2, where it has no mirror).
@@ -145,7 +147,8 @@ class Spectrum {
   // for A' > m the lines of one X[h] weaken as u grows, so the first
   // `count` of each h hold them.
   std::vector<std::pair<double, std::uint64_t>> Strongest(int width, std::size_t count) const {
-    const std::uint64_t half = width == 64 ? std::uint64_t{1} << 63 : (std::uint64_t{1} << width) / 2;
+    const std::uint64_t half =
+        width == 64 ? std::uint64_t{1} << 63 : (std::uint64_t{1} << width) / 2;
     std::vector<std::pair<double, std::uint64_t>> lines;
     const auto add = [&](std::uint64_t u) {
       if (u >= 2 && u <= half) lines.emplace_back(Level(width, u), u);
@@ -157,7 +160,8 @@ class Spectrum {
         for (std::uint64_t n = 0; n <= count && h + n * size_ <= half; ++n) add(h + n * size_);
       }
     }
-    std::sort(lines.begin(), lines.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::sort(lines.begin(), lines.end(),
+              [](const auto& a, const auto& b) { return a.first > b.first; });
     if (lines.size() > count) lines.resize(count);
     return lines;
   }
@@ -213,24 +217,26 @@ TEST(InterpolatedReportTest, FiguresFromTheWrittenTablesPlayedByTheRule) {
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const TempDir dir;
-    std::vector<std::string> args = {MORVANE_TABLE,  "--formula",     "2047 * Sin (X)",
-                                     "--signed",     "--bits",        std::to_string(kBits),
-                                     "--samples",    std::to_string(kEntries),
-                                     "--interpolate", std::to_string(kFractionBits),
-                                     "--format",     "bin",           "--output",
-                                     "t.bin",        "--report",      "json",
-                                     "--clock",      "1000000",       "--accumulator",
-                                     std::to_string(row.accumulator_bits),
-                                     "--step",       std::to_string(row.step),
-                                     "--spurs",      std::to_string(kSpurs)};
+    std::vector<std::string> args = {MORVANE_TABLE,    "--formula",
+                                     "2047 * Sin (X)", "--signed",
+                                     "--bits",         std::to_string(kBits),
+                                     "--samples",      std::to_string(kEntries),
+                                     "--interpolate",  std::to_string(kFractionBits),
+                                     "--format",       "bin",
+                                     "--output",       "t.bin",
+                                     "--report",       "json",
+                                     "--clock",        "1000000",
+                                     "--accumulator",  std::to_string(row.accumulator_bits),
+                                     "--step",         std::to_string(row.step),
+                                     "--spurs",        std::to_string(kSpurs)};
     if (row.quarter) args.push_back("--quarter");
     const testsupport::ProgramRun run = testsupport::RunProgram(args, dir.path());
     ASSERT_EQ(run.exit_code, 0) << run.err;
     const std::size_t words = row.quarter ? kEntries / 4 : kEntries;
     // A signed sine's midpoint is 0.
-    const std::vector<double> written =
-        PlayedTable(Entries(SignedWords(ReadFile(dir.path() / "t.bin"), words),
-                            SignedWords(ReadFile(dir.path() / "t-diff.bin"), words), row.quarter, 0));
+    const std::vector<double> written = PlayedTable(
+        Entries(SignedWords(ReadFile(dir.path() / "t.bin"), words),
+                SignedWords(ReadFile(dir.path() / "t-diff.bin"), words), row.quarter, 0));
     if (!spectrum) {
       played = written;
       spectrum.emplace(played);
@@ -249,7 +255,8 @@ TEST(InterpolatedReportTest, FiguresFromTheWrittenTablesPlayedByTheRule) {
     EXPECT_NEAR(Number(json, "worst_sfdr_db", dds), worst, kWithin);
     const auto worst_step = static_cast<std::uint64_t>(Number(json, "worst_sfdr_step", dds));
     ASSERT_TRUE(std::has_single_bit(worst_step));
-    EXPECT_NEAR(spectrum->Sfdr(row.accumulator_bits - std::countr_zero(worst_step)), worst, kWithin);
+    EXPECT_NEAR(spectrum->Sfdr(row.accumulator_bits - std::countr_zero(worst_step)), worst,
+                kWithin);
 
     // The spurs: each at its bin as strong as the played table makes it
     // there, and as strong as the strongest lines, one by one.
