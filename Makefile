@@ -2,7 +2,7 @@
 # For a fresh Debian 12 machine: `make run`, `make test`, `make package`.
 PACKAGES         := cmake ninja-build g++ make qt6-base-dev qt6-translations-l10n librsvg2-bin \
                     fonts-dejavu-core fonts-dejavu-extra libkissfft-dev libsndfile1-dev libmpfr-dev \
-                    gettext
+                    gettext libfmt-dev
 FORMAT_PACKAGES  := clang-format
 TEST_PACKAGES    := libgtest-dev libgmock-dev desktop-file-utils appstream man-db \
                     avra gcc-avr avr-libc libsimavr-dev iverilog ghdl srecord python3 \
@@ -66,17 +66,19 @@ fuzz: deps
 	./build/fuzz/bin/command_line_fuzzer -max_total_time=$$(( $${FUZZ_SECONDS:-60} / 2 )) -max_len=2048 \
 	    -timeout=5 -dict=cli/fuzz/options.dict
 
-# The libraries of the Windows build: GMP and MPFR, and for 64 bits Qt,
+# The libraries of the Windows build: GMP, MPFR and fmt, and for 64 bits Qt,
 # kissfft and libsndfile, built from Debian's sources once per machine
-# (tools/mingw-deps.sh, into ~/.cache/morvane/mingw).
-# The two triplets build side by side: 32 bits' GMP and MPFR, whose configure
-# scripts keep one core busy, fill what Qt's build leaves idle.
+# (tools/mingw-deps.sh, into ~/.cache/morvane/mingw;
+# packaging/windows/libraries.txt names them).
+# Qt builds beside the others: their configure scripts, which keep one core
+# busy, fill what Qt's build leaves idle, and none of them waits for Qt.
 windows-libraries: deps
 	@tools/install-deps.sh $(WINDOWS_PACKAGES)
 	tools/mingw-deps.sh --sources
-	tools/mingw-deps.sh i686-w64-mingw32 & i686=$$!; \
-	tools/mingw-deps.sh x86_64-w64-mingw32 || { wait $$i686; exit 1; }; \
-	wait $$i686
+	tools/mingw-deps.sh --only qt6-base x86_64-w64-mingw32 & qt=$$!; \
+	tools/mingw-deps.sh --without qt6-base x86_64-w64-mingw32 i686-w64-mingw32 || \
+	    { wait $$qt; exit 1; }; \
+	wait $$qt
 
 # Cross-built for Windows with MinGW-w64: for 64 bits the whole program,
 # window included, with its tests run under Wine, in a prefix of the build's
@@ -92,11 +94,12 @@ windows: windows-libraries
 	ctest --preset mingw32
 
 # The Windows download, Release: build/windows-package/morvane-VERSION-win64.zip
-# and build/windows-package/Morvane-VERSION-Setup.exe (NSIS).
+# and build/windows-package/Morvane-VERSION-Setup.exe (NSIS), packed by CPack.
 windows-package: windows-libraries
 	cmake --preset windows-package
 	cmake --build --preset windows-package -j $(JOBS)
-	cmake --build --preset windows-package --target windows-package
+	rm -f build/windows-package/morvane-*-win64.zip build/windows-package/Morvane-*-Setup.exe
+	cpack --preset windows-package
 
 # The download tried under Wine as its user would, on a screen of its own,
 # against the Linux programs of the dev build (packaging/windows/tests).

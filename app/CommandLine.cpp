@@ -9,17 +9,25 @@ namespace {
 
 constexpr std::string_view kUsage = "Aufruf: morvane [--help | --version]\n";
 
+// Where the system's menu starts the window.
+#ifdef _WIN32
+constexpr std::string_view kStartedFromTheMenu = "(vom\nStartmenü aus: im Ordner \"Dokumente\")";
+#else
+constexpr std::string_view kStartedFromTheMenu =
+    "(vom\nAnwendungsmenü aus: im persönlichen Ordner)";
+#endif
+
 std::string HelpText() {
   return std::string(kUsage) +
          "\n"
          "Morvane erstellt Funktionstabellen für die direkte digitale Synthese (DDS):\n"
-         "256 Werte zu je 8 Bit, eine Periode einer Formel F(X), X von 0 bis knapp 2π.\n"
+         "256 Werte zu je 8 Bit, eine Periode einer Formel F(X), X von 0 bis knapp 2*Pi.\n"
          "Im Fenster gibt man die Formel und einen Titel ein. \"Tabelle erzeugen\"\n"
          "schreibt die Tabelle als Assembler-Zeilen (.db) in die Datei\n"
          "\"" +
-         table::kTableFileName +
-         "\" im Ordner, aus dem Morvane gestartet wurde (vom\n"
-         "Anwendungsmenü aus: im persönlichen Ordner), und zeichnet sie als Kurve.\n"
+         table::kTableFileName + "\" im Ordner, aus dem Morvane gestartet wurde " +
+         std::string(kStartedFromTheMenu) +
+         ", und zeichnet sie als Kurve.\n"
          "Eine vorhandene Datei dieses Namens wird überschrieben.\n"
          "\n"
          "Optionen:\n"
@@ -81,6 +89,10 @@ std::optional<std::string> InfoOptionText(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
     if (argument == "--help") return HelpText();
+#ifdef _WIN32
+    // Windows' own way to ask a program for its help.
+    if (argument == "/?") return HelpText();
+#endif
     if (argument == "--version") return VersionText();
   }
   return std::nullopt;

@@ -10,6 +10,8 @@
 #                compiler's runtime
 #   OBJDUMP      the objdump that reads Windows programs
 #   TRANSLATIONS Qt's translation files, copied to DESTINATION/translations/
+#   STRIP        when set, the strip program that takes the debug information
+#                out of the DLLs and plug-ins copied (an install that strips)
 # Which DLLs are needed, the import tables of the programs and plug-ins say,
 # and of the DLLs found in turn: only those are copied. A DLL found in none of
 # the SEARCH folders is the system's own (KERNEL32, USER32, ...) or the
@@ -69,8 +71,17 @@ file(GET_RUNTIME_DEPENDENCIES
 foreach(dll IN LISTS dlls)
   file(REAL_PATH "${dll}" dll)
   file(COPY "${dll}" DESTINATION "${DESTINATION}")
+  cmake_path(GET dll FILENAME name)
+  list(APPEND modules "${DESTINATION}/${name}")
 endforeach()
 file(REMOVE_RECURSE "${names}")
+# Debian's runtime DLLs carry their debug information (libstdc++-6.dll is
+# three quarters of it).
+if(STRIP)
+  foreach(module IN LISTS modules)
+    execute_process(COMMAND "${STRIP}" "${module}" COMMAND_ERROR_IS_FATAL ANY)
+  endforeach()
+endif()
 
 if(TRANSLATIONS)
   file(COPY ${TRANSLATIONS} DESTINATION "${DESTINATION}/translations")

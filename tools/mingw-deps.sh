@@ -2,26 +2,50 @@
 # SPDX-License-Identifier: MIT
 # Libraries for the MinGW-w64 cross-builds, built from Debian's own source
 # packages (Debian ships them for Linux only): static, but Qt shared. Usage:
-#   tools/mingw-deps.sh TRIPLET...      e.g. x86_64-w64-mingw32 i686-w64-mingw32
+#   tools/mingw-deps.sh [--only SOURCE | --without SOURCE] TRIPLET...
+#                                       e.g. x86_64-w64-mingw32 i686-w64-mingw32
 #   tools/mingw-deps.sh --sources       only make Debian's source packages known
+# --only and --without take one source package (qt6-base) out of the rest,
+# so that two runs build side by side (make windows-libraries).
 # Each TRIPLET gets a prefix outside the build folders,
 #   ${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw/TRIPLET
 # (cmake/toolchains/MinGW.cmake looks there), so a machine builds them once;
 # a package is built again when Debian's source version or its recipe here
-# changes.
-# A package is one recipe below: its source package name and a function that
-# configures, builds and installs it in the current folder, in build order.
+# changes, or, for one built with CMake, the toolchain files.
+# Which packages, for which triplets and in which order, is
+# packaging/windows/libraries.txt, which also says what the download ships of
+# them; each has a recipe below: a function build_SOURCE that configures,
+# builds and installs it in the current folder.
 set -euo pipefail
 
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/morvane/mingw
 jobs=$(nproc)
+root=$(cd "$(dirname "$0")/.." && pwd)
+toolchains=$root/cmake/toolchains
+libraries=$root/packaging/windows/libraries.txt
 
-recipes=(gmp mpfr4 kissfft libsndfile)
-# The window is built for 64-bit Windows only (docs/windows.md says why), so
-# only that triplet gets Qt, and the analysis behind morvane-table; the other
-# builds MathFunc.dll alone, which needs GMP and MPFR.
-window_triplet=x86_64-w64-mingw32
-core_recipes=(gmp mpfr4)
+# The source packages built for TRIPLET, in the list's order. The window is
+# built for 64-bit Windows only (docs/windows.md says why), so only that
+# triplet gets Qt and the analysis behind morvane-table; the other builds
+# MathFunc.dll alone.
+packages_for() {
+  local wanted=32+64 source built
+  [[ $1 == x86_64-w64-mingw32 ]] && wanted=64
+  while read -r source built _; do
+    [[ $built == 32+64 || $built == "$wanted" ]] && echo "$source"
+  done < <(grep -E '^[^#[:space:]]' "$libraries")
+}
+
+# A library built with CMake is configured with the project's own toolchain
+# file for TRIPLET, as the programs are, finding what it needs in PREFIX and
+# installing there; further options follow.
+configure_with_toolchain() {
+  local triplet=$1 prefix=$2
+  shift 2
+  cmake -S . -B morvane-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
+    -DCMAKE_TOOLCHAIN_FILE="$toolchains/$triplet.cmake" -DMORVANE_MINGW_DEPS="$prefix" \
+    -DCMAKE_INSTALL_PREFIX="$prefix" "$@"
+}
 
 # GMP without its C++ part and its manual (the dfsg tarball carries no doc/,
 # which configure still lists). Its generic x86 assembly stays: it is most of
@@ -51,25 +75,26 @@ build_kissfft() {
 
 # libsndfile with its own formats only (WAV is one): no codec libraries to
 # cross-build, and only the library target, which is all the analysis links.
-# The -posix compilers, like cmake/toolchains/MinGW.cmake.
 build_libsndfile() {
-  local triplet=$1 prefix=$2
-  cmake -S . -B morvane-build -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER="$triplet-gcc-posix" \
-    -DCMAKE_CXX_COMPILER="$triplet-g++-posix" -DCMAKE_RC_COMPILER="$triplet-windres" \
-    -DCMAKE_FIND_ROOT_PATH="/usr/$triplet" -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER \
-    -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY \
-    -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DBUILD_SHARED_LIBS=OFF -DENABLE_EXTERNAL_LIBS=OFF -DENABLE_MPEG=OFF \
-    -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF -DENABLE_CPACK=OFF \
-    -DINSTALL_MANPAGES=OFF
+  configure_with_toolchain "$1" "$2" -DBUILD_SHARED_LIBS=OFF -DENABLE_EXTERNAL_LIBS=OFF \
+    -DENABLE_MPEG=OFF -DBUILD_PROGRAMS=OFF -DBUILD_EXAMPLES=OFF -DBUILD_TESTING=OFF \
+    -DENABLE_CPACK=OFF -DINSTALL_MANPAGES=OFF
   cmake --build morvane-build --target sndfile -j"$jobs"
   cmake --install morvane-build
 }
 
+# fmt, which the programs use header-only (fmt::fmt-header-only), with its
+# CMake package; its compiled library comes along, as fmt's install wants it.
+build_fmtlib() {
+  configure_with_toolchain "$1" "$2" -DFMT_TEST=OFF -DFMT_DOC=OFF
+  cmake --build morvane-build -j"$jobs"
+  cmake --install morvane-build
+}
+
 # Qt's Core, Gui, Widgets and Test, shared, with the windows platform plug-in
-# for the window and the offscreen platform (FreeType) for its tests. The host's moc, rcc and uic (Debian's qt6-base-dev-tools, the
-# same 6.4.2) do the generating: QT_HOST_PATH. Off is every module and feature
+# for the window and the offscreen platform (FreeType) for its tests. The
+# host's moc, rcc and uic (Debian's qt6-base-dev-tools, the same 6.4.2) do
+# the generating: QT_HOST_PATH. Off is every module and feature
 # that neither the window nor its tests use, so that the build is short:
 # - modules: network, sql, dbus, xml, concurrent, printsupport, opengl, vulkan;
 # - the direct2d platform, which builds the windows platform's sources again;
@@ -102,13 +127,9 @@ build_qt6_base() {
     rubberband progressbar radiobutton commandlinkbutton scroller style_windowsvista; do
     features+=("-DFEATURE_$feature=OFF")
   done
-  cmake -S . -B morvane-build -G Ninja -DCMAKE_BUILD_TYPE=Release \
-    -DCMAKE_SYSTEM_NAME=Windows -DCMAKE_C_COMPILER="$triplet-gcc-posix" \
-    -DCMAKE_CXX_COMPILER="$triplet-g++-posix" -DCMAKE_RC_COMPILER="$triplet-windres" \
-    -DCMAKE_FIND_ROOT_PATH="/usr/$triplet;$prefix" -DCMAKE_FIND_ROOT_PATH_MODE_PROGRAM=NEVER \
-    -DCMAKE_FIND_ROOT_PATH_MODE_LIBRARY=ONLY -DCMAKE_FIND_ROOT_PATH_MODE_INCLUDE=ONLY \
-    -DCMAKE_FIND_ROOT_PATH_MODE_PACKAGE=ONLY -DCMAKE_INSTALL_PREFIX="$prefix" \
-    -DQT_HOST_PATH=/usr \
+  # The toolchain file names the build machine's Qt (QT_HOST_PATH); Qt also
+  # wants the folder of its CMake packages.
+  configure_with_toolchain "$triplet" "$prefix" \
     -DQT_HOST_PATH_CMAKE_DIR="/usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/cmake" \
     -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF \
     -DQT_BUILD_BENCHMARKS=OFF -DINPUT_opengl=no -DFEATURE_testlib=ON "${features[@]}"
@@ -122,7 +143,7 @@ as_root() {
 
 # apt-get source needs a deb-src line for the distribution the machine runs.
 ensure_sources() {
-  if apt-cache showsrc "${recipes[0]}" 2>/dev/null | grep -q '^Version:'; then return; fi
+  if apt-cache showsrc gmp 2>/dev/null | grep -q '^Version:'; then return; fi
   local list=/etc/apt/sources.list.d/morvane-deb-src.sources
   echo "Adding Debian's source packages: $list"
   # shellcheck disable=SC1091
@@ -141,21 +162,39 @@ source_version() {
   apt-cache showsrc "$1" | sed -n 's/^Version: //p' | sort -V | tail -n1
 }
 
+# What a package's build rests on besides its source: its recipe, and for one
+# built with CMake how the toolchain files are used and their settings (not
+# their comments).
+recipe_hash() {
+  local recipe=$1
+  {
+    declare -f "$recipe"
+    if declare -f "$recipe" | grep -q configure_with_toolchain; then
+      declare -f configure_with_toolchain
+      grep -hv '^[[:space:]]*#' "$toolchains"/*.cmake
+    fi
+  } | sha256sum | cut -c1-16
+}
+
 ensure_sources
 [[ ${1-} == --sources ]] && exit 0
+only="" without=""
+case ${1-} in
+  --only) only=$2 && shift 2 ;;
+  --without) without=$2 && shift 2 ;;
+esac
 for triplet in "$@"; do
   prefix=$cache/$triplet
   mkdir -p "$prefix"
-  packages=("${core_recipes[@]}")
-  # Qt first: on a fresh machine it is the longest build of all, and it
-  # needs none of the others.
-  [[ $triplet == "$window_triplet" ]] && packages=(qt6-base "${recipes[@]}")
+  mapfile -t packages < <(packages_for "$triplet")
   for package in "${packages[@]}"; do
+    [[ -z $only || $package == "$only" ]] || continue
+    [[ $package != "$without" ]] || continue
     version=$(source_version "$package")
     recipe="build_${package//-/_}"
-    # The source's version and the recipe's own text, so that a changed
+    # The source's version and what the build rests on, so that a changed
     # option builds the package again.
-    built="$version $(declare -f "$recipe" | sha256sum | cut -c1-16)"
+    built="$version $(recipe_hash "$recipe")"
     stamp=$prefix/.built-$package
     if [[ -f $stamp && $(cat "$stamp") == "$built" ]]; then continue; fi
     work=$(mktemp -d "$cache/build.XXXXXX")

@@ -1,22 +1,21 @@
 // SPDX-License-Identifier: MIT
 #include <QApplication>
-#include <cstdio>
 #include <optional>
 
 #include "Application.h"
 #include "CommandLine.h"
+#include "ConsoleText.h"
 #include "GraphicalSession.h"
 #include "Unit1.h"
 
 int main(int argc, char* argv[]) {
-  // Printed through stdio: <iostream> would set up its streams at every start.
   if (const std::optional<std::string> info = InfoOptionText(argc, argv)) {
-    std::fputs(info->c_str(), stdout);
+    WriteConsoleText(ConsoleStream::kOutput, *info);
     return 0;
   }
   // Refused here, as Qt would abort without a display before leaving it.
   if (const std::optional<std::string> unknown = ArgumentNotForQt(argc, argv)) {
-    std::fputs(UsageError(*unknown).c_str(), stderr);
+    WriteConsoleText(ConsoleStream::kError, UsageError(*unknown));
     return kUsageExitCode;
   }
   std::optional<GraphicalSessionGuard> start_guard(std::in_place);
@@ -24,7 +23,7 @@ int main(int argc, char* argv[]) {
   start_guard.reset();
   // Qt has taken its own options out of argv; the window takes none.
   if (argc > 1) {
-    std::fputs(UsageError(argv[1]).c_str(), stderr);
+    WriteConsoleText(ConsoleStream::kError, UsageError(argv[1]));
     return kUsageExitCode;
   }
   PrepareApplication(application);

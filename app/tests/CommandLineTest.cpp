@@ -57,7 +57,9 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
        2,
        "",
        "morvane: unbekanntes Argument \"-style\""},
-#ifndef Q_OS_WIN
+#ifdef Q_OS_WIN
+      {"help as Windows asks for it", {"/?"}, 0, "Aufruf: morvane [--help | --version]", ""},
+#else
       // Windows always has its desktop to start the window on.
       {"no display to start the window on", {}, 1, "", ""},
 #endif
@@ -82,6 +84,22 @@ TEST(CommandLineTest, HelpAndVersionAnswerWithoutADisplayAndOtherArgumentsAreRef
           << c.name << ": " << outcome.err.join('|').toStdString();
     }
   }
+}
+
+// The help tells where the system's own menu starts the window.
+TEST(CommandLineTest, HelpNamesWhereTheMenuStartsTheWindow) {
+  QProcess process;
+  process.start(QStringLiteral(MORVANE_PROGRAM), {QStringLiteral("--help")});
+  ASSERT_TRUE(process.waitForFinished(30000));
+  const QString help = QString::fromUtf8(process.readAllStandardOutput()).remove(u'\r');
+#ifdef Q_OS_WIN
+  EXPECT_TRUE(help.contains(u"(vom\nStartmenü aus: im Ordner \"Dokumente\")"))
+      << help.toStdString();
+  EXPECT_FALSE(help.contains(u"Anwendungsmenü")) << help.toStdString();
+#else
+  EXPECT_TRUE(help.contains(u"(vom\nAnwendungsmenü aus: im persönlichen Ordner)"))
+      << help.toStdString();
+#endif
 }
 
 }  // namespace

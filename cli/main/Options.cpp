@@ -140,6 +140,11 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   std::set<const OptionRow*> seen;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
+    // Windows' own way to ask a program for its help.
+    if (arg == "/?") {
+      given.options.action = Options::Action::kHelp;
+      return given.options;
+    }
     const std::string_view key = KeyOf(arg);
     const OptionRow* row = key.starts_with("--") ? FindOption(key) : nullptr;
     if (row == nullptr) {

@@ -6,6 +6,10 @@
 #include <memory>
 #include <system_error>
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 #include "Messages.h"
 #include "StandardStreams.h"
 #include "table/IoErrors.h"
@@ -62,6 +66,10 @@ std::string StandardInputFailureMessage(int code) {
 void CheckOutputPlace(std::string_view option, std::string_view file) {
   if (file == "-") return;
   const std::filesystem::path path = PathFromUtf8(file);
+#ifdef _WIN32
+  // A device has no folder to look for: \\.\NUL lies in none.
+  if (IsWrittenDirectly(path)) return;
+#endif
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
     throw OutputFailure(Fill("%1: %2", {Named(option, file), _("that is a folder")}));
@@ -73,18 +81,29 @@ void CheckOutputPlace(std::string_view option, std::string_view file) {
 }
 
 bool IsWrittenDirectly(const std::filesystem::path& file) {
+#ifdef _WIN32
+  // NUL (in any case, as \\.\NUL too), CON, COM1, a named pipe: Windows
+  // tells what a name stands for by the kind of what it opens, where the
+  // standard library sees no file at all.
+  const HANDLE handle =
+      ::CreateFileW(file.c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (handle == INVALID_HANDLE_VALUE) return false;
+  const DWORD type = ::GetFileType(handle);
+  ::CloseHandle(handle);
+  return type == FILE_TYPE_CHAR || type == FILE_TYPE_PIPE;
+#else
   std::error_code error;
-#ifndef _WIN32
   // /dev/stdout and /proc/self/fd/1 name an open file, which may be a plain
   // file that a shell opened: replaced, it would not be the file the shell
   // reads; and neither folder takes a new file beside it.
   const std::string spelled =
       std::filesystem::absolute(file, error).lexically_normal().generic_string();
   if (spelled.starts_with("/dev/") || spelled.starts_with("/proc/")) return true;
-#endif
   const std::filesystem::file_status status = std::filesystem::status(file, error);
   return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status) &&
          !std::filesystem::is_directory(status);
+#endif
 }
 
 void WriteDirectly(const std::filesystem::path& file, std::string_view bytes) {

@@ -41,9 +41,8 @@ void WriteBytes(std::FILE* stream, std::string_view bytes) {
 #ifdef _WIN32
 // A console shows the bytes written to it in its own code page (850 in a
 // German cmd.exe), where "Fließkommadivision" comes out garbled; it is given
-// the characters instead, which it shows whatever its code page. Sent to a
-// file or a pipe, a text stays UTF-8, byte for byte as on Linux, for the
-// build script that reads it. False when `stream` is no console.
+// the characters instead, which it shows whatever its code page. False when
+// `stream` is no console.
 bool WroteToConsole(std::FILE* stream, std::string_view text) {
   const auto console = reinterpret_cast<HANDLE>(_get_osfhandle(_fileno(stream)));
   DWORD mode = 0;
@@ -55,13 +54,40 @@ bool WroteToConsole(std::FILE* stream, std::string_view text) {
     throw table::IoFailure(static_cast<int>(::GetLastError()));
   return true;
 }
+
+// Sent to a file or a pipe from a console ("> bericht.txt", "| more"), a
+// text is read back in that console, by type or more, which show its bytes in
+// the console's code page: it gets that code page, and Windows' CR LF. A
+// character the code page lacks becomes "?". Without a console, nobody reads
+// it in one: it stays UTF-8 with LF, byte for byte as on Linux, for the
+// program that started this one.
+std::string ForTheConsolesReader(std::string_view text) {
+  const UINT code_page = ::GetConsoleOutputCP();
+  if (code_page == 0) return std::string(text);
+  std::string lines;
+  for (const char c : text) {
+    if (c == '\n') lines += '\r';
+    lines += c;
+  }
+  if (code_page == CP_UTF8 || lines.empty()) return lines;
+  const std::u16string utf16 = formats::Utf16FromUtf8(lines);
+  const auto* wide = reinterpret_cast<const wchar_t*>(utf16.data());
+  const int length = static_cast<int>(utf16.size());
+  const int size = ::WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, wide, length, nullptr, 0,
+                                         "?", nullptr);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  ::WideCharToMultiByte(code_page, WC_NO_BEST_FIT_CHARS, wide, length, bytes.data(), size, "?",
+                        nullptr);
+  return bytes;
+}
 #endif
 
 void WriteText(std::FILE* stream, std::string_view text) {
 #ifdef _WIN32
-  if (WroteToConsole(stream, text)) return;
-#endif
+  if (!WroteToConsole(stream, text)) WriteBytes(stream, ForTheConsolesReader(text));
+#else
   WriteBytes(stream, text);
+#endif
 }
 
 }  // namespace

@@ -17,9 +17,10 @@ std::string ReadStandardInput(std::size_t limit);
 void WriteStandardOutput(std::string_view bytes);
 
 // A text of this program (UTF-8, lines ending in LF) to standard output or
-// standard error: as its bytes, as on Linux, or, to a Windows console, as the
-// characters they stand for. A failure on standard error is not reported:
-// that is where it would go.
+// standard error: as its bytes, as on Linux, or on Windows as a console's
+// reader needs it: to the console as the characters they stand for, to a
+// file or a pipe from a console in its code page with CR LF. A failure on
+// standard error is not reported: that is where it would go.
 void WriteStandardOutputText(std::string_view text);
 void WriteStandardError(std::string_view text) noexcept;
 

@@ -614,10 +614,13 @@ TEST(MorvaneTableTest, HelpAndVersion) {
   EXPECT_EQ(version.exit_code, kWritten);
   EXPECT_EQ(version.out, "morvane-table " MORVANE_VERSION "\n");
 
-  const ProgramRun help = MorvaneTable(dir.path(), {"--formula", "X", "--help"});
-  EXPECT_EQ(help.exit_code, kWritten);
-  EXPECT_EQ(help.err, "");
-  EXPECT_EQ(help.out.rfind("Aufruf: morvane-table [OPTION]...\n", 0), 0u) << help.out;
+  // "/?" is how Windows asks for it.
+  for (const char* asking : {"--help", "/?"}) {
+    const ProgramRun help = MorvaneTable(dir.path(), {"--formula", "X", asking});
+    EXPECT_EQ(help.exit_code, kWritten) << asking;
+    EXPECT_EQ(help.err, "") << asking;
+    EXPECT_EQ(help.out.rfind("Aufruf: morvane-table [OPTION]...\n", 0), 0u) << help.out;
+  }
   EXPECT_TRUE(NamesIn(dir.path()).empty());
 }
 
@@ -726,7 +729,21 @@ TEST(MorvaneTableTest, DevicesAndPipesAreWrittenDirectly) {
   EXPECT_EQ(fifo.exit_code, kWritten) << fifo.err;
   EXPECT_EQ(ReadFile(dir.path() / "got"), window.file);
 }
+#else
+// Windows' null device, however it is spelled, swallows the table as
+// /dev/null does: no file of that name, nothing left beside it.
+TEST(MorvaneTableTest, NulDeviceIsWrittenDirectly) {
+  for (const char* nul : {"NUL", "nul", "Nul", "\\\\.\\NUL", "\\\\.\\nul"}) {
+    TempDir dir;
+    const ProgramRun run = MorvaneTable(dir.path(), {"--output", nul});
+    EXPECT_EQ(run.exit_code, kWritten) << nul << ": " << run.err;
+    EXPECT_EQ(run.err, "") << nul;
+    EXPECT_TRUE(NamesIn(dir.path()).empty()) << nul;
+  }
+}
+#endif
 
+#ifndef _WIN32
 // One language a run: English when the environment asks for it, every message.
 TEST(MorvaneTableTest, EnglishWhenAskedFor) {
   struct Row {

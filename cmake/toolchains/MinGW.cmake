@@ -12,11 +12,13 @@ set(CMAKE_CXX_COMPILER ${MINGW_TRIPLE}-g++-posix)
 set(CMAKE_RC_COMPILER ${MINGW_TRIPLE}-windres)
 set(CMAKE_EXE_LINKER_FLAGS_INIT -static)
 
-# GMP, MPFR, kissfft, libsndfile and Qt, which Debian builds for Linux only
-# (cmake/MorvaneAnalysisLibraries.cmake finds kissfft and libsndfile through
+# The libraries that Debian builds for Linux only (GMP, MPFR, kissfft,
+# libsndfile, fmt and Qt: packaging/windows/libraries.txt;
+# cmake/MorvaneAnalysisLibraries.cmake finds kissfft and libsndfile through
 # the root below): tools/mingw-deps.sh cross-builds them, all but Qt as static
 # libraries, into a cache outside the build folders (`make windows` runs it
-# first).
+# first), those built with CMake through this file too, with
+# MORVANE_MINGW_DEPS set to the prefix they go to.
 if(NOT "$ENV{XDG_CACHE_HOME}" STREQUAL "")
   set(morvane_user_cache "$ENV{XDG_CACHE_HOME}")
 else()

@@ -8,8 +8,11 @@
 # file must hold the bytes that morvane-table writes on Linux for the same
 # formula and title, and the plot field the pixels of the Linux window. A
 # refused formula, a fault, a read-only folder, a missing MathFunc.dll, a
-# second install over the first, the uninstaller, a folder with blanks and
-# umlauts, the unpacked zip and another system code page each get their turn.
+# second install over the first, an install over a copy that runs (silent and
+# asked), the Start-menu entry with the Documents folder moved elsewhere,
+# morvane-table in a console (its code page, NUL, /?), the uninstaller, a
+# folder with blanks and umlauts, the unpacked zip (stripped of debug
+# information) and another system code page each get their turn.
 # A box's text is read as Windows users copy it: Ctrl+C in the box puts it on
 # the clipboard, which Wine shares with X.
 # Prints one line per check and "N passed, N failed" last; fails if any did.
@@ -75,7 +78,17 @@ wineserver -w
 program_files="$WINEPREFIX/drive_c/Program Files"
 installed="$program_files/Morvane"
 uninstall_key='HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Morvane'
-start_menu="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Morvane.lnk"
+# The entry is the installing user's, whose Documents folder it starts in.
+start_menu="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Morvane.lnk"
+
+# Documents moved to another folder, as many users have it (another drive,
+# a synchronised folder): Windows names it in the user's shell folders.
+documents="$WINEPREFIX/drive_c/Umgezogen/Dokumente"
+mkdir -p "$documents"
+for key in 'User Shell Folders' 'Shell Folders'; do
+  wine reg add "HKCU\\Software\\Microsoft\\Windows\\CurrentVersion\\Explorer\\$key" /v Personal \
+    /d 'C:\Umgezogen\Dokumente' /f >/dev/null 2>&1
+done
 
 # --- The window, driven ------------------------------------------------------
 
@@ -96,14 +109,42 @@ start_program() {
   shift 2
   (cd "$folder" && exec env "$@" wine "$exe" >/dev/null 2>&1) &
   program_pid=$!
+  await_program
+}
+
+# start_shortcut LNK: starts the program as a click on the shortcut LNK
+# (a path here) does, and waits for its window. The shell hands it over and
+# returns: there is no process here to wait for.
+start_shortcut() {
+  wine start /unix "$1" >/dev/null 2>&1
+  program_pid=""
+  await_program
+}
+
+# The newest morvane.exe of this test's Wine prefix.
+newest_program_process() {
+  local pid
+  for pid in $(pgrep -f '\\morvane\.exe$' | sort -rn); do
+    if tr '\0' '\n' <"/proc/$pid/environ" 2>/dev/null | grep -qxF "WINEPREFIX=$WINEPREFIX"; then
+      echo "$pid"
+      return
+    fi
+  done
+}
+
+# Waits for the window of the program just started (and ended, when its
+# process here ends first). Started by the shell, its process is the newest
+# morvane.exe, to be ended with it.
+await_program() {
   main_window=""
   for _ in $(seq 600); do
     main_window=$(morvane_windows | head -n1)
     [[ -n $main_window ]] && break
-    kill -0 "$program_pid" 2>/dev/null || return 1
+    [[ -z $program_pid ]] || kill -0 "$program_pid" 2>/dev/null || return 1
     sleep 0.1
   done
   [[ -n $main_window ]] || return 1
+  [[ -n $program_pid ]] || program_pid=$(newest_program_process)
   # Mapped is not yet painted: the field's corner is looked for until it shows.
   for _ in $(seq 100); do
     find_client && return 0
@@ -297,6 +338,16 @@ unzip -Z1 "$zip" | sed -n 's|^[^/]*/\(.*[^/]\)$|./\1|p' | sort >"$work/zip-files
 check "installed files are the zip's and the uninstaller" \
   diff <(sort "$work/zip-files" <(echo ./Uninstall.exe)) "$work/installed-files"
 
+# The Start-menu entry starts the program in the Documents folder where
+# Windows has it now, not where it lies by default.
+start_shortcut "$start_menu" || fail "Start-menu entry starts the program"
+generate
+expected_table "$work/expected.txt" "128 + 127 * Sin (X)" "Sinustabelle"
+check "Start-menu entry: the table in the moved Documents folder" \
+  cmp "$documents/DDS-Tabelle.txt" "$work/expected.txt"
+close_program
+rm -f "$documents/DDS-Tabelle.txt"
+
 # --- Tables from the installed program ----------------------------------------
 
 run=$work/run
@@ -368,6 +419,112 @@ done
 close_program
 check "plot field has the Linux window's pixels ($differing differ)" test "$differing" = 0
 
+# --- Installing over a copy that runs -----------------------------------------------
+
+# Windows replaces no file of a running program: the installer leaves the
+# copy as it is. Silent, it ends on its own with code 2.
+installed_state() {
+  (cd "$installed" && find . -type f -exec sha256sum {} + | sort -k2)
+}
+installed_state >"$work/state-before"
+start_program "$run" "$exe" || fail "program starts before installing over it"
+set +e
+timeout 120 wine "$setup_exe" /S
+status=$?
+set -e
+check "silent install over the running copy: ends by itself with code 2 ($status)" test "$status" = 2
+check "silent install over the running copy: every file as it was" \
+  diff "$work/state-before" <(installed_state)
+check "silent install over the running copy: still registered" registered
+check "silent install over the running copy: Start-menu entry kept" test -f "$start_menu"
+check "silent install over the running copy: the copy still runs" \
+  test -n "$(morvane_windows | grep -x "$main_window")"
+
+# Asked, the installer says so in a box; closed, the program makes way for
+# the install on "Wiederholen".
+installer_windows() {
+  xdotool search --onlyvisible --name "^Installation von Morvane " 2>/dev/null || true
+}
+(exec wine "$setup_exe" >/dev/null 2>&1) &
+setup_pid=$!
+installer=""
+for _ in $(seq 300); do
+  installer=$(installer_windows | head -n1)
+  [[ -n $installer ]] && break
+  sleep 0.1
+done
+# The licence page's "Annehmen", the folder page's "Installieren".
+for _ in 1 2; do
+  sleep 1
+  xdotool windowfocus --sync "$installer" key Return
+done
+installer_box=""
+for _ in $(seq 300); do
+  installer_box=$(installer_windows | grep -vx "$installer" | head -n1 || true)
+  [[ -n $installer_box ]] && break
+  sleep 0.1
+done
+# (Wine's message boxes copy nothing on Ctrl+C: their text is not read.)
+check "install over the running copy: a box asks to close it" test -n "$installer_box"
+close_program
+xdotool windowfocus --sync "$installer_box" key Return
+# The finish page, with the program's start ticked: its "Fertig stellen"
+# starts the program in the Documents folder.
+for _ in $(seq 60); do
+  [[ -n $(morvane_windows) ]] && break
+  xdotool windowfocus --sync "$installer" key Return 2>/dev/null || true
+  sleep 1
+done
+for _ in $(seq 600); do
+  kill -0 "$setup_pid" 2>/dev/null || break
+  sleep 0.2
+done
+kill "$setup_pid" 2>/dev/null || true
+set +e
+wait "$setup_pid"
+status=$?
+set -e
+check "install after closing the copy: done ($status)" test "$status" = 0
+check "install after closing the copy: one copy, the same files" \
+  diff "$work/state-before" <(installed_state)
+program_pid=""
+if await_program; then
+  generate
+  expected_table "$work/expected.txt" "128 + 127 * Sin (X)" "Sinustabelle"
+  check "finish page: the program started in the Documents folder" \
+    cmp "$documents/DDS-Tabelle.txt" "$work/expected.txt"
+  close_program
+else
+  fail "finish page starts the program"
+fi
+rm -f "$documents/DDS-Tabelle.txt"
+
+# --- morvane-table in a console -------------------------------------------------------
+
+# A German console (code page 850): a message sent to a file reads right
+# with type there, and NUL swallows the table. Wine gives a program a
+# console where it runs on a terminal (script's).
+console=$work/console
+mkdir -p "$console"
+printf '%s\r\n' '@echo off' \
+  '"C:\Program Files\Morvane\morvane-table.exe" --formula "1 / (X - X)" --output t.txt 2> fehler.txt' \
+  'type fehler.txt' \
+  '"C:\Program Files\Morvane\morvane-table.exe" /? > hilfe.txt' \
+  '"C:\Program Files\Morvane\morvane-table.exe" --output NUL' \
+  'echo NUL:%ERRORLEVEL%' \
+  '"C:\Program Files\Morvane\morvane.exe" --help > fenster.txt' >"$console/probe.bat"
+(cd "$console" && LC_ALL=de_DE.UTF-8 script -qec 'wine cmd /c probe.bat' /dev/null \
+  </dev/null >"$console/screen.txt" 2>&1) || true
+(cd "$work" && LC_ALL=de_DE.UTF-8 "$linux_table" --formula "1 / (X - X)" --output t.txt 2>"$work/fault.txt") || true
+check "console: a message sent to a file is in code page 850 with CR LF" \
+  cmp "$console/fehler.txt" <(sed 's/$/\r/' "$work/fault.txt" | iconv -f UTF-8 -t CP850)
+check "console: type shows it as written" grep -qF "$(head -n1 "$work/fault.txt")" "$console/screen.txt"
+check "console: /? gives the help" grep -q '^Aufruf: morvane-table' "$console/hilfe.txt"
+check "console: --output NUL writes the table nowhere" grep -q 'NUL:0' "$console/screen.txt"
+check "console: no file named NUL" test -z "$(find "$console" -iname 'nul*')"
+check "console: the window's help speaks of the Start menu, in code page 850" \
+  grep -q "$(printf 'Startmen\x81 aus: im Ordner "Dokumente"')" "$console/fenster.txt"
+
 # --- Faults of the system ---------------------------------------------------------
 
 # A folder nobody may write in: immutable, which binds root too.
@@ -413,6 +570,14 @@ close_program
 mkdir -p "$work/unpacked" "$work/zip-run"
 unzip -q "$zip" -d "$work/unpacked"
 folder=$(find "$work/unpacked" -mindepth 1 -maxdepth 1 -type d)
+# What users download carries no debug information.
+with_debug_information() {
+  local file
+  find "$folder" -iname '*.exe' -o -iname '*.dll' | while read -r file; do
+    x86_64-w64-mingw32-objdump -h "$file" | grep -q '\.debug' && echo "$file"
+  done
+}
+check "unpacked zip: no program or DLL with debug information" test -z "$(with_debug_information)"
 start_program "$work/zip-run" "Z:${folder//\//\\}\\morvane.exe" || fail "unpacked zip starts"
 generate
 expected_table "$work/expected.txt" "128 + 127 * Sin (X)" "Sinustabelle"
