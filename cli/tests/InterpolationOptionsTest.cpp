@@ -116,6 +116,23 @@ TEST(InterpolationOptionsTest, RefusedBeforeAnythingIsWritten) {
   }
 }
 
+// A plain table stops near 92 dB at a 32-bit accumulator: a target beyond
+// it, which an interpolating synthesizer reaches, is refused naming that
+// synthesizer (as the design of targets.md's table chooses it) and how to
+// ask for it.
+TEST(InterpolationOptionsTest, APlainTargetBeyondPlainTablesNamesTheInterpolatingOne) {
+  const TempDir dir;
+  const ProgramRun run =
+      Table(dir.path(), {"--sfdr", "100", "--clock", "1000000", "--accumulator", "32"});
+  EXPECT_EQ(run.exit_code, kTableRefused);
+  EXPECT_TRUE(
+      run.err.ends_with("; ein Synthesizer, der interpoliert, erreicht es, mit 512 "
+                        "Einträgen zu 16 Bit, F = 9, 13312 ROM-Bits insgesamt: "
+                        "--interpolate auto hinzufügen\n"))
+      << run.err;
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
+}
+
 // The difference table's file follows --output's name, or is given.
 TEST(InterpolationOptionsTest, TheDifferenceTableBesideTheTable) {
   struct Row {
