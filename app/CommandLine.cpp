@@ -3,38 +3,55 @@
 
 #include <string_view>
 
+#include "catalogue/Catalogue.h"
+#include "catalogue/ProgramFolder.h"
+#include "catalogue/Texts.h"
+#include "catalogue/Wrap.h"
 #include "table/TableRequest.h"
 
 namespace {
 
-constexpr std::string_view kUsage = "Aufruf: morvane [--help | --version]\n";
+using catalogue::Format;
+
+// The window's own texts stay German; what the program says on the command
+// line is in the run's language, as morvane-table's is. The catalogue is
+// read only on the way to such a text, so a start of the window never waits
+// for it.
+void SpeakTheRunsLanguage() {
+  static const bool loaded = (catalogue::LoadCatalogueOfThisRun(), true);
+  static_cast<void>(loaded);
+}
+
+std::string Usage() {
+  return Format(_("Usage: {0} [--help | --version]"), "morvane") + "\n";
+}
 
 // Where the system's menu starts the window.
+std::string StartedFromTheMenu() {
 #ifdef _WIN32
-constexpr std::string_view kStartedFromTheMenu = "(vom\nStartmenü aus: im Ordner \"Dokumente\")";
+  return _("from the Start menu: in the Documents folder");
 #else
-constexpr std::string_view kStartedFromTheMenu =
-    "(vom\nAnwendungsmenü aus: im persönlichen Ordner)";
+  return _("from the application menu: in your home folder");
 #endif
+}
 
 std::string HelpText() {
-  return std::string(kUsage) +
-         "\n"
-         "Morvane erstellt Funktionstabellen für die direkte digitale Synthese (DDS):\n"
-         "256 Werte zu je 8 Bit, eine Periode einer Formel F(X), X von 0 bis knapp 2*Pi.\n"
-         "Im Fenster gibt man die Formel und einen Titel ein. \"Tabelle erzeugen\"\n"
-         "schreibt die Tabelle als Assembler-Zeilen (.db) in die Datei\n"
-         "\"" +
-         table::kTableFileName + "\" im Ordner, aus dem Morvane gestartet wurde " +
-         std::string(kStartedFromTheMenu) +
-         ", und zeichnet sie als Kurve.\n"
-         "Eine vorhandene Datei dieses Namens wird überschrieben.\n"
-         "\n"
-         "Optionen:\n"
-         "  --help     diese Hilfe zeigen und beenden\n"
-         "  --version  die Versionsnummer zeigen und beenden\n"
-         "\n"
-         "Die Optionen von Qt (etwa -platform oder -style) gelten wie gewohnt.\n";
+  std::string text = Usage() + "\n";
+  text += catalogue::Wrapped(
+      "", 0,
+      Format(_("Morvane makes wave tables for direct digital synthesis (DDS): 256 values of 8 "
+               "bits each, one period of a formula F(X), X from 0 to just below 2*Pi. In the "
+               "window you type the formula and a title. \"Tabelle erzeugen\" writes the table as "
+               "assembler lines (.db) to the file \"{0}\" in the folder that Morvane was started "
+               "from ({1}), and draws it as a curve. An existing file of that name is replaced."),
+             table::kTableFileName, StartedFromTheMenu()));
+  text += fmt::format("\n{}\n", _("Options:"));
+  text += catalogue::Wrapped("  --help", 13, _("show this help and exit"));
+  text += catalogue::Wrapped("  --version", 13, _("show the version number and exit"));
+  text += "\n";
+  text +=
+      catalogue::Wrapped("", 0, _("Qt's options (such as -platform or -style) apply as usual."));
+  return text;
 }
 
 std::string VersionText() {
@@ -88,10 +105,16 @@ std::optional<std::string> ArgumentNotForQt(int argc, const char* const* argv) {
 std::optional<std::string> InfoOptionText(int argc, const char* const* argv) {
   for (int i = 1; i < argc; ++i) {
     const std::string_view argument = argv[i];
-    if (argument == "--help") return HelpText();
+    if (argument == "--help") {
+      SpeakTheRunsLanguage();
+      return HelpText();
+    }
 #ifdef _WIN32
     // Windows' own way to ask a program for its help.
-    if (argument == "/?") return HelpText();
+    if (argument == "/?") {
+      SpeakTheRunsLanguage();
+      return HelpText();
+    }
 #endif
     if (argument == "--version") return VersionText();
   }
@@ -99,5 +122,12 @@ std::optional<std::string> InfoOptionText(int argc, const char* const* argv) {
 }
 
 std::string UsageError(const std::string& argument) {
-  return "morvane: unbekanntes Argument \"" + argument + "\"\n" + std::string(kUsage);
+  SpeakTheRunsLanguage();
+  return "morvane: " + Format(_("unknown argument \"{0}\""), argument) + "\n" + Usage();
+}
+
+std::string NoGraphicalSessionMessage() {
+  SpeakTheRunsLanguage();
+  return "morvane: " + _("The window needs a graphical session (X11 or Wayland) and found none.") +
+         "\n";
 }

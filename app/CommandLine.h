@@ -23,3 +23,9 @@ std::optional<std::string> ArgumentNotForQt(int argc, const char* const* argv);
 
 // For an argument that neither this program nor Qt takes.
 std::string UsageError(const std::string& argument);
+
+// The one line said when no platform plugin can start (GraphicalSession.h).
+std::string NoGraphicalSessionMessage();
+
+// The texts above are in the run's language (catalogue/), as morvane-table's
+// messages are; the window's own texts are German always.

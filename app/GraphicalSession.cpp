@@ -8,6 +8,9 @@
 #include <utility>
 #include <vector>
 
+#include "CommandLine.h"
+#include "ConsoleText.h"
+
 namespace {
 
 QtMessageHandler previous = nullptr;
@@ -16,7 +19,14 @@ std::vector<std::pair<QtMsgType, QString>> held;
 void HoldOrEnd(QtMsgType type, const QMessageLogContext&, const QString& message) {
   if (type == QtFatalMsg) {
     // Qt's own lines (which plugin failed, and why) say less than this one.
-    std::fputs(kNoGraphicalSession, stderr);
+    // Nothing may unwind into Qt's frames: without the catalogue's text,
+    // the code's own.
+    try {
+      WriteConsoleText(ConsoleStream::kError, NoGraphicalSessionMessage());
+    } catch (...) {
+      std::fputs("morvane: The window needs a graphical session (X11 or Wayland) and found none.\n",
+                 stderr);
+    }
     std::_Exit(kNoGraphicalSessionExitCode);
   }
   held.emplace_back(type, message);

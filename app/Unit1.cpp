@@ -159,6 +159,10 @@ void TForm1::CreateControls(QWidget* content) {
                                  CalculatorGlyph(), {32, 320, 113, 25});
   Formel = MakeEdit(content, "Formel", QString::fromUtf8(table::kPresetFormula),
                     QStringLiteral("Wertebereich = 0 ...255!"), {32, 264, 217, 21});
+  // No more than the evaluator takes: what the box shows is the formula that
+  // makes the table, where a longer one would be cut without a word. A
+  // surrogate pair counts twice here and once there, which only takes less.
+  Formel->setMaxLength(static_cast<int>(table::kMaxFormulaCharacters));
   Titel = MakeEdit(content, "Titel", QString::fromUtf8(table::kPresetTitle),
                    QStringLiteral("Kommentarzeile"), {32, 288, 217, 21});
   setTabOrder(Formel, Titel);

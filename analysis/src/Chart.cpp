@@ -1,15 +1,15 @@
 // SPDX-License-Identifier: MIT
 #include "analysis/Chart.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <cmath>
 #include <vector>
 
 #include "DdsLineChart.h"
-#include "Join.h"
 #include "SvgElements.h"
 #include "analysis/Dft.h"
-#include "analysis/Report.h"
 
 namespace analysis {
 namespace {
@@ -25,13 +25,12 @@ std::string StepsPath(const Panel& panel, std::span<const double> series,
   const std::size_t n = series.size();
   std::string path;
   if (static_cast<double>(n) <= kPanelWidth * kPointsPerPixel) {
-    path = Join({"M", Number(panel.X(0)), " ", Number(panel.Y(series[0]))});
+    path = fmt::format("M{:.2f} {:.2f}", panel.X(0), panel.Y(series[0]));
     for (std::size_t k = 0; k < n; ++k) {
-      if (k > 0) path += Join({"V", Number(panel.Y(series[k]))});
-      path += Join({"H", Number(panel.X(static_cast<double>(k + 1)))});
+      if (k > 0) path += fmt::format("V{:.2f}", panel.Y(series[k]));
+      path += fmt::format("H{:.2f}", panel.X(static_cast<double>(k + 1)));
     }
-    return Join(
-        {"<path d=\"", path, "\" fill=\"none\" stroke=\"", color, "\" stroke-width=\"1.5\"/>"});
+    return fmt::format(R"(<path d="{}" fill="none" stroke="{}" stroke-width="1.5"/>)", path, color);
   }
   const int columns = static_cast<int>(kPanelWidth);
   std::string upper, lower;
@@ -43,11 +42,11 @@ std::string StepsPath(const Panel& panel, std::span<const double> series,
         std::minmax_element(series.begin() + static_cast<std::ptrdiff_t>(first),
                             series.begin() + static_cast<std::ptrdiff_t>(last));
     const double x = kLeft + c + 0.5;
-    upper += Join({c == 0 ? "M" : "L", Number(x), " ", Number(panel.Y(*high) - 0.5)});
-    lower = Join({"L", Number(x), " ", Number(panel.Y(*low) + 0.5), lower});
+    upper += fmt::format("{}{:.2f} {:.2f}", c == 0 ? "M" : "L", x, panel.Y(*high) - 0.5);
+    lower = fmt::format("L{:.2f} {:.2f}{}", x, panel.Y(*low) + 0.5, lower);
   }
-  return Join({"<path d=\"", upper, lower, "Z\" fill=\"", color, "\" stroke=\"", color,
-               "\" stroke-width=\"1\"/>"});
+  return fmt::format(R"(<path d="{}{}Z" fill="{}" stroke="{}" stroke-width="1"/>)", upper, lower,
+                     color, color);
 }
 
 // The formula at each entry's X, the left end of its step; one point per
@@ -57,11 +56,11 @@ std::string FormulaLine(const Panel& panel, std::span<const long double> formula
   const std::size_t stride = std::max<std::size_t>(1, n / static_cast<std::size_t>(kPanelWidth));
   std::string points;
   for (std::size_t k = 0; k < n; k += stride) {
-    points += Number(panel.X(static_cast<double>(k))) + "," +
-              Number(panel.Y(static_cast<double>(formula[k]))) + " ";
+    points += fmt::format("{:.2f},{:.2f} ", panel.X(static_cast<double>(k)),
+                          panel.Y(static_cast<double>(formula[k])));
   }
-  return "<polyline points=\"" + points +
-         "\" fill=\"none\" stroke=\"#d04010\" stroke-width=\"1.2\"/>";
+  return fmt::format(R"(<polyline points="{}" fill="none" stroke="#d04010" stroke-width="1.2"/>)",
+                     points);
 }
 
 struct Range {
@@ -74,7 +73,7 @@ Range Extent(std::span<const double> series, Range start) {
 }
 
 void DrawTable(Svg& svg, const formats::TableShape& shape, std::span<const std::int32_t> values,
-               std::span<const long double> formula) {
+               std::span<const long double> formula, const ChartWords& words) {
   const std::vector<double> table(values.begin(), values.end());
   std::vector<double> exact;
   for (const long double f : formula) exact.push_back(static_cast<double>(f));
@@ -83,18 +82,18 @@ void DrawTable(Svg& svg, const formats::TableShape& shape, std::span<const std::
   const double margin = (range.high - range.low) * 0.04 + 0.5;
   const double n = static_cast<double>(values.size());
   const Panel panel{70, 300, 0, n, range.low - margin, range.high + margin};
-  DrawAxes(svg, panel, "Tabelle (Stufen) und Formel (Linie) über den Stützstellen k",
-           Quarters(0, n),
+  DrawAxes(svg, panel, words.TableHeading(), Quarters(0, n),
            {static_cast<double>(shape.Lowest()),
             static_cast<double>(shape.Lowest() + (shape.Highest() - shape.Lowest() + 1) / 2),
             static_cast<double>(shape.Highest())},
-           0);
+           words, 0);
   svg.Raw(StepsPath(panel, table, "#1f5fbf"));
   svg.Raw(FormulaLine(panel, formula));
 }
 
 void DrawError(Svg& svg, const formats::TableShape& shape, std::span<const std::int32_t> values,
-               std::span<const long double> formula, const TableFigures& figures) {
+               std::span<const long double> formula, const TableFigures& figures,
+               const ChartWords& words) {
   std::vector<double> error;
   for (std::size_t k = 0; k < values.size(); ++k) {
     error.push_back(static_cast<double>(
@@ -104,11 +103,11 @@ void DrawError(Svg& svg, const formats::TableShape& shape, std::span<const std::
   const double n = static_cast<double>(values.size());
   const Panel panel{420, 140, 0, n, -limit, limit};
   const double mark = std::max(0.5, figures.max_error_lsb);
-  DrawAxes(svg, panel, "Fehler der Tabelle t − y in LSB", Quarters(0, n), {-mark, 0, mark}, 2);
+  DrawAxes(svg, panel, words.ErrorHeading(), Quarters(0, n), {-mark, 0, mark}, words, 2);
   svg.Raw(StepsPath(panel, error, "#b02020"));
 }
 
-void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values) {
+void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values, const ChartWords& words) {
   const std::vector<double> table(values.begin(), values.end());
   const std::vector<double> power = HalfPowerSpectrum(table);
   const std::size_t bins = power.size() - 1;  // 1 .. N/2
@@ -130,10 +129,8 @@ void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values) {
   const Panel panel{600, 260, 0, static_cast<double>(bins) + 1, floor, top};
   std::vector<double> ticks;
   for (double y = floor; y <= top; y += step) ticks.push_back(y);
-  DrawAxes(
-      svg, panel,
-      "Spektrum der Tabelle: Leistung der Oberschwingung m in dB, bezogen auf die Grundschwingung",
-      Quarters(0, static_cast<double>(bins)), ticks, 0);
+  DrawAxes(svg, panel, words.SpectrumHeading(), Quarters(0, static_cast<double>(bins)), ticks,
+           words, 0);
 
   const std::size_t columns = static_cast<std::size_t>(kPanelWidth);
   std::string stems;
@@ -146,44 +143,29 @@ void DrawSpectrum(Svg& svg, std::span<const std::int32_t> values) {
     const double peak = *std::max_element(level.begin() + static_cast<std::ptrdiff_t>(first),
                                           level.begin() + static_cast<std::ptrdiff_t>(last));
     const double x = panel.X(static_cast<double>(first));
-    stems += Join({"M", Number(x), " ", Number(panel.Bottom()), "V", Number(panel.Y(peak))});
+    stems += fmt::format("M{:.2f} {:.2f}V{:.2f}", x, panel.Bottom(), panel.Y(peak));
     first = last;
   }
-  svg.Raw(Join({"<path d=\"", stems, "\" stroke=\"#1f5fbf\" stroke-width=\"1\" fill=\"none\"/>"}));
+  svg.Raw(fmt::format(R"(<path d="{}" stroke="#1f5fbf" stroke-width="1" fill="none"/>)", stems));
 
   const auto label = [&](std::size_t m, std::string_view what, const std::string& color) {
     const double x = panel.X(static_cast<double>(m)), y = panel.Y(level[m]);
-    svg.Raw("<circle cx=\"" + Number(x) + "\" cy=\"" + Number(y) + "\" r=\"4\" fill=\"" + color +
-            "\"/>");
+    svg.Raw(fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="4" fill="{}"/>)", x, y, color));
     const bool right_half = x > kLeft + kPanelWidth * 0.6;
     svg.Text(x + (right_half ? -8 : 8), std::max(panel.top + 14, y - 6), what,
              "fill=\"" + color + "\"" + (right_half ? " text-anchor=\"end\"" : ""));
   };
-  if (power[1] > 0) label(1, "Grundschwingung (m = 1)", "#207020");
+  if (power[1] > 0) label(1, words.Fundamental(), "#207020");
   if (bins >= 2) {
     const std::size_t spur =
         static_cast<std::size_t>(std::max_element(level.begin() + 2, level.end()) - level.begin());
-    if (power[spur] > 0) {
-      label(spur,
-            "größte Nebenlinie: m = " + std::to_string(spur) + ", " + GermanNumber(level[spur], 1) +
-                " dB",
-            "#c02020");
-    }
+    if (power[spur] > 0) label(spur, words.StrongestHarmonic(spur, level[spur]), "#c02020");
   }
 }
 
-// The report's lines under the picture, in two columns.
-void DrawFigures(Svg& svg, const TableFigures& figures, double top) {
-  Report figures_alone;
-  figures_alone.table = figures;
-  const std::string report = ReportText(figures_alone);
-  std::vector<std::string> lines;
-  for (std::size_t start = report.find('\n') + 1, end;
-       (end = report.find('\n', start)) != std::string::npos; start = end + 1) {
-    std::string line = report.substr(start, end - start);
-    line.erase(0, line.find_first_not_of(' '));
-    lines.push_back(line);
-  }
+// The figures' lines under the picture, in two columns.
+void DrawFigures(Svg& svg, const TableFigures& figures, double top, const ChartWords& words) {
+  const std::vector<std::string> lines = words.FigureLines(figures);
   const std::size_t half = (lines.size() + 1) / 2;
   for (std::size_t i = 0; i < lines.size(); ++i) {
     svg.Text(i < half ? kLeft : kLeft + kPanelWidth / 2 + 10,
@@ -196,18 +178,15 @@ void DrawFigures(Svg& svg, const TableFigures& figures, double top) {
 
 std::string ChartSvg(std::string_view title, const formats::TableShape& shape,
                      std::span<const std::int32_t> values, std::span<const long double> formula,
-                     const TableFigures& figures, const SynthesizerChart* synthesizer) {
+                     const TableFigures& figures, const ChartWords& words,
+                     const SynthesizerChart* synthesizer) {
   Svg svg(synthesizer ? 1010 + kSynthesizerHeight : 1010);
-  svg.Text(kLeft, 30,
-           std::string(title.empty() ? "Tabelle" : title) + " — " + std::to_string(shape.samples) +
-               " Stützstellen, " + std::to_string(shape.bits) + " Bit" +
-               (shape.is_signed ? ", mit Vorzeichen" : ", ohne Vorzeichen"),
-           "font-size=\"16\" font-weight=\"bold\"");
-  DrawTable(svg, shape, values, formula);
-  DrawError(svg, shape, values, formula, figures);
-  DrawSpectrum(svg, values);
-  DrawFigures(svg, figures, 905);
-  if (synthesizer) DrawSynthesizer(svg, 1010, *synthesizer);
+  svg.Text(kLeft, 30, words.Title(title, shape), "font-size=\"16\" font-weight=\"bold\"");
+  DrawTable(svg, shape, values, formula, words);
+  DrawError(svg, shape, values, formula, figures, words);
+  DrawSpectrum(svg, values, words);
+  DrawFigures(svg, figures, 905, words);
+  if (synthesizer) DrawSynthesizer(svg, 1010, *synthesizer, words);
   return svg.Close();
 }
 

@@ -17,10 +17,6 @@
 namespace analysis {
 namespace {
 
-std::string PowerOfTwo(int bits) {
-  return "2^" + std::to_string(bits) + " (" + DdsPeriodText(bits) + ")";
-}
-
 DdsSpur SpurOf(const SpectrumLine& line, double fundamental, const DdsSettings& dds,
                int period_bits, std::uint64_t reached) {
   DdsSpur spur;
@@ -81,32 +77,19 @@ std::string DdsPeriodText(int period_bits) {
 
 std::optional<DdsRefusal> DdsRefusalFor(const DdsSettings& dds, std::size_t samples) {
   using Reason = DdsRefusal::Reason;
-  if (!(dds.clock_hz > 0) || !std::isfinite(dds.clock_hz)) {
-    return DdsRefusal{Reason::kClock, "the clock must be a frequency above 0 Hz"};
-  }
+  if (!(dds.clock_hz > 0) || !std::isfinite(dds.clock_hz)) return DdsRefusal{Reason::kClock};
   if (dds.accumulator_bits < 1 || dds.accumulator_bits > 64) {
-    return DdsRefusal{Reason::kAccumulator, "the accumulator has 1 to 64 bits"};
+    return DdsRefusal{Reason::kAccumulator};
   }
   const std::uint64_t largest_step = dds.accumulator_bits == 64
                                          ? ~std::uint64_t{0}
                                          : (std::uint64_t{1} << dds.accumulator_bits) - 1;
-  if (dds.step < 1 || dds.step > largest_step) {
-    return DdsRefusal{Reason::kStep, "the step of a " + std::to_string(dds.accumulator_bits) +
-                                         "-bit accumulator lies from 1 to " +
-                                         std::to_string(largest_step)};
-  }
-  if (samples < 2) return DdsRefusal{Reason::kSamples, "the table needs at least 2 samples"};
+  if (dds.step < 1 || dds.step > largest_step) return DdsRefusal{Reason::kStep, largest_step};
+  if (samples < 2) return DdsRefusal{Reason::kSamples};
   const int period_bits = DdsPeriodBits(dds.accumulator_bits, dds.step);
   if (!std::has_single_bit(samples) &&
       (std::uint64_t{1} << std::min(period_bits, 63)) > kLongestDdsPeriod) {
-    return DdsRefusal{
-        Reason::kPeriodTooLong,
-        "a table of " + std::to_string(samples) +
-            " samples, no power of two, is analysed over one whole period of the accumulator, "
-            "at most " +
-            PowerOfTwo(std::countr_zero(kLongestDdsPeriod)) +
-            " clocks, and this step repeats after " + PowerOfTwo(period_bits) +
-            "; a table of a power-of-two length is analysed exactly at any accumulator width"};
+    return DdsRefusal{Reason::kPeriodTooLong, 0, period_bits};
   }
   return std::nullopt;
 }
@@ -172,8 +155,8 @@ DdsFigures AnalysePlayed(const DdsSettings& dds, std::span<const double> played,
 
 DdsFigures AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values) {
   DdsResult result = AnalyseDds(dds, values, DdsOptions{});
-  if (const DdsRefusal* refusal = std::get_if<DdsRefusal>(&result)) {
-    throw std::invalid_argument(refusal->message);
+  if (std::holds_alternative<DdsRefusal>(result)) {
+    throw std::invalid_argument("analysis::AnalyseDds: settings that DdsRefusalFor refuses");
   }
   return std::get<DdsFigures>(std::move(result));
 }

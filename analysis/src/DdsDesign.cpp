@@ -2,7 +2,6 @@
 #include "analysis/DdsDesign.h"
 
 #include <bit>
-#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -12,16 +11,11 @@
 namespace analysis {
 namespace {
 
-std::string Decibels(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  return std::string(text, end) + " dB";
-}
-
 DesignCandidate Weigh(std::size_t samples, int bits, int accumulator_bits, const TableMaker& make,
-                      double target) {
+                      double target, bool quarter_wave) {
   const std::vector<std::int32_t> values = make(samples, bits);
-  const std::uint64_t rom_bits = samples * static_cast<std::uint64_t>(bits);
+  const std::uint64_t rom_bits =
+      (quarter_wave ? samples / 4 : samples) * static_cast<std::uint64_t>(bits);
   if (values.empty()) {
     constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
     return {samples, bits, rom_bits, kUndefined, 0, kUndefined, false};
@@ -44,11 +38,11 @@ DdsDesign DesignTable(double target_sfdr_db, int accumulator_bits, const TableMa
                       const std::function<void(double)>& progress, const DesignLimits& limits) {
   DdsDesign design;
   if (!std::isfinite(target_sfdr_db)) {
-    design.refusal = "the SFDR target must be a number of dB";
+    design.refusal = DdsDesign::Refusal::kTarget;
     return design;
   }
   if (accumulator_bits < 1 || accumulator_bits > 64) {
-    design.refusal = "the accumulator has 1 to 64 bits";
+    design.refusal = DdsDesign::Refusal::kAccumulator;
     return design;
   }
   // The work of a candidate grows with N: weigh progress by samples.
@@ -58,7 +52,7 @@ DdsDesign DesignTable(double target_sfdr_db, int accumulator_bits, const TableMa
        samples *= 2) {
     for (int bits = 1; bits <= limits.largest_bits; ++bits) {
       const DesignCandidate candidate =
-          Weigh(samples, bits, accumulator_bits, make, target_sfdr_db);
+          Weigh(samples, bits, accumulator_bits, make, target_sfdr_db, limits.quarter_wave);
       design.weighed.push_back(candidate);
       const std::size_t index = design.weighed.size() - 1;
       if (!std::isnan(candidate.worst_sfdr_db) &&
@@ -73,15 +67,7 @@ DdsDesign DesignTable(double target_sfdr_db, int accumulator_bits, const TableMa
       }
     }
   }
-  design.refusal = "no table of up to " + std::to_string(limits.largest_samples) +
-                   " samples of up to " + std::to_string(limits.largest_bits) +
-                   " bits keeps every step of a " + std::to_string(accumulator_bits) +
-                   "-bit accumulator at an SFDR of " + Decibels(target_sfdr_db);
-  if (design.best) {
-    const DesignCandidate& best = design.weighed[*design.best];
-    design.refusal += "; the best, " + std::to_string(best.samples) + " samples of " +
-                      std::to_string(best.bits) + " bits, reaches " + Decibels(best.worst_sfdr_db);
-  }
+  design.refusal = DdsDesign::Refusal::kUnreached;
   return design;
 }
 

@@ -1,14 +1,13 @@
 // SPDX-License-Identifier: MIT
 #include "DdsLineChart.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <map>
 #include <string>
 #include <utility>
 #include <vector>
-
-#include "Join.h"
-#include "analysis/Report.h"
 
 namespace analysis {
 namespace {
@@ -57,8 +56,7 @@ std::string SpurLines(const Panel& panel, const std::vector<DdsSpur>& spurs, dou
     const auto [harmonic, truncation] = levels;
     const auto add = [&, column = column](std::string& path, double level) {
       if (level == kNone) return;
-      path += Join(
-          {"M", Number(column + 0.5), " ", Number(panel.Bottom()), "V", Number(panel.Y(level))});
+      path += fmt::format("M{:.2f} {:.2f}V{:.2f}", column + 0.5, panel.Bottom(), panel.Y(level));
     };
     add(paths[harmonic >= truncation ? 0 : 2], harmonic);
     add(paths[truncation > harmonic ? 1 : 3], truncation);
@@ -66,9 +64,9 @@ std::string SpurLines(const Panel& panel, const std::vector<DdsSpur>& spurs, dou
   std::string lines;
   for (int i = 0; i < 4; ++i) {
     if (paths[i].empty()) continue;
-    lines += Join({lines.empty() ? "" : "\n", "<path d=\"", paths[i], "\" stroke=\"",
-                   i % 2 == 0 ? kHarmonicColor : kTruncationColor,
-                   "\" stroke-width=\"1\" fill=\"none\"/>"});
+    lines += fmt::format(R"({}<path d="{}" stroke="{}" stroke-width="1" fill="none"/>)",
+                         lines.empty() ? "" : "\n", paths[i],
+                         i % 2 == 0 ? kHarmonicColor : kTruncationColor);
   }
   return lines;
 }
@@ -76,16 +74,16 @@ std::string SpurLines(const Panel& panel, const std::vector<DdsSpur>& spurs, dou
 void Mark(Svg& svg, const Panel& panel, double x, double level, std::string_view text,
           const char* color) {
   const double px = panel.X(x), py = panel.Y(level);
-  svg.Raw("<circle cx=\"" + Number(px) + "\" cy=\"" + Number(py) + "\" r=\"4\" fill=\"" + color +
-          "\"/>");
+  svg.Raw(fmt::format(R"(<circle cx="{:.2f}" cy="{:.2f}" r="4" fill="{}"/>)", px, py, color));
   const bool right_half = px > kLeft + kPanelWidth * 0.6;
   svg.Text(px + (right_half ? -8 : 8), std::max(panel.top + 14, py - 6), text,
-           Join({"fill=\"", color, "\"", right_half ? " text-anchor=\"end\"" : ""}));
+           fmt::format(R"(fill="{}"{})", color, right_half ? R"( text-anchor="end")" : ""));
 }
 
 }  // namespace
 
-void DrawSynthesizer(Svg& svg, double top, const SynthesizerChart& synthesizer) {
+void DrawSynthesizer(Svg& svg, double top, const SynthesizerChart& synthesizer,
+                     const ChartWords& words) {
   const DdsFigures& figures = synthesizer.figures;
   const Unit unit = UnitFor(synthesizer.clock_hz / 2);
   const double half = synthesizer.clock_hz / 2 / unit.hertz;
@@ -104,48 +102,32 @@ void DrawSynthesizer(Svg& svg, double top, const SynthesizerChart& synthesizer) 
   std::vector<double> xs;
   for (int i = 0; i <= 4; ++i) xs.push_back(half * i / 4);
   const bool whole = half / 4 == std::floor(half / 4);
-  DrawAxes(svg, panel,
-           "Spektrum des Synthesizers: Leistung in dBc, bezogen auf die Grundschwingung, von 0 "
-           "bis zum halben Takt",
-           xs, ys, 0, whole ? 0 : 2);
-  svg.Text(kRight, panel.Bottom() + 30, std::string("Frequenz in ") + unit.name,
-           "text-anchor=\"end\"");
+  DrawAxes(svg, panel, words.SynthesizerHeading(), xs, ys, words, 0, whole ? 0 : 2);
+  svg.Text(kRight, panel.Bottom() + 30, words.FrequencyAxis(unit.name), "text-anchor=\"end\"");
 
   if (const std::string lines = SpurLines(panel, figures.spurs, unit.hertz); !lines.empty()) {
     svg.Raw(lines);
   }
   const double tone = FoldedTone(synthesizer) / unit.hertz;
-  svg.Raw(Join({"<line class=\"fundamental\" x1=\"", Number(panel.X(tone)), "\" y1=\"",
-                Number(panel.Bottom()), "\" x2=\"", Number(panel.X(tone)), "\" y2=\"",
-                Number(panel.Y(0)), "\" stroke=\"", kFundamentalColor, "\" stroke-width=\"2\"/>"}));
-  Mark(svg, panel, tone, 0,
-       "Grundschwingung " + GermanNumber(FoldedTone(synthesizer) / unit.hertz, 6) + " " + unit.name,
+  svg.Raw(fmt::format(R"(<line class="fundamental" x1="{0:.2f}" y1="{1:.2f}" x2="{0:.2f}" )"
+                      R"(y2="{2:.2f}" stroke="{3}" stroke-width="2"/>)",
+                      panel.X(tone), panel.Bottom(), panel.Y(0), kFundamentalColor));
+  Mark(svg, panel, tone, 0, words.Tone(FoldedTone(synthesizer) / unit.hertz, unit.name),
        kFundamentalColor);
   if (!figures.spurs.empty() && figures.spurs.front().level_dbc >= floor) {
     const DdsSpur& worst = figures.spurs.front();
     Mark(svg, panel, worst.frequency_hz / unit.hertz, worst.level_dbc,
-         "größte Nebenlinie: " + GermanNumber(worst.frequency_hz / unit.hertz, 6) + " " +
-             unit.name + ", " + GermanNumber(worst.level_dbc, 1) + " dBc",
+         words.StrongestSpur(worst.frequency_hz / unit.hertz, unit.name, worst.level_dbc),
          worst.source == SpurSource::kTableHarmonic ? kHarmonicColor : kTruncationColor);
   }
 
   // The legend and the figures, under the axis.
   const double below = panel.Bottom() + 50;
-  svg.Text(kLeft, below, "■ Oberschwingung der Tabelle", Join({"fill=\"", kHarmonicColor, "\""}));
-  svg.Text(kLeft + 220, below, "■ durch Phasenabschneidung",
-           Join({"fill=\"", kTruncationColor, "\""}));
-  svg.Text(kLeft + 440, below,
-           figures.spurs.empty()
-               ? std::string("keine Nebenlinie")
-               : "die " + std::to_string(figures.spurs.size()) + " stärksten Nebenlinien bis " +
-                     GermanNumber(floor, 0) + " dBc");
-  std::string line = "SFDR " + GermanNumber(figures.sfdr_db, 2) + " dB, SNR " +
-                     GermanNumber(figures.snr_db, 2) + " dB";
-  if (figures.worst_case) {
-    line += ", schlechtester Schritt: SFDR " + GermanNumber(figures.worst_case->sfdr_db, 2) +
-            " dB (Schritt " + std::to_string(figures.worst_case->sfdr_step) + ")";
-  }
-  svg.Text(kLeft, below + 18, line);
+  svg.Text(kLeft, below, words.HarmonicLegend(), fmt::format(R"(fill="{}")", kHarmonicColor));
+  svg.Text(kLeft + 220, below, words.TruncationLegend(),
+           fmt::format(R"(fill="{}")", kTruncationColor));
+  svg.Text(kLeft + 440, below, words.SpursDrawn(figures.spurs.size(), floor));
+  svg.Text(kLeft, below + 18, words.SynthesizerFigures(figures));
 }
 
 }  // namespace analysis

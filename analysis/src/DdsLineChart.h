@@ -11,6 +11,7 @@ namespace analysis {
 // The height that DrawSynthesizer takes below `top`.
 constexpr double kSynthesizerHeight = 350;
 
-void DrawSynthesizer(Svg& svg, double top, const SynthesizerChart& synthesizer);
+void DrawSynthesizer(Svg& svg, double top, const SynthesizerChart& synthesizer,
+                     const ChartWords& words);
 
 }  // namespace analysis

@@ -5,16 +5,11 @@
 #include <string_view>
 #include <vector>
 
-#include "ReportPieces.h"
+#include "Json.h"
 #include "analysis/Interpolation.h"
 
 namespace analysis {
 namespace {
-
-// A count of bits.
-std::string Bits(int value) {
-  return Whole(static_cast<std::int64_t>(value));
-}
 
 std::string_view WeighingKey(Weighing weighing) {
   switch (weighing) {
@@ -40,15 +35,14 @@ std::string_view WeighingKey(Weighing weighing) {
 
 void AddInterpolationJson(JsonObject& report, const InterpolationReport& interpolation) {
   JsonObject object;
-  object.Add("fraction_bits", Bits(interpolation.fraction_bits));
-  object.Add("difference_bits", Bits(interpolation.difference_bits));
-  object.Add("difference_samples",
-             Whole(std::uint64_t{interpolation.quarter ? interpolation.samples / 4
-                                                       : interpolation.samples}));
-  object.Add("played_samples", Whole(std::uint64_t{1} << interpolation.played_bits));
-  object.Add("rom_bits",
-             Whole(InterpolationRomBits(interpolation.samples, interpolation.bits,
-                                        interpolation.difference_bits, interpolation.quarter)));
+  object.AddWhole("fraction_bits", interpolation.fraction_bits);
+  object.AddWhole("difference_bits", interpolation.difference_bits);
+  object.AddWhole("difference_samples",
+                  interpolation.quarter ? interpolation.samples / 4 : interpolation.samples);
+  object.AddWhole("played_samples", std::uint64_t{1} << interpolation.played_bits);
+  object.AddWhole("rom_bits",
+                  InterpolationRomBits(interpolation.samples, interpolation.bits,
+                                       interpolation.difference_bits, interpolation.quarter));
   object.Add("quarter", interpolation.quarter ? "true" : "false");
   report.Add("interpolation", object.Close());
 }
@@ -56,27 +50,27 @@ void AddInterpolationJson(JsonObject& report, const InterpolationReport& interpo
 void AddInterpolatedDesignJson(JsonObject& report, const InterpolatedDesignReport& design) {
   JsonObject object;
   object.Add("target_sfdr_db", design.target_sfdr_db);
-  object.Add("accumulator_bits", Bits(design.accumulator_bits));
-  object.Add("formula_bits", Bits(design.formula_bits));
+  object.AddWhole("accumulator_bits", design.accumulator_bits);
+  object.AddWhole("formula_bits", design.formula_bits);
   const std::vector<InterpolatedCandidate>& weighed = design.design.weighed;
   const InterpolatedCandidate* chosen =
       design.design.chosen ? &weighed[*design.design.chosen] : nullptr;
-  object.Add("samples", chosen ? Whole(std::uint64_t{chosen->samples}) : "null");
-  object.Add("bits", chosen ? Bits(chosen->bits) : "null");
-  object.Add("rom_bits", chosen ? Whole(chosen->rom_bits) : "null");
-  object.Add("interpolation_bits", chosen ? Bits(chosen->fraction_bits) : "null");
+  object.Add("samples", chosen ? fmt::to_string(chosen->samples) : "null");
+  object.Add("bits", chosen ? fmt::to_string(chosen->bits) : "null");
+  object.Add("rom_bits", chosen ? fmt::to_string(chosen->rom_bits) : "null");
+  object.Add("interpolation_bits", chosen ? fmt::to_string(chosen->fraction_bits) : "null");
   JsonList candidates;
   for (const InterpolatedCandidate& candidate : weighed) {
     JsonObject row;
-    row.Add("samples", Whole(std::uint64_t{candidate.samples}));
-    row.Add("bits", Bits(candidate.bits));
-    row.Add("fraction_bits", Bits(candidate.fraction_bits));
-    row.Add("last_fraction_bits", Bits(candidate.last_fraction_bits));
-    row.Add("difference_bits", Bits(candidate.difference_bits));
-    row.Add("rom_bits", Whole(candidate.rom_bits));
+    row.AddWhole("samples", candidate.samples);
+    row.AddWhole("bits", candidate.bits);
+    row.AddWhole("fraction_bits", candidate.fraction_bits);
+    row.AddWhole("last_fraction_bits", candidate.last_fraction_bits);
+    row.AddWhole("difference_bits", candidate.difference_bits);
+    row.AddWhole("rom_bits", candidate.rom_bits);
     row.Add("weighing", WeighingKey(candidate.weighing));
     row.Add("worst_sfdr_db", candidate.worst_sfdr_db);
-    row.Add("worst_sfdr_step", Whole(candidate.worst_sfdr_step));
+    row.AddWhole("worst_sfdr_step", candidate.worst_sfdr_step);
     row.Add("worst_snr_db",
             candidate.worst_snr_db ? JsonNumber(*candidate.worst_snr_db) : std::string("null"));
     row.Add("meets", candidate.meets ? "true" : "false");

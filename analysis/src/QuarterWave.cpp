@@ -27,30 +27,16 @@ std::variant<QuarterWave, QuarterWaveRefusal> QuarterOf(std::span<const std::int
   using Reason = QuarterWaveRefusal::Reason;
   const std::size_t n = values.size();
   if (n < 4 || n % 4 != 0) {
-    QuarterWaveRefusal refusal;
-    refusal.reason = Reason::kSamples;
-    refusal.message =
-        "a quarter-wave table needs a multiple of 4 samples, not " + std::to_string(n);
-    return refusal;
+    return QuarterWaveRefusal{Reason::kSamples};
   }
   QuarterWave wave{values[0], {values.begin() + 1, values.begin() + 1 + n / 4}};
   for (std::size_t k = n / 4 + 1; k < n; ++k) {
     const Source source = SourceOf(k, n);
     const std::int32_t expected = Played(wave, source);
     if (values[k] == expected) continue;
-    QuarterWaveRefusal refusal{Reason::kAsymmetric,
-                               k,
-                               values[k],
-                               expected,
-                               source.sample,
-                               source.turned && source.sample != 0,
-                               {}};
-    refusal.message = "the table has no quarter-wave symmetry: sample " + std::to_string(k) +
-                      " is " + std::to_string(values[k]) + ", where the symmetry puts " +
-                      std::to_string(expected) + " (" +
-                      (refusal.turned ? "twice sample 0 less sample " : "the value of sample ") +
-                      std::to_string(source.sample) + ")";
-    return refusal;
+    return QuarterWaveRefusal{Reason::kAsymmetric, k,
+                              values[k],           expected,
+                              source.sample,       source.turned && source.sample != 0};
   }
   return wave;
 }

@@ -1,17 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "SvgElements.h"
 
-#include <charconv>
-#include <cmath>
+#include <fmt/format.h>
 
-#include "analysis/Report.h"
+#include <cmath>
 
 namespace analysis {
 
 std::string Number(double value) {
-  char text[32];
-  const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 2).ptr;
-  return std::string(text, end);
+  return fmt::format("{:.2f}", value);
 }
 
 std::string Escaped(std::string_view text) {
@@ -38,40 +35,42 @@ std::string Escaped(std::string_view text) {
 }
 
 Svg::Svg(double height) {
-  text_ =
+  text_ = fmt::format(
       "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<svg xmlns=\"http://www.w3.org/2000/svg\" "
-      "width=\"" +
-      Number(kWidth) + "\" height=\"" + Number(height) + "\" viewBox=\"0 0 " + Number(kWidth) +
-      " " + Number(height) +
-      "\" font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n"
-      "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n";
+      "width=\"{0:.2f}\" height=\"{1:.2f}\" viewBox=\"0 0 {0:.2f} {1:.2f}\" "
+      "font-family=\"DejaVu Sans, sans-serif\" font-size=\"12\">\n"
+      "<rect width=\"100%\" height=\"100%\" fill=\"white\"/>\n",
+      kWidth, height);
 }
 
 void Svg::Text(double x, double y, std::string_view text, const std::string& attributes) {
-  text_ += "<text x=\"" + Number(x) + "\" y=\"" + Number(y) + "\"" +
-           (attributes.empty() ? "" : " " + attributes) + ">" + Escaped(text) + "</text>\n";
+  text_ += fmt::format("<text x=\"{:.2f}\" y=\"{:.2f}\"{}{}>{}</text>\n", x, y,
+                       attributes.empty() ? "" : " ", attributes, Escaped(text));
 }
 
 void Svg::Line(double x1, double y1, double x2, double y2, const std::string& stroke) {
-  text_ += "<line x1=\"" + Number(x1) + "\" y1=\"" + Number(y1) + "\" x2=\"" + Number(x2) +
-           "\" y2=\"" + Number(y2) + "\" stroke=\"" + stroke + "\"/>\n";
+  text_ +=
+      fmt::format("<line x1=\"{:.2f}\" y1=\"{:.2f}\" x2=\"{:.2f}\" y2=\"{:.2f}\" stroke=\"{}\"/>\n",
+                  x1, y1, x2, y2, stroke);
 }
 
 void DrawAxes(Svg& svg, const Panel& panel, std::string_view heading, const std::vector<double>& xs,
-              const std::vector<double>& ys, int y_decimals, int x_decimals) {
+              const std::vector<double>& ys, const ChartWords& words, int y_decimals,
+              int x_decimals) {
   svg.Text(kLeft, panel.top - 8, heading, "font-weight=\"bold\"");
   for (const double x : xs) {
     svg.Line(panel.X(x), panel.top, panel.X(x), panel.Bottom(), "#e0e0e0");
-    svg.Text(panel.X(x), panel.Bottom() + 14, GermanNumber(x, x_decimals),
+    svg.Text(panel.X(x), panel.Bottom() + 14, words.Number(x, x_decimals),
              "text-anchor=\"middle\"");
   }
   for (const double y : ys) {
     svg.Line(kLeft, panel.Y(y), kRight, panel.Y(y), "#e0e0e0");
-    svg.Text(kLeft - 6, panel.Y(y) + 4, GermanNumber(y, y_decimals), "text-anchor=\"end\"");
+    svg.Text(kLeft - 6, panel.Y(y) + 4, words.Number(y, y_decimals), "text-anchor=\"end\"");
   }
-  svg.Raw("<rect x=\"" + Number(kLeft) + "\" y=\"" + Number(panel.top) + "\" width=\"" +
-          Number(kPanelWidth) + "\" height=\"" + Number(panel.height) +
-          "\" fill=\"none\" stroke=\"black\"/>");
+  svg.Raw(fmt::format(
+      "<rect x=\"{:.2f}\" y=\"{:.2f}\" width=\"{:.2f}\" height=\"{:.2f}\" fill=\"none\" "
+      "stroke=\"black\"/>",
+      kLeft, panel.top, kPanelWidth, panel.height));
 }
 
 std::vector<double> Quarters(double low, double high) {

@@ -8,6 +8,8 @@
 #include <string_view>
 #include <vector>
 
+#include "analysis/Chart.h"
+
 namespace analysis {
 
 constexpr double kWidth = 1000;
@@ -45,9 +47,10 @@ class Svg {
   std::string text_;
 };
 
-// Frame, grid lines at the ticks and their labels.
+// Frame, grid lines at the ticks and their labels, numbers as `words` write them.
 void DrawAxes(Svg& svg, const Panel& panel, std::string_view heading, const std::vector<double>& xs,
-              const std::vector<double>& ys, int y_decimals, int x_decimals = 0);
+              const std::vector<double>& ys, const ChartWords& words, int y_decimals,
+              int x_decimals = 0);
 
 // low, high and the three quarters between them, rounded to whole numbers.
 std::vector<double> Quarters(double low, double high);

@@ -33,14 +33,16 @@ struct Exhaustive {
   std::optional<std::size_t> chosen, best;
 };
 
-Exhaustive Search(double target, std::size_t smallest_samples) {
+// A quarter-wave table's ROM holds N/4 words.
+Exhaustive Search(double target, std::size_t smallest_samples, bool quarter_wave = false) {
   Exhaustive search;
   for (std::size_t samples = smallest_samples; samples <= kLimits.largest_samples; samples *= 2) {
     for (int bits = 1; bits <= kLimits.largest_bits; ++bits) {
       const DdsWorstCase worst =
           *AnalyseDds({1e6, kAccumulator, 1}, Sine(samples, bits)).worst_case;
-      search.all.push_back({samples, bits, samples * static_cast<std::uint64_t>(bits),
-                            worst.sfdr_db, worst.sfdr_step, worst.snr_db, worst.sfdr_db >= target});
+      const std::uint64_t words = quarter_wave ? samples / 4 : samples;
+      search.all.push_back({samples, bits, words * static_cast<std::uint64_t>(bits), worst.sfdr_db,
+                            worst.sfdr_step, worst.snr_db, worst.sfdr_db >= target});
     }
   }
   for (std::size_t i = 0; i < search.all.size(); ++i) {
@@ -57,15 +59,17 @@ Exhaustive Search(double target, std::size_t smallest_samples) {
 struct DesignCase {
   double target;
   std::size_t smallest_samples;
+  bool quarter_wave = false;
 };
 
 class DdsDesignTest : public ::testing::TestWithParam<DesignCase> {};
 
 TEST_P(DdsDesignTest, ChoosesWhatAnExhaustiveSearchChooses) {
   const double target = GetParam().target;
-  const Exhaustive search = Search(target, GetParam().smallest_samples);
+  const Exhaustive search = Search(target, GetParam().smallest_samples, GetParam().quarter_wave);
   DesignLimits limits = kLimits;
   limits.smallest_samples = GetParam().smallest_samples;
+  limits.quarter_wave = GetParam().quarter_wave;
   std::vector<double> progress;
   const DdsDesign design = DesignTable(
       target, kAccumulator, Sine, [&](double done) { progress.push_back(done); }, limits);
@@ -85,7 +89,7 @@ TEST_P(DdsDesignTest, ChoosesWhatAnExhaustiveSearchChooses) {
     EXPECT_EQ(design.weighed[i].meets, search.all[i].meets);
   }
   EXPECT_EQ(design.chosen, search.chosen);
-  EXPECT_EQ(design.refusal.empty(), search.chosen.has_value());
+  EXPECT_EQ(design.refusal.has_value(), !search.chosen.has_value());
   EXPECT_EQ(progress.size(), weighed);
   EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
   if (search.chosen) {
@@ -93,26 +97,19 @@ TEST_P(DdsDesignTest, ChoosesWhatAnExhaustiveSearchChooses) {
   } else {
     ASSERT_TRUE(search.best.has_value());
     EXPECT_EQ(design.best, search.best);
-    const DesignCandidate& best = search.all[*search.best];
-    EXPECT_NE(design.refusal.find("no table of up to 1024 samples of up to 12 bits keeps every "
-                                  "step of a 32-bit accumulator at an SFDR of 200.00 dB; the "
-                                  "best, " +
-                                  std::to_string(best.samples) + " samples of " +
-                                  std::to_string(best.bits) + " bits, reaches "),
-              std::string::npos)
-        << design.refusal;
+    EXPECT_EQ(design.refusal, DdsDesign::Refusal::kUnreached);
   }
 }
 
 // Truncation first (the smallest N), then rounding (B), then neither: no
 // table of up to 1024 x 12 reaches 200 dB. From 8 samples on, as a
 // quarter-wave table of two words at least needs, a target that 2 samples
-// met takes 8.
+// met takes 8, and its ROM is a quarter's.
 INSTANTIATE_TEST_SUITE_P(Targets, DdsDesignTest,
                          ::testing::Values(DesignCase{10.0, 2}, DesignCase{30.0, 2},
                                            DesignCase{45.0, 2}, DesignCase{55.0, 2},
-                                           DesignCase{200.0, 2}, DesignCase{10.0, 8},
-                                           DesignCase{55.0, 8}));
+                                           DesignCase{200.0, 2}, DesignCase{10.0, 8, true},
+                                           DesignCase{55.0, 8, true}));
 
 // A table that cannot be had in a shape is passed over: with the sines of
 // an odd number of bits withheld, 45 dB takes the first even B that meets
@@ -149,9 +146,9 @@ TEST(DdsDesignRefusalTest, NeedsATargetAndAnAccumulator) {
     return {};
   };
   EXPECT_EQ(DesignTable(std::numeric_limits<double>::quiet_NaN(), 32, never).refusal,
-            "the SFDR target must be a number of dB");
-  EXPECT_EQ(DesignTable(60, 0, never).refusal, "the accumulator has 1 to 64 bits");
-  EXPECT_EQ(DesignTable(60, 65, never).refusal, "the accumulator has 1 to 64 bits");
+            DdsDesign::Refusal::kTarget);
+  EXPECT_EQ(DesignTable(60, 0, never).refusal, DdsDesign::Refusal::kAccumulator);
+  EXPECT_EQ(DesignTable(60, 65, never).refusal, DdsDesign::Refusal::kAccumulator);
 }
 
 }  // namespace

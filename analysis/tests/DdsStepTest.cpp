@@ -29,7 +29,8 @@ class DdsStepTest : public ::testing::TestWithParam<StepRow> {};
 TEST_P(DdsStepTest, IsTheNearestStep) {
   const StepRow& row = GetParam();
   const auto result = StepForFrequency(row.clock_hz, row.accumulator_bits, row.frequency_hz);
-  ASSERT_TRUE(std::holds_alternative<StepChoice>(result)) << std::get<StepRefusal>(result).message;
+  ASSERT_TRUE(std::holds_alternative<StepChoice>(result))
+      << static_cast<int>(std::get<StepRefusal>(result).reason);
   const StepChoice& choice = std::get<StepChoice>(result);
   EXPECT_EQ(choice.step, row.step);
   // A few roundings of doubles away from the exact values.
@@ -70,42 +71,32 @@ struct RefusedRow {
   int accumulator_bits;
   double frequency_hz;
   StepRefusal::Reason reason;
-  const char* says;
 };
 
 class DdsStepRefusalTest : public ::testing::TestWithParam<RefusedRow> {};
 
-TEST_P(DdsStepRefusalTest, SaysWhy) {
+TEST_P(DdsStepRefusalTest, NamesItsReason) {
   const RefusedRow& row = GetParam();
   const auto result = StepForFrequency(row.clock_hz, row.accumulator_bits, row.frequency_hz);
   ASSERT_TRUE(std::holds_alternative<StepRefusal>(result));
-  const StepRefusal& refusal = std::get<StepRefusal>(result);
-  EXPECT_EQ(refusal.reason, row.reason);
-  EXPECT_NE(refusal.message.find(row.says), std::string::npos) << refusal.message;
+  EXPECT_EQ(std::get<StepRefusal>(result).reason, row.reason);
 }
 
 using Reason = StepRefusal::Reason;
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 INSTANTIATE_TEST_SUITE_P(
     Frequencies, DdsStepRefusalTest,
-    ::testing::Values(
-        RefusedRow{"Zero", 1024, 10, 0, Reason::kNotAboveZero, "above 0 Hz"},
-        RefusedRow{"Negative", 1024, 10, -3, Reason::kNotAboveZero, "above 0 Hz"},
-        RefusedRow{"NotANumber", 1024, 10, kNaN, Reason::kNotAboveZero, "above 0 Hz"},
-        RefusedRow{"HalfTheClock", 1024, 10, 512, Reason::kNotBelowHalfClock,
-                   "below half its clock, 512 Hz"},
-        RefusedRow{"AboveHalfTheClock", 1e6, 32, 7e5, Reason::kNotBelowHalfClock,
-                   "below half its clock, 500000 Hz"},
-        RefusedRow{"BelowHalfTheFirstStep", 1024, 10, 0.25, Reason::kBelowFirstStep,
-                   "half the smallest step, 0.5 Hz, is the lowest frequency that a 10-bit "
-                   "accumulator can make"},
-        RefusedRow{"FarBelowTheFirstStep", 1e6, 8, 1e-9, Reason::kBelowFirstStep, "1953.125 Hz"},
-        RefusedRow{"NearerHalfTheClock", 1024, 10, 511.75, Reason::kAboveLastStep,
-                   "511.75 Hz lies nearer to half the clock than to the highest step below it, "
-                   "which makes 511 Hz"},
-        RefusedRow{"ClockZero", 0, 10, 1, Reason::kClock, "above 0 Hz"},
-        RefusedRow{"NoAccumulator", 1024, 0, 1, Reason::kAccumulator, "1 to 64 bits"},
-        RefusedRow{"Accumulator65", 1024, 65, 1, Reason::kAccumulator, "1 to 64 bits"}),
+    ::testing::Values(RefusedRow{"Zero", 1024, 10, 0, Reason::kNotAboveZero},
+                      RefusedRow{"Negative", 1024, 10, -3, Reason::kNotAboveZero},
+                      RefusedRow{"NotANumber", 1024, 10, kNaN, Reason::kNotAboveZero},
+                      RefusedRow{"HalfTheClock", 1024, 10, 512, Reason::kNotBelowHalfClock},
+                      RefusedRow{"AboveHalfTheClock", 1e6, 32, 7e5, Reason::kNotBelowHalfClock},
+                      RefusedRow{"BelowHalfTheFirstStep", 1024, 10, 0.25, Reason::kBelowFirstStep},
+                      RefusedRow{"FarBelowTheFirstStep", 1e6, 8, 1e-9, Reason::kBelowFirstStep},
+                      RefusedRow{"NearerHalfTheClock", 1024, 10, 511.75, Reason::kAboveLastStep},
+                      RefusedRow{"ClockZero", 0, 10, 1, Reason::kClock},
+                      RefusedRow{"NoAccumulator", 1024, 0, 1, Reason::kAccumulator},
+                      RefusedRow{"Accumulator65", 1024, 65, 1, Reason::kAccumulator}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

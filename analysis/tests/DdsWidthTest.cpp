@@ -101,43 +101,40 @@ struct RefusalRow {
   DdsSettings dds;
   std::size_t samples;
   DdsRefusal::Reason reason;
-  const char* says;
+  std::uint64_t largest_step = 0;
+  int period_bits = 0;
 };
 
 class DdsRefusalTest : public ::testing::TestWithParam<RefusalRow> {};
 
-TEST_P(DdsRefusalTest, NamesItsReason) {
+TEST_P(DdsRefusalTest, NamesItsReasonAndFigures) {
   const RefusalRow& row = GetParam();
   const std::optional<DdsRefusal> refusal = DdsRefusalFor(row.dds, row.samples);
   ASSERT_TRUE(refusal.has_value());
   EXPECT_EQ(refusal->reason, row.reason);
-  EXPECT_NE(refusal->message.find(row.says), std::string::npos) << refusal->message;
+  EXPECT_EQ(refusal->largest_step, row.largest_step);
+  EXPECT_EQ(refusal->period_bits, row.period_bits);
   const std::vector<std::int32_t> table(row.samples, 1);
   const DdsResult result = AnalyseDds(row.dds, table, {});
   ASSERT_TRUE(std::holds_alternative<DdsRefusal>(result));
-  EXPECT_EQ(std::get<DdsRefusal>(result).message, refusal->message);
+  EXPECT_EQ(std::get<DdsRefusal>(result).reason, row.reason);
 }
 
 using Reason = DdsRefusal::Reason;
 INSTANTIATE_TEST_SUITE_P(
     Settings, DdsRefusalTest,
     ::testing::Values(
-        RefusalRow{"ClockZero", {0, 8, 1}, 256, Reason::kClock, "above 0 Hz"},
-        RefusalRow{"ClockNotANumber", {std::nan(""), 8, 1}, 256, Reason::kClock, "above 0 Hz"},
-        RefusalRow{"AccumulatorZero", {1e6, 0, 1}, 256, Reason::kAccumulator, "1 to 64 bits"},
-        RefusalRow{"Accumulator65", {1e6, 65, 1}, 256, Reason::kAccumulator, "1 to 64 bits"},
-        RefusalRow{"StepZero", {1e6, 8, 0}, 256, Reason::kStep, "from 1 to 255"},
-        RefusalRow{"StepFullTurn", {1e6, 8, 256}, 256, Reason::kStep, "from 1 to 255"},
-        RefusalRow{"OneSample", {1e6, 8, 1}, 1, Reason::kSamples, "at least 2"},
-        // 1000 samples over 2^25 clocks: beyond the transform's bound, which
-        // the message names with the way out.
-        RefusalRow{"LongPeriodOfAnOddLength",
-                   {1e6, 32, 0x80},
-                   1000,
-                   Reason::kPeriodTooLong,
-                   "at most 2^24 (16777216) clocks, and this step repeats after 2^25 (33554432); "
-                   "a table of a power-of-two length is analysed exactly at any accumulator "
-                   "width"}),
+        RefusalRow{"ClockZero", {0, 8, 1}, 256, Reason::kClock},
+        RefusalRow{"ClockNotANumber", {std::nan(""), 8, 1}, 256, Reason::kClock},
+        RefusalRow{"AccumulatorZero", {1e6, 0, 1}, 256, Reason::kAccumulator},
+        RefusalRow{"Accumulator65", {1e6, 65, 1}, 256, Reason::kAccumulator},
+        RefusalRow{"StepZero", {1e6, 8, 0}, 256, Reason::kStep, 255},
+        RefusalRow{"StepFullTurn", {1e6, 8, 256}, 256, Reason::kStep, 255},
+        RefusalRow{"StepOf64Bits", {1e6, 64, 0}, 256, Reason::kStep, 0xFFFFFFFFFFFFFFFF},
+        RefusalRow{"OneSample", {1e6, 8, 1}, 1, Reason::kSamples},
+        // 1000 samples over 2^25 clocks: beyond the transform's bound.
+        RefusalRow{
+            "LongPeriodOfAnOddLength", {1e6, 32, 0x80}, 1000, Reason::kPeriodTooLong, 0, 25}),
     [](const auto& row) { return std::string(row.param.name); });
 
 // At the bound itself, and for a power of two far beyond it: analysed.

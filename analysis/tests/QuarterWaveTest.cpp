@@ -26,7 +26,7 @@ TEST_P(QuarterWaveTest, KeepsSamplesOneToTheQuarterAndRebuildsTheTable) {
   const SymmetricRow& row = GetParam();
   const auto result = QuarterOf(row.values);
   ASSERT_TRUE(std::holds_alternative<QuarterWave>(result))
-      << std::get<QuarterWaveRefusal>(result).message;
+      << "sample " << std::get<QuarterWaveRefusal>(result).sample;
   const QuarterWave& wave = std::get<QuarterWave>(result);
   EXPECT_EQ(wave.midpoint, row.midpoint);
   EXPECT_EQ(wave.quarter, row.quarter);
@@ -54,7 +54,6 @@ struct BrokenRow {
   std::int32_t value, expected;
   std::size_t mirrored;
   bool turned;
-  const char* says;
 };
 
 class QuarterWaveBreakTest : public ::testing::TestWithParam<BrokenRow> {};
@@ -70,41 +69,18 @@ TEST_P(QuarterWaveBreakTest, NamesTheFirstSampleThatBreaksIt) {
   EXPECT_EQ(refusal.expected, row.expected);
   EXPECT_EQ(refusal.mirrored, row.mirrored);
   EXPECT_EQ(refusal.turned, row.turned);
-  EXPECT_NE(refusal.message.find(row.says), std::string::npos) << refusal.message;
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Tables, QuarterWaveBreakTest,
     ::testing::Values(
-        BrokenRow{"SecondQuarter",
-                  {128, 218, 255, 217, 128, 38, 1, 39},
-                  3,
-                  217,
-                  218,
-                  1,
-                  false,
-                  "sample 3 is 217, where the symmetry puts 218 (the value of sample 1)"},
-        BrokenRow{"SecondHalf",
-                  {128, 218, 255, 218, 128, 38, 2, 38},
-                  6,
-                  2,
-                  1,
-                  2,
-                  true,
-                  "sample 6 is 2, where the symmetry puts 1 (twice sample 0 less sample 2)"},
-        BrokenRow{"Middle",
-                  {128, 218, 255, 218, 127, 38, 1, 38},
-                  4,
-                  127,
-                  128,
-                  0,
-                  false,
-                  "(the value of sample 0)"},
+        BrokenRow{"SecondQuarter", {128, 218, 255, 217, 128, 38, 1, 39}, 3, 217, 218, 1, false},
+        BrokenRow{"SecondHalf", {128, 218, 255, 218, 128, 38, 2, 38}, 6, 2, 1, 2, true},
+        BrokenRow{"Middle", {128, 218, 255, 218, 127, 38, 1, 38}, 4, 127, 128, 0, false},
         // 127.5 + 127.5 sin rounded: halves of the range meet at no whole number.
-        BrokenRow{
-            "UnevenMidpoint", {128, 218, 255, 218, 128, 37, 0, 37}, 5, 37, 38, 1, true, "sample 5"},
+        BrokenRow{"UnevenMidpoint", {128, 218, 255, 218, 128, 37, 0, 37}, 5, 37, 38, 1, true},
         // A cosine is even about sample 0, not turned over.
-        BrokenRow{"Cosine", {255, 128, 1, 128}, 2, 1, 255, 0, false, "sample 2 is 1"}),
+        BrokenRow{"Cosine", {255, 128, 1, 128}, 2, 1, 255, 0, false}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST(QuarterWaveSamplesTest, NeedsAMultipleOfFour) {
@@ -113,8 +89,6 @@ TEST(QuarterWaveSamplesTest, NeedsAMultipleOfFour) {
     const auto result = QuarterOf(values);
     ASSERT_TRUE(std::holds_alternative<QuarterWaveRefusal>(result));
     EXPECT_EQ(std::get<QuarterWaveRefusal>(result).reason, QuarterWaveRefusal::Reason::kSamples);
-    EXPECT_EQ(std::get<QuarterWaveRefusal>(result).message,
-              "a quarter-wave table needs a multiple of 4 samples, not " + std::to_string(n));
   }
 }
 

@@ -9,6 +9,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QTest>
+#include <functional>
 #include <memory>
 
 #include "PlotField.h"
@@ -99,7 +100,8 @@ TEST_F(MainWindowTest, ControlsStandWhereTheyBelongWithTheirTexts) {
     if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
       text = edit->text();
       EXPECT_EQ(edit->toolTipDuration(), 2500) << c.name;
-      EXPECT_EQ(edit->maxLength(), 32767) << c.name << ": no limit of its own";
+      // The formula no longer than the evaluator takes; the title without a limit of its own.
+      EXPECT_EQ(edit->maxLength(), edit == form->Formel ? 255 : 32767) << c.name;
     }
     EXPECT_EQ(text, c.text) << c.name;
   }
@@ -159,6 +161,38 @@ TEST_F(MainWindowTest, EnterInAnEditStartsNoCommand) {
     DeliverAllPendingEvents();  // a command, had one started, has opened its box now
   });
   EXPECT_FALSE(seen.shown);
+}
+
+// However a formula comes in, the box keeps no more than the evaluator takes.
+TEST_F(MainWindowTest, FormelTakesNoMoreThanTheEvaluator) {
+  // A square wave of 14 terms, 268 characters.
+  const QString square_wave = QStringLiteral(
+      "128 + 4 / Pi * 100 * (Sin(X) + Sin(3 * X) / 3 + Sin(5 * X) / 5 + Sin(7 * X) / 7 + "
+      "Sin(9 * X) / 9 + Sin(11 * X) / 11 + Sin(13 * X) / 13 + Sin(15 * X) / 15 + Sin(17 * X) / 17 "
+      "+ Sin(19 * X) / 19 + Sin(21 * X) / 21 + Sin(23 * X) / 23 + Sin(25 * X) / 25 + "
+      "Sin(27 * X) / 27)");
+  ASSERT_EQ(square_wave.size(), 268);
+  EXPECT_EQ(form->Formel->maxLength(), 255);
+  const struct {
+    const char* name;
+    std::function<void()> enter;
+  } ways[] = {
+      {"set", [&] { form->Formel->setText(square_wave); }},
+      {"typed",
+       [&] {
+         form->Formel->clear();
+         QTest::keyClicks(form->Formel, square_wave);
+       }},
+      {"pasted",
+       [&] {
+         form->Formel->clear();
+         form->Formel->insert(square_wave);
+       }},
+  };
+  for (const auto& way : ways) {
+    way.enter();
+    EXPECT_EQ(form->Formel->text(), square_wave.left(255)) << way.name;
+  }
 }
 
 TEST_F(MainWindowTest, EditMenusSpeakGermanLikeTheRestOfTheWindow) {

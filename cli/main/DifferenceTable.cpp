@@ -14,11 +14,12 @@ namespace {
 
 [[noreturn]] void RefuseTooWide(const analysis::InterpolationRefusal& refusal, std::size_t n) {
   throw TableRefused(
-      Fill(_("%1: the difference D[%2] = T[%3] - T[%2] = %4 needs %5 bits, more than the %6 that a "
-             "word holds; nothing was written"),
-           {"--interpolate", std::to_string(refusal.sample),
-            std::to_string((refusal.sample + 1) % n), std::to_string(refusal.difference),
-            std::to_string(refusal.difference_bits), std::to_string(analysis::kWidestDifference)}));
+      Format(_("{0}: the difference D[{1}] = T[{2}] - T[{1}] = {3} needs {4} bits, more than the "
+               "{5} that a "
+               "word holds; nothing was written"),
+             "--interpolate", std::to_string(refusal.sample),
+             std::to_string((refusal.sample + 1) % n), std::to_string(refusal.difference),
+             std::to_string(refusal.difference_bits), std::to_string(analysis::kWidestDifference)));
 }
 
 }  // namespace

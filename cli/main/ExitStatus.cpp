@@ -3,7 +3,7 @@
 
 #include "FormulaInput.h"
 #include "Messages.h"
-#include "TextWrap.h"
+#include "catalogue/Wrap.h"
 
 namespace cli {
 
@@ -14,9 +14,10 @@ std::string Meaning(ExitStatus status) {
     case ExitStatus::kOtherFailure:
       return _("Any other failure");
     case ExitStatus::kUsage:
-      return Fill(_("A wrong command line: a missing or unknown option, a value that is not "
-                    "allowed, two outputs on one file, a formula longer than %1 characters"),
-                  {std::to_string(kMaxFormulaCharacters)});
+      return Format(_("A wrong command line: no argument at all, a missing or unknown option, a "
+                      "value that is not allowed, two outputs on one file, a formula longer than "
+                      "{0} characters"),
+                    kMaxFormulaCharacters);
     case ExitStatus::kFormulaRejected:
       return _("The formula was refused: what is wrong with it follows");
     case ExitStatus::kDivideByZero:
@@ -43,7 +44,7 @@ std::string Meaning(ExitStatus status) {
 std::string ExitStatusHelp() {
   std::string text = _("Exit status:") + "\n";
   for (const ExitStatus status : kExitStatuses) {
-    text += Wrapped("  " + std::to_string(Code(status)), 5, Meaning(status));
+    text += catalogue::Wrapped(fmt::format("  {}", Code(status)), 5, Meaning(status));
   }
   return text;
 }

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "FaultPlace.h"
 
-#include <charconv>
 #include <cstddef>
 #include <optional>
 #include <vector>
@@ -49,9 +48,9 @@ std::string WhatIsWrong(mathfunc::SyntaxFault fault, const std::string& shown) {
     case mathfunc::SyntaxFault::kEmpty:
       return _("the formula is empty");
     case mathfunc::SyntaxFault::kUnknownName:
-      return Fill(_("unknown name %1"), {Quoted(shown)});
+      return Format(_("unknown name {0}"), Quoted(shown));
     case mathfunc::SyntaxFault::kStrayCharacter:
-      return Fill(_("a character that no formula holds: %1"), {Quoted(shown)});
+      return Format(_("a character that no formula holds: {0}"), Quoted(shown));
     case mathfunc::SyntaxFault::kMalformedNumber:
       return _("a number that breaks off");
     case mathfunc::SyntaxFault::kMissingOperand:
@@ -84,8 +83,7 @@ std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
   const std::size_t end = std::min(shown.size(), at + kContext + 1);
 
   std::string head(prefix);
-  head +=
-      at < shown.size() ? Fill(_("at character %1"), {std::to_string(at + 1)}) : _("at the end");
+  head += at < shown.size() ? Format(_("at character {0}"), at + 1) : _("at the end");
   head += ": \"";
   std::string line = head;
   std::size_t caret_column = formats::Utf8Columns(head);
@@ -103,18 +101,16 @@ std::string RefusalPlace(std::u16string_view formula, std::string_view prefix) {
          std::string(caret_column, ' ') + "^\n";
 }
 
+std::string ShownX(double x) {
+  std::string shown = fmt::format("{:.17g}", x);
+  const std::size_t point = shown.find('.');
+  if (point != std::string::npos) shown.replace(point, 1, DecimalSeparator());
+  return shown;
+}
+
 std::string SamplePlace(const table::FaultySample& sample) {
   // X is a Real6 (40 significant bits), exact in a double.
-  char digits[32];
-  const auto [last, error] =
-      std::to_chars(digits, digits + sizeof digits, static_cast<double>(sample.x),
-                    std::chars_format::general, 17);
-  std::string x(digits, error == std::errc{} ? last : digits);
-  // TRANSLATORS: the decimal separator of X in "at X = 3.14, sample 128".
-  const std::string separator = _(".");
-  const std::size_t point = x.find('.');
-  if (point != std::string::npos) x.replace(point, 1, separator);
-  return Fill(_("at X = %1, sample %2"), {x, std::to_string(sample.index)});
+  return Format(_("at X = {0}, sample {1}"), ShownX(static_cast<double>(sample.x)), sample.index);
 }
 
 }  // namespace cli

@@ -19,8 +19,11 @@ namespace cli {
 std::string RefusalPlace(std::u16string_view formula, std::string_view prefix);
 
 // "at X = 3.1415926535897931, sample 128" (German: "bei X = 3,14…, Stichprobe
-// 128"): X with the decimal separator of the run's language and
-// the 17 significant digits that tell it from every other double.
+// 128"): X as ShownX writes it.
 std::string SamplePlace(const table::FaultySample& sample);
+
+// X with the decimal separator of the run's language and the 17 significant
+// digits that tell it from every other double.
+std::string ShownX(double x);
 
 }  // namespace cli

@@ -66,30 +66,25 @@ class FormulaSamples {
 std::string NoDesignMessage(const analysis::DdsDesign& design, double target_db,
                             int accumulator_bits) {
   if (!design.best) {
-    return Fill(_("%1: no table reaches a worst-case SFDR of %2 dB with a %3-bit accumulator"),
-                {"--sfdr", Decibels(target_db), std::to_string(accumulator_bits)});
+    return Format(_("{0}: no table reaches a worst-case SFDR of {1} dB with a {2}-bit accumulator"),
+                  "--sfdr", Decibels(target_db), accumulator_bits);
   }
   const analysis::DesignCandidate& best = design.weighed[*design.best];
-  return Fill(_("%1: no table of up to %2 samples of %3 bits keeps the SFDR of every step of a "
-                "%4-bit accumulator at %5 dB or more; the best reached %6 dB, with %7 samples "
-                "of %8 bits"),
-              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(kMostDesignBits),
-               std::to_string(accumulator_bits), Decibels(target_db), Decibels(best.worst_sfdr_db),
-               std::to_string(best.samples), std::to_string(best.bits)});
+  return Format(
+      _("{0}: no table of up to {1} samples of {2} bits keeps the SFDR of every step of a "
+        "{3}-bit accumulator at {4} dB or more; the best reached {5} dB, with {6} samples "
+        "of {7} bits"),
+      "--sfdr", formats::kMostSamples, kMostDesignBits, accumulator_bits, Decibels(target_db),
+      Decibels(best.worst_sfdr_db), best.samples, best.bits);
 }
 
 std::string AsymmetricMessage(const analysis::QuarterWaveRefusal& refusal) {
-  const std::string sample = std::to_string(refusal.sample);
-  const std::string value = std::to_string(refusal.value);
-  const std::string expected = std::to_string(refusal.expected);
-  const std::string mirrored = std::to_string(refusal.mirrored);
-  return refusal.turned
-             ? Fill(_("%1: the table has no quarter-wave symmetry: sample %2 is %3, where the "
-                      "symmetry puts %4, twice sample 0 less sample %5; nothing was written"),
-                    {"--quarter", sample, value, expected, mirrored})
-             : Fill(_("%1: the table has no quarter-wave symmetry: sample %2 is %3, where the "
-                      "symmetry puts %4, the value of sample %5; nothing was written"),
-                    {"--quarter", sample, value, expected, mirrored});
+  return Format(refusal.turned
+                    ? _("{0}: the table has no quarter-wave symmetry: sample {1} is {2}, where the "
+                        "symmetry puts {3}, twice sample 0 less sample {4}; nothing was written")
+                    : _("{0}: the table has no quarter-wave symmetry: sample {1} is {2}, where the "
+                        "symmetry puts {3}, the value of sample {4}; nothing was written"),
+                "--quarter", refusal.sample, refusal.value, refusal.expected, refusal.mirrored);
 }
 
 // The table chosen for the SFDR target, its samples scaled to its B; with
@@ -136,7 +131,10 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
     analysis::DesignReport& report = preface.design.emplace();
     analysis::DesignLimits limits;
     limits.largest_bits = kMostDesignBits;
-    if (options.quarter) limits.smallest_samples = kFewestQuarterSamples;
+    if (options.quarter) {
+      limits.smallest_samples = kFewestQuarterSamples;
+      limits.quarter_wave = true;
+    }
     report.design =
         analysis::DesignTable(*dds.sfdr_target_db, dds.accumulator_bits, make, told, limits);
     report.target_sfdr_db = *dds.sfdr_target_db;
@@ -168,7 +166,7 @@ bool IsHeld(const Options& options) {
 
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
                                      table::TableOutput& output, table::TableOutput* differences,
-                                     RunOutputs* reports) {
+                                     ReportSink* reports, LimitedValues* limited) {
   table::LinkedEvaluator evaluator;
   FormulaSamples sampled(evaluator, formula, options.shape);
   analysis::Report preface;
@@ -180,7 +178,7 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
       return table::RequestOutcome::kFormulaRefused;
     }
     // A file that cannot be written is told before the search.
-    if (reports) reports->Create();
+    if (reports) reports->Prepare();
     samples = Designed(options, sampled, preface, shape, fraction_bits);
   } else {
     const std::vector<formats::Sample>* all = sampled.At(shape.samples);
@@ -192,9 +190,10 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
   values.reserve(samples.size());
   exact.reserve(samples.size());
   const int formula_bits = options.shape.bits;
-  for (const formats::Sample& sample : samples) {
-    values.push_back(sample.value);
-    exact.push_back(std::ldexp(sample.f, shape.bits - formula_bits));
+  for (std::size_t k = 0; k < samples.size(); ++k) {
+    values.push_back(samples[k].value);
+    exact.push_back(std::ldexp(samples[k].f, shape.bits - formula_bits));
+    if (limited != nullptr) limited->Take(k, samples[k].x, exact.back(), shape);
   }
 
   std::span<const formats::Sample> written = samples;
@@ -235,7 +234,7 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
   }
   if (!reports) return table::RequestOutcome::kWritten;
   WriteReports(options.report, shape.bits, shape.is_signed, values, exact, title, *reports,
-               options.output == "-", &preface);
+               &preface);
   return table::RequestOutcome::kWritten;
 }
 

@@ -10,25 +10,26 @@
 
 #include <string>
 
+#include "LimitedValues.h"
 #include "Options.h"
 #include "table/TableOutput.h"
 #include "table/WriteTable.h"
 
 namespace cli {
 
-class RunOutputs;
+class ReportSink;
 
 // Whether `options` ask for a table that is held whole.
 bool IsHeld(const Options& options);
 
 // The table of `formula` as `options` say, to `output`, and with
 // --interpolate its difference table to `differences` (none: not written);
-// then, with `reports`, what it is worth and how it came about, to the
-// outputs there (ReportTool.h), which are made as soon as the formula is
-// accepted, before the design's search. Throws as WriteTable (TableTool.h)
-// does.
+// then, with `reports`, what it is worth and how it came about, to the sink
+// there (ReportTool.h), which is prepared as soon as the formula is
+// accepted, before the design's search. `limited`, when given, takes every
+// sample of the full table. Throws as WriteTable (TableTool.h) does.
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
                                      table::TableOutput& output, table::TableOutput* differences,
-                                     RunOutputs* reports);
+                                     ReportSink* reports, LimitedValues* limited = nullptr);
 
 }  // namespace cli

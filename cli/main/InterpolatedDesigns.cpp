@@ -35,9 +35,9 @@ analysis::InterpolatedDesignRequest RequestOf(const Options& options,
 
 // "1024 entries of 18 bits, F = 9, 29696 ROM bits in all".
 std::string CandidateText(const analysis::InterpolatedCandidate& candidate) {
-  return Fill(_("%1 entries of %2 bits, F = %3, %4 ROM bits in all"),
-              {std::to_string(candidate.samples), std::to_string(candidate.bits),
-               std::to_string(candidate.fraction_bits), std::to_string(candidate.rom_bits)});
+  return Format(_("{0} entries of {1} bits, F = {2}, {3} ROM bits in all"),
+                std::to_string(candidate.samples), std::to_string(candidate.bits),
+                std::to_string(candidate.fraction_bits), std::to_string(candidate.rom_bits));
 }
 
 std::string NoneMeetsMessage(const Options& options, const analysis::InterpolatedDesign& design) {
@@ -45,14 +45,15 @@ std::string NoneMeetsMessage(const Options& options, const analysis::Interpolate
   const std::optional<int> fixed = options.interpolation->fraction_bits;
   const std::string fraction_bits =
       fixed ? std::to_string(*fixed)
-            : Fill(_("%1 to %2"), {"1", std::to_string(kMostFractionBits)});
-  return Fill(_("%1: no interpolating synthesizer of up to %2 entries of up to %3 bits with F = "
-                "%4 keeps the SFDR of every step of a %5-bit accumulator at %6 dB or more; the "
-                "best reached %7 dB, with %8"),
-              {"--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
-               fraction_bits, std::to_string(dds.accumulator_bits), Decibels(*dds.sfdr_target_db),
-               Decibels(design.weighed[*design.best].worst_sfdr_db),
-               CandidateText(design.weighed[*design.best])});
+            : Format(_("{0} to {1}"), "1", std::to_string(kMostFractionBits));
+  return Format(
+      _("{0}: no interpolating synthesizer of up to {1} entries of up to {2} bits with F = "
+        "{3} keeps the SFDR of every step of a {4}-bit accumulator at {5} dB or more; the "
+        "best reached {6} dB, with {7}"),
+      "--sfdr", std::to_string(formats::kMostSamples), std::to_string(formats::kMostBits),
+      fraction_bits, std::to_string(dds.accumulator_bits), Decibels(*dds.sfdr_target_db),
+      Decibels(design.weighed[*design.best].worst_sfdr_db),
+      CandidateText(design.weighed[*design.best]));
 }
 
 }  // namespace
@@ -77,8 +78,8 @@ std::string InterpolatedDesignHint(const Options& options, const analysis::Table
   const analysis::InterpolatedDesign design =
       analysis::DesignInterpolated(RequestOf(options, std::nullopt), make, progress);
   if (!design.chosen) return "";
-  return Fill(_("; a synthesizer that interpolates reaches it, with %1: add %2"),
-              {CandidateText(design.weighed[*design.chosen]), "--interpolate auto"});
+  return Format(_("; a synthesizer that interpolates reaches it, with {0}: add {1}"),
+                CandidateText(design.weighed[*design.chosen]), "--interpolate auto");
 }
 
 }  // namespace cli

@@ -33,12 +33,12 @@ void CheckPlayedTable(const Given& given, int fraction_bits) {
   if (played_bits <= kMostPlayedBits) return;
   const int table_bits = std::countr_zero(samples);
   throw UsageError(
-      Fill(_("%1 %2: %3 samples with %2 fraction bits play a table of 2^%4 entries "
-             "at a %5-bit accumulator, more than the 2^%6 that are analysed; "
-             "%3 samples take at most %7 fraction bits"),
-           {"--interpolate", std::to_string(fraction_bits), Whole(samples),
-            std::to_string(played_bits), std::to_string(accumulator_bits),
-            std::to_string(kMostPlayedBits), std::to_string(kMostPlayedBits - table_bits)}));
+      Format(_("{0} {1}: {2} samples with {1} fraction bits play a table of 2^{3} entries "
+               "at a {4}-bit accumulator, more than the 2^{5} that are analysed; "
+               "{2} samples take at most {6} fraction bits"),
+             "--interpolate", std::to_string(fraction_bits), Whole(samples),
+             std::to_string(played_bits), std::to_string(accumulator_bits),
+             std::to_string(kMostPlayedBits), std::to_string(kMostPlayedBits - table_bits)));
 }
 
 }  // namespace
@@ -67,31 +67,31 @@ void CheckInterpolation(Given& given) {
   Options& options = given.options;
   if (!options.interpolation) {
     if (given.difference_output) {
-      throw UsageError(Fill(_("%1 needs %2"), {"--difference-output", "--interpolate"}));
+      throw UsageError(Format(_("{0} needs {1}"), "--difference-output", "--interpolate"));
     }
     return;
   }
   InterpolationOptions& interpolation = *options.interpolation;
   if (!interpolation.fraction_bits && !given.sfdr) {
-    throw UsageError(Fill(_("%1 needs %2, which chooses the fraction bits with N and B"),
-                          {"--interpolate auto", "--sfdr"}));
+    throw UsageError(Format(_("{0} needs {1}, which chooses the fraction bits with N and B"),
+                            "--interpolate auto", "--sfdr"));
   }
   // A designed table's length is a power of two.
   if (!given.sfdr) {
     const std::size_t samples = options.shape.samples;
     const std::size_t fewest = options.quarter ? kFewestQuarterSamples : 2;
     if (!std::has_single_bit(samples) || samples < fewest) {
-      throw UsageError(Fill(_("%1 needs %2 to be a power of two from %3, not %4"),
-                            {"--interpolate", "--samples", Whole(fewest), Whole(samples)}));
+      throw UsageError(Format(_("{0} needs {1} to be a power of two from {2}, not {3}"),
+                              "--interpolate", "--samples", Whole(fewest), Whole(samples)));
     }
   }
   if (interpolation.fraction_bits) CheckPlayedTable(given, *interpolation.fraction_bits);
   if (options.format->is_name != nullptr) {
     interpolation.difference_name = DifferenceName(options.name);
     if (!options.format->is_name(interpolation.difference_name)) {
-      throw UsageError(Fill(_("--name %1: the difference table's name %2 %3"),
-                            {Quoted(options.name), Quoted(interpolation.difference_name),
-                             _(options.format->name_rule)}));
+      throw UsageError(Format(_("--name {0}: the difference table's name {1} {2}"),
+                              Quoted(options.name), Quoted(interpolation.difference_name),
+                              _(options.format->name_rule)));
     }
   }
   interpolation.difference_output =

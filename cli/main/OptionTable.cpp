@@ -15,60 +15,52 @@
 namespace cli {
 namespace {
 
-std::string Number(std::uint64_t value) {
-  return std::to_string(value);
-}
-
-// A decimal number as --help shows it: 48000, 2, 0.5.
-std::string Number(double value) {
-  char text[32];
-  return std::string(text, std::to_chars(text, text + sizeof text, value).ptr);
-}
-
 bool IsDigits(std::string_view text) {
   return !text.empty() &&
          std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
-// digits: no sign, blank, exponent or base prefix, so that a value reads the
-// same in every locale and shell.
 std::uint64_t WholeNumber(std::string_view option, std::string_view text, std::uint64_t lowest,
                           std::uint64_t highest) {
-  std::uint64_t value = 0;
-  if (!IsDigits(text) ||
-      std::from_chars(text.data(), text.data() + text.size(), value).ec != std::errc{} ||
-      value < lowest || value > highest) {
-    throw UsageError(Fill(_("%1 is a whole number from %2 to %3, not %4"),
-                          {option, Number(lowest), Number(highest), Quoted(text)}));
+  if (!IsWholeNumber(text, lowest, highest)) {
+    throw UsageError(Format(_("{0} is a whole number from {1} to {2}, not {3}"), option, lowest,
+                            highest, Quoted(text)));
   }
-  return value;
+  return std::stoull(std::string(text));
 }
 
-// number = digits [ "." [ digits ] ] | "." digits: the forms that formulas take
-// (12.5, 5., .5), without sign or exponent.
+// number = ( digits [ "." [ digits ] ] | "." digits ) [ ( "e" | "E" ) [ "+" | "-" ] digits ]:
+// the forms that formulas take (12.5, 5., .5) and the exponent of a count of
+// Hz (50e6), without a sign before it.
 double DecimalNumber(std::string_view option, std::string_view text) {
-  const std::size_t point = text.find('.');
-  const std::string_view whole = text.substr(0, point);
+  const std::size_t e = text.find_first_of("eE");
+  const std::string_view mantissa = text.substr(0, e);
+  std::string_view exponent = e == std::string_view::npos ? "0" : text.substr(e + 1);
+  if (exponent.starts_with('+') || exponent.starts_with('-')) exponent.remove_prefix(1);
+  const std::size_t point = mantissa.find('.');
+  const std::string_view whole = mantissa.substr(0, point);
   const std::string_view fraction =
-      point == std::string_view::npos ? std::string_view{} : text.substr(point + 1);
+      point == std::string_view::npos ? std::string_view{} : mantissa.substr(point + 1);
   const bool valid = (whole.empty() || IsDigits(whole)) &&
                      (fraction.empty() || IsDigits(fraction)) &&
-                     !(whole.empty() && fraction.empty());
+                     !(whole.empty() && fraction.empty()) && IsDigits(exponent);
   double value = 0;
-  // from_chars reads neither a leading nor a trailing point: it gets digits on both sides.
+  // from_chars reads neither a leading nor a trailing point: it gets digits
+  // on both sides, and the exponent as written.
   const std::string digits = (whole.empty() ? "0" : std::string(whole)) + "." +
-                             (fraction.empty() ? "0" : std::string(fraction));
+                             (fraction.empty() ? "0" : std::string(fraction)) +
+                             (e == std::string_view::npos ? "" : std::string(text.substr(e)));
   if (!valid ||
       std::from_chars(digits.data(), digits.data() + digits.size(), value).ec != std::errc{} ||
       !std::isfinite(value)) {
-    throw UsageError(
-        Fill(_("%1 takes a decimal number like 1000, 12.5 or .5, not %2"), {option, Quoted(text)}));
+    throw UsageError(Format(_("{0} takes a decimal number like 1000, 12.5, .5 or 50e6, not {1}"),
+                            option, Quoted(text)));
   }
   return value;
 }
 
 std::string FileName(std::string_view option, std::string_view text) {
-  if (text.empty() || text == "-") throw UsageError(Fill(_("%1 needs a file name"), {option}));
+  if (text.empty() || text == "-") throw UsageError(Format(_("{0} needs a file name"), option));
   return std::string(text);
 }
 
@@ -83,12 +75,13 @@ std::vector<std::string_view> ReportWords() {
 }
 
 std::string FormulaHelp() {
-  return Fill(_("the formula F(X) (default \"%1\"), of at most %2 characters; \"-\" reads it "
-                "from standard input, where line ends and blanks at its end are dropped and "
-                "reading stops after %3 bytes, as more cannot be a formula of %2 characters. A "
-                "formula is one line."),
-              {table::kPresetFormula, Number(std::uint64_t{kMaxFormulaCharacters}),
-               Number(std::uint64_t{kMaxFormulaInputBytes})});
+  return Format(_("the formula F(X) (default \"{0}\"), of at most {1} characters; \"-\" reads it "
+                  "from standard input, where reading stops after {2} bytes, as more cannot be a "
+                  "formula of {1} characters. A formula is one line. A UTF-8 byte-order mark at "
+                  "its start is dropped, and so are the line ends and blanks at its end on "
+                  "standard input and in an argument that ends in a line end (as \"$(cat file)\" "
+                  "leaves a Windows file's)."),
+                table::kPresetFormula, kMaxFormulaCharacters, kMaxFormulaInputBytes);
 }
 
 std::string FormatHelp() {
@@ -107,21 +100,21 @@ std::string NameHelp() {
     naming.push_back(entry.name);
     default_name = entry.default_name;
   }
-  return Fill(_("the array's name with --format %1 (default %2): an identifier of that "
-                "language, not one of its reserved words"),
-              {Listed(naming), default_name});
+  return Format(_("the array's name with --format {0} (default {1}): an identifier of that "
+                  "language, not one of its reserved words"),
+                Listed(naming), default_name);
 }
 
 void TakeFormat(std::string_view value, Given& given) {
   if (formats::FindFormat(value) == nullptr) {
-    throw UsageError(Fill(_("--format is %1, not %2"), {Listed(FormatNames()), Quoted(value)}));
+    throw UsageError(Format(_("--format is {0}, not {1}"), Listed(FormatNames()), Quoted(value)));
   }
   given.format = std::string(value);
 }
 
 void TakeReport(std::string_view value, Given& given) {
   if (value != "text" && value != "json") {
-    throw UsageError(Fill(_("--report is %1, not %2"), {Listed(ReportWords()), Quoted(value)}));
+    throw UsageError(Format(_("--report is {0}, not {1}"), Listed(ReportWords()), Quoted(value)));
   }
   given.options.report.report =
       value == "text" ? ReportOptions::Report::kText : ReportOptions::Report::kJson;
@@ -133,9 +126,9 @@ const OptionRow kRows[] = {
      [](std::string_view value, Given& given) { given.options.formula = value; }},
     {"--title", "T", Section::kTable, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the title in the table's comment or heading (default \"%1\"); \"\" for "
-                     "none"),
-                   {table::kPresetTitle});
+       return Format(_("the title in the table's comment or heading (default \"{0}\"); \"\" for "
+                       "none"),
+                     table::kPresetTitle);
      },
      [](std::string_view value, Given& given) { given.options.title = value; }},
     {"--output", "FILE", Section::kTable, Completion::kFile, nullptr,
@@ -147,7 +140,7 @@ const OptionRow kRows[] = {
              "/dev/null writes no table."));
      },
      [](std::string_view value, Given& given) {
-       if (value.empty()) throw UsageError(Fill(_("%1 needs a file name"), {"--output"}));
+       if (value.empty()) throw UsageError(Format(_("{0} needs a file name"), "--output"));
        given.output = std::string(value);
      }},
     {"--format", "FORMAT", Section::kTable, Completion::kWords, FormatNames, FormatHelp,
@@ -156,10 +149,8 @@ const OptionRow kRows[] = {
      [](std::string_view value, Given& given) { given.name = std::string(value); }},
     {"--samples", "N", Section::kTable, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the number of samples, %1 to %2 (default %3)"),
-                   {Number(std::uint64_t{formats::kFewestSamples}),
-                    Number(std::uint64_t{formats::kMostSamples}),
-                    Number(std::uint64_t{formats::TableShape{}.samples})});
+       return Format(_("the number of samples, {0} to {1} (default {2})"), formats::kFewestSamples,
+                     formats::kMostSamples, formats::TableShape{}.samples);
      },
      [](std::string_view value, Given& given) {
        given.options.shape.samples = static_cast<std::size_t>(
@@ -167,10 +158,8 @@ const OptionRow kRows[] = {
      }},
     {"--bits", "B", Section::kTable, Completion::kNothing, nullptr,
      [] {
-       return Fill(
-           _("the bits of a value, %1 to %2 (default %3)"),
-           {Number(std::uint64_t{formats::kFewestBits}), Number(std::uint64_t{formats::kMostBits}),
-            Number(std::uint64_t(formats::TableShape{}.bits))});
+       return Format(_("the bits of a value, {0} to {1} (default {2})"), formats::kFewestBits,
+                     formats::kMostBits, formats::TableShape{}.bits);
      },
      [](std::string_view value, Given& given) {
        given.options.shape.bits =
@@ -194,31 +183,26 @@ const OptionRow kRows[] = {
      [](std::string_view, Given& given) { given.options.quarter = true; }},
     {"--interpolate", "F|auto", Section::kTable, Completion::kNothing, nullptr,
      [] {
-       return Fill(
+       return Format(
            _("for a synthesizer that interpolates between the table's entries with F fraction "
-             "bits, %1 to %2: also write the difference table D[i] = T[i+1] - T[i] (D[N-1] = "
+             "bits, {0} to {1}: also write the difference table D[i] = T[i+1] - T[i] (D[N-1] = "
              "T[0] - T[N-1]) in the same format, signed, in the fewest bits that hold it, to "
              "--difference-output; N a power of two. The synthesizer puts out T[i] + "
              "floor((r D[i] + 2^(F-1)) / 2^F), with i the top log2(N) bits of the phase and r "
              "the next F. With --quarter the first N/4 differences, which it reads mirrored as "
              "it reads the quarter. auto, with --sfdr: N, B and F with the fewest ROM bits in "
              "all. --report, --plot and --wav give what the interpolating synthesizer plays, "
-             "from a table of N 2^F entries (2^A for a shorter accumulator) of at most 2^%3"),
-           {Number(std::uint64_t{1}), Number(std::uint64_t{kMostFractionBits}),
-            Number(std::uint64_t{kMostPlayedBits})});
+             "from a table of N 2^F entries (2^A for a shorter accumulator) of at most 2^{2}"),
+           1, kMostFractionBits, kMostPlayedBits);
      },
      [](std::string_view value, Given& given) {
        InterpolationOptions interpolation;
        if (value != "auto") {
-         std::uint64_t bits = 0;
-         if (!IsDigits(value) ||
-             std::from_chars(value.data(), value.data() + value.size(), bits).ec != std::errc{} ||
-             bits < 1 || bits > kMostFractionBits) {
-           throw UsageError(Fill(_("%1 is a whole number from %2 to %3 or auto, not %4"),
-                                 {"--interpolate", Number(std::uint64_t{1}),
-                                  Number(std::uint64_t{kMostFractionBits}), Quoted(value)}));
+         if (!IsWholeNumber(value, 1, kMostFractionBits)) {
+           throw UsageError(Format(_("{0} is a whole number from {1} to {2} or auto, not {3}"),
+                                   "--interpolate", 1, kMostFractionBits, Quoted(value)));
          }
-         interpolation.fraction_bits = static_cast<int>(bits);
+         interpolation.fraction_bits = static_cast<int>(std::stoi(std::string(value)));
        }
        given.options.interpolation = interpolation;
      }},
@@ -234,7 +218,7 @@ const OptionRow kRows[] = {
      },
      [](std::string_view value, Given& given) {
        if (value.empty()) {
-         throw UsageError(Fill(_("%1 needs a file name"), {"--difference-output"}));
+         throw UsageError(Format(_("{0} needs a file name"), "--difference-output"));
        }
        given.difference_output = std::string(value);
      }},
@@ -257,20 +241,20 @@ const OptionRow kRows[] = {
      }},
     {"--wav", "FILE", Section::kWorth, Completion::kFile, nullptr,
      [] {
-       return Fill(_("with --tone: the table played at %1 Hz by a 32-bit accumulator, 16-bit "
-                     "mono (24-bit for B > 16)"),
-                   {Number(kWavRate)});
+       return Format(_("with --tone: the table played at {0} Hz by a 32-bit accumulator, 16-bit "
+                       "mono (24-bit for B > 16)"),
+                     kWavRate);
      },
      [](std::string_view value, Given& given) {
        given.options.report.wav = FileName("--wav", value);
      }},
     {"--tone", "HZ", Section::kWorth, Completion::kNothing, nullptr,
-     [] { return Fill(_("the tone's frequency, above 0 and below %1"), {Number(kWavRate / 2)}); },
+     [] { return Format(_("the tone's frequency, above 0 and below {0}"), kWavRate / 2); },
      [](std::string_view value, Given& given) { given.tone = DecimalNumber("--tone", value); }},
     {"--seconds", "S", Section::kWorth, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the tone's length, above 0 and at most %1 (default %2)"),
-                   {Number(kLongestSeconds), Number(kDefaultSeconds)});
+       return Format(_("the tone's length, above 0 and at most {0} (default {1})"), kLongestSeconds,
+                     kDefaultSeconds);
      },
      [](std::string_view value, Given& given) {
        given.seconds = DecimalNumber("--seconds", value);
@@ -290,9 +274,9 @@ const OptionRow kRows[] = {
      }},
     {"--accumulator", "A", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the phase accumulator's bits, 1 to %1: the table's entry played is the "
-                     "accumulator times N shifted right by A bits"),
-                   {Number(std::uint64_t{kMostAccumulatorBits})});
+       return Format(_("the phase accumulator's bits, 1 to {0}: the table's entry played is the "
+                       "accumulator times N shifted right by A bits"),
+                     kMostAccumulatorBits);
      },
      [](std::string_view value, Given& given) {
        given.accumulator =
@@ -300,15 +284,12 @@ const OptionRow kRows[] = {
      }},
     {"--step", "W", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("the accumulator's step, 1 to 2^A-1. A table of a power-of-two length is "
-                     "analysed exactly at any A; one of another length over one whole period, "
-                     "2^A/gcd(W,2^A) clocks, of at most 2^%1"),
-                   {Number(std::uint64_t{kLongestPeriodBits})});
+       return Format(_("the accumulator's step, 1 to 2^A-1. A table of a power-of-two length is "
+                       "analysed exactly at any A; one of another length over one whole period, "
+                       "2^A/gcd(W,2^A) clocks, of at most 2^{0}"),
+                     kLongestPeriodBits);
      },
-     [](std::string_view value, Given& given) {
-       // Its upper limit follows from --accumulator, checked once both are known.
-       given.step = WholeNumber("--step", value, 1, UINT64_MAX);
-     }},
+     [](std::string_view value, Given& given) { given.step = std::string(value); }},
     {"--frequency", "HZ", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
        return std::string(
@@ -321,29 +302,35 @@ const OptionRow kRows[] = {
      }},
     {"--spurs", "K", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(_("with --report: the K strongest spurs, 1 to %1, with frequency, level in "
-                     "dBc and source: a harmonic of the table itself, or an image of one that "
-                     "phase truncation adds"),
-                   {Number(std::uint64_t{kMostSpurs})});
+       return Format(_("with --report: the K strongest spurs, 1 to {0}, with frequency, level in "
+                       "dBc and source: a harmonic of the table itself, or an image of one that "
+                       "phase truncation adds"),
+                     kMostSpurs);
      },
      [](std::string_view value, Given& given) {
        given.spurs = static_cast<std::size_t>(WholeNumber("--spurs", value, 1, kMostSpurs));
      }},
     {"--sfdr", "DB", Section::kSynthesizer, Completion::kNothing, nullptr,
      [] {
-       return Fill(
-           _("design the table: the smallest power-of-two N, and for it the smallest "
-             "B, whose table keeps the SFDR of every step of the accumulator at DB or "
-             "more (with --quarter: N from 8 up). The formula's values are taken as "
-             "written for --bits (default %1) and times 2^(B-bits) for B bits, which "
-             "keeps a wave's place in the range. The candidates weighed are printed "
-             "and the chosen table is written; a target that no table of up to %2 "
-             "samples of %3 bits reaches is refused with the best figure reached, and "
-             "nothing is written. Not with --samples"),
-           {Number(std::uint64_t(formats::TableShape{}.bits)),
-            Number(std::uint64_t{formats::kMostSamples}), Number(std::uint64_t(kMostDesignBits))});
+       return Format(_("design the table: the smallest power-of-two N, and for it the smallest "
+                       "B, whose table keeps the SFDR of every step of the accumulator at DB or "
+                       "more (with --quarter: N from 8 up). The formula's values are taken as "
+                       "written for --bits (default {0}) and times 2^(B-bits) for B bits, which "
+                       "keeps a wave's place in the range. The best candidate of each N weighed "
+                       "is printed (every one with --candidates, ROM bits with --quarter those "
+                       "of the quarter) and the chosen table is written; a target that no table "
+                       "of up to {1} samples of {2} bits reaches is refused with the best figure "
+                       "reached, and nothing is written. Not with --samples"),
+                     formats::TableShape{}.bits, formats::kMostSamples, kMostDesignBits);
      },
      [](std::string_view value, Given& given) { given.sfdr = DecimalNumber("--sfdr", value); }},
+    {"--candidates", "", Section::kSynthesizer, Completion::kNothing, nullptr,
+     [] {
+       return std::string(
+           _("with --sfdr: every candidate weighed in the printed design, not only the best of "
+             "each N (the JSON report lists every one always)"));
+     },
+     [](std::string_view, Given& given) { given.options.report.all_candidates = true; }},
     {"--help", "", Section::kProgram, Completion::kNothing, nullptr,
      [] { return _("print this text and exit"); },
      [](std::string_view, Given& given) { given.options.action = Options::Action::kHelp; }},
@@ -353,6 +340,13 @@ const OptionRow kRows[] = {
 };
 
 }  // namespace
+
+bool IsWholeNumber(std::string_view text, std::uint64_t lowest, std::uint64_t highest) {
+  std::uint64_t value = 0;
+  return IsDigits(text) &&
+         std::from_chars(text.data(), text.data() + text.size(), value).ec == std::errc{} &&
+         value >= lowest && value <= highest;
+}
 
 std::span<const OptionRow> OptionRows() {
   return kRows;

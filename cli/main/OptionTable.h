@@ -5,6 +5,7 @@
 // shell completion are all made from these rows, so an option is added by
 // adding its row (and the translations of its texts).
 
+#include <cstdint>
 #include <span>
 #include <string>
 #include <string_view>
@@ -40,5 +41,10 @@ const OptionRow* FindOption(std::string_view name);
 
 // The heading of a section of --help.
 std::string SectionHeading(Section section);
+
+// Whether `text` is a whole number from `lowest` to `highest` in decimal
+// digits: no sign, blank, exponent or base prefix, so that a value reads the
+// same in every locale and shell.
+bool IsWholeNumber(std::string_view text, std::uint64_t lowest, std::uint64_t highest);
 
 }  // namespace cli

@@ -16,7 +16,8 @@
 #include "InterpolationChecks.h"
 #include "SynthesizerChecks.h"
 #endif
-#include "TextWrap.h"
+#include "catalogue/Wrap.h"
+#include "formats/Formats.h"
 #include "table/WriteTable.h"
 
 namespace cli {
@@ -28,6 +29,49 @@ constexpr std::size_t kWordColumn = 13;  // where a value word's text starts
 // The part before "=".
 std::string_view KeyOf(std::string_view arg) {
   return arg.substr(0, arg.find('='));
+}
+
+// The edits (a character added, dropped, changed, or two swapped) that make
+// `a` into `b`: the typing slips between a mistyped option and its name.
+std::size_t Edits(std::string_view a, std::string_view b) {
+  std::vector<std::vector<std::size_t>> d(a.size() + 1, std::vector<std::size_t>(b.size() + 1));
+  for (std::size_t i = 0; i <= a.size(); ++i) d[i][0] = i;
+  for (std::size_t j = 0; j <= b.size(); ++j) d[0][j] = j;
+  for (std::size_t i = 1; i <= a.size(); ++i) {
+    for (std::size_t j = 1; j <= b.size(); ++j) {
+      d[i][j] = std::min(
+          {d[i - 1][j] + 1, d[i][j - 1] + 1, d[i - 1][j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1)});
+      if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+        d[i][j] = std::min(d[i][j], d[i - 2][j - 2] + 1);
+      }
+    }
+  }
+  return d[a.size()][b.size()];
+}
+
+// The options that `key` most likely meant: the only one that it begins
+// ("--out"), or else those nearest to it, within two slips and fewer than a
+// third of its letters ("--formel": --format and --formula).
+std::vector<std::string_view> NearestOptions(std::string_view key) {
+  const std::size_t letters = key.find_first_not_of('-');
+  const std::string spelled =
+      "--" + std::string(letters == std::string_view::npos ? "" : key.substr(letters));
+  std::vector<std::string_view> nearest;
+  for (const OptionRow& row : OptionRows()) {
+    if (spelled.size() > 3 && row.name.starts_with(spelled)) nearest.push_back(row.name);
+  }
+  if (nearest.size() == 1) return nearest;
+  nearest.clear();
+  std::size_t fewest = std::min<std::size_t>(2, (spelled.size() - 2) / 3);
+  for (const OptionRow& row : OptionRows()) {
+    const std::size_t edits = Edits(spelled, row.name);
+    if (edits < fewest) nearest.clear();
+    if (edits <= fewest) {
+      nearest.push_back(row.name);
+      fewest = edits;
+    }
+  }
+  return nearest;
 }
 
 // An argument that is one of the options, so that an option left without its
@@ -66,8 +110,8 @@ void CheckOutputsDiffer(const Options& options) {
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (std::size_t j = i + 1; j < outputs.size(); ++j) {
       if (SameFile(outputs[i].second, outputs[j].second)) {
-        throw UsageError(Fill(_("%1 and %2 name the same file %3"),
-                              {outputs[i].first, outputs[j].first, Quoted(outputs[j].second)}));
+        throw UsageError(Format(_("{0} and {1} name the same file {2}"), outputs[i].first,
+                                outputs[j].first, Quoted(outputs[j].second)));
       }
     }
   }
@@ -80,12 +124,13 @@ void CheckName(Given& given) {
     for (const formats::FormatEntry& entry : formats::Formats()) {
       if (entry.is_name != nullptr) naming.push_back(entry.name);
     }
-    throw UsageError(Fill(_("--name needs --format %1"), {Listed(naming)}));
+    throw UsageError(Format(_("--name needs --format {0}"), Listed(naming)));
   }
   if (options.format->is_name != nullptr) {
     options.name = given.name.value_or(std::string(options.format->default_name));
     if (!options.format->is_name(options.name)) {
-      throw UsageError(Fill("--name %1 %2", {Quoted(options.name), _(options.format->name_rule)}));
+      throw UsageError(
+          Format("--name {0} {1}", Quoted(options.name), _(options.format->name_rule)));
     }
   }
 }
@@ -98,29 +143,26 @@ void CheckReport(Given& given) {
   CheckInterpolation(given);
   ReportOptions& report = given.options.report;
   if (report.wav.empty() != !given.tone.has_value()) {
-    throw UsageError(Fill(_("%1 and %2 go together"), {"--wav", "--tone"}));
+    throw UsageError(Format(_("{0} and {1} go together"), "--wav", "--tone"));
   }
   if (given.seconds && report.wav.empty()) {
-    throw UsageError(Fill(_("%1 needs %2"), {"--seconds", "--wav"}));
+    throw UsageError(Format(_("{0} needs {1}"), "--seconds", "--wav"));
   }
   if (given.tone) {
     report.tone_hz = *given.tone;
     if (report.tone_hz <= 0 || report.tone_hz >= kWavRate / 2) {
-      throw UsageError(Fill(_("--tone must lie above 0 and below %1 Hz (half the WAV file's %2 "
-                              "Hz)"),
-                            {std::to_string(static_cast<int>(kWavRate / 2)),
-                             std::to_string(static_cast<int>(kWavRate))}));
+      throw UsageError(Format(_("--tone must lie above 0 and below {0} Hz (half the WAV file's {1} "
+                                "Hz)"),
+                              kWavRate / 2, kWavRate));
     }
     if (std::llround(std::ldexp(report.tone_hz, 32) / kWavRate) == 0) {
-      throw UsageError(Fill(_("--tone %1 is too low for a 32-bit accumulator"),
-                            {std::to_string(report.tone_hz)}));
+      throw UsageError(Format(_("--tone {0} is too low for a 32-bit accumulator"), report.tone_hz));
     }
   }
   if (given.seconds) {
     report.seconds = *given.seconds;
     if (report.seconds <= 0 || report.seconds > kLongestSeconds) {
-      throw UsageError(Fill(_("--seconds must lie above 0 and at most %1"),
-                            {std::to_string(static_cast<int>(kLongestSeconds))}));
+      throw UsageError(Format(_("--seconds must lie above 0 and at most {0}"), kLongestSeconds));
     }
   }
 }
@@ -137,6 +179,10 @@ bool NeedsAnalysis(const OptionRow& row) {
 
 Options ParseOptions(const std::vector<std::string_view>& args) {
   Given given;
+  if (args.empty()) {
+    given.options.action = Options::Action::kUsage;
+    return given.options;
+  }
   std::set<const OptionRow*> seen;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
@@ -147,21 +193,25 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     }
     const std::string_view key = KeyOf(arg);
     const OptionRow* row = key.starts_with("--") ? FindOption(key) : nullptr;
-    if (row == nullptr) {
-      throw UsageError(Fill(
-          arg.size() > 1 && arg[0] == '-' ? _("unknown option %1") : _("unexpected argument %1"),
-          {Quoted(arg)}));
+    if (row == nullptr && !(arg.size() > 1 && arg[0] == '-')) {
+      throw UsageError(Format(_("unexpected argument {0}"), Quoted(arg)));
     }
-    if (!seen.insert(row).second) throw UsageError(Fill(_("%1 given twice"), {key}));
+    if (row == nullptr) {
+      const std::vector<std::string_view> meant = NearestOptions(key);
+      throw UsageError(meant.empty() ? Format(_("unknown option {0}"), Quoted(arg))
+                                     : Format(_("unknown option {0}; did you mean {1}?"),
+                                              Quoted(arg), Listed(meant)));
+    }
+    if (!seen.insert(row).second) throw UsageError(Format(_("{0} given twice"), key));
     std::string_view value;
     if (row->value.empty()) {
-      if (key.size() < arg.size()) throw UsageError(Fill(_("%1 takes no value"), {key}));
+      if (key.size() < arg.size()) throw UsageError(Format(_("{0} takes no value"), key));
     } else if (key.size() < arg.size()) {
       value = arg.substr(key.size() + 1);
     } else if (i + 1 < args.size() && !IsOption(args[i + 1])) {
       value = args[++i];
     } else {
-      throw UsageError(Fill(_("%1 needs a value"), {key}));
+      throw UsageError(Format(_("{0} needs a value"), key));
     }
     row->take(value, given);
     if (given.options.action != Options::Action::kWriteTable) return given.options;
@@ -179,9 +229,9 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
       [&seen](const OptionRow& row) { return NeedsAnalysis(row) && seen.contains(&row); });
   if (first != OptionRows().end()) {
 #ifndef MORVANE_ANALYSIS
-    throw UsageError(Fill(_("%1: this build of morvane-table has no table analysis (kissfft and "
-                            "libsndfile were missing)"),
-                          {first->name}));
+    throw UsageError(Format(_("{0}: this build of morvane-table has no table analysis (kissfft and "
+                              "libsndfile were missing)"),
+                            first->name));
 #else
     CheckReport(given);
 #endif
@@ -190,8 +240,19 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
   return options;
 }
 
+std::string UsageText() {
+  return Format(_("Usage: {0} [OPTION]..."), "morvane-table") + "\n" +
+         Wrapped("", 0,
+                 Format(_("Writes the wave table of a formula F(X) for direct digital synthesis, "
+                          "such as --formula \"{0}\". Without any option nothing is written; "
+                          "given one, the others take their defaults: \"{1} --format asm\" "
+                          "writes the window's table to {2}."),
+                        table::kPresetFormula, "morvane-table", formats::kTableFileName)) +
+         Format(_("Try '{0} --help'."), "morvane-table") + "\n";
+}
+
 std::string HelpText() {
-  std::string text = Fill(_("Usage: %1 [OPTION]..."), {"morvane-table"}) + "\n\n";
+  std::string text = Format(_("Usage: {0} [OPTION]..."), "morvane-table") + "\n\n";
   text += Wrapped(
       "", 0,
       _("Samples the formula F(X) at N points of one period and writes the table. The step is "
@@ -205,7 +266,7 @@ std::string HelpText() {
   for (const OptionRow& row : OptionRows()) {
     if (row.section != section) {
       section = row.section;
-      text += "\n" + SectionHeading(row.section) + "\n";
+      text += "\n" + Wrapped("", 0, SectionHeading(row.section));
     }
     std::string tag = "  " + std::string(row.name);
     if (!row.value.empty()) tag += " " + std::string(row.value);
@@ -221,7 +282,7 @@ std::string HelpText() {
   text += Wrapped("", 0,
                   _("Each option with a value can also be written as --option=value. Numbers "
                     "are written in decimal digits; --clock, --frequency, --sfdr, --tone and "
-                    "--seconds may have a point: 1000, 12.5, .5."));
+                    "--seconds may have a point and an exponent: 1000, 12.5, .5, 50e6, 1.5E-3."));
   text += "\n";
   text += Wrapped("", 0,
                   _("Formula and title are read as UTF-8. The asm table holds the title in "
@@ -231,8 +292,10 @@ std::string HelpText() {
   text += "\n";
   text += Wrapped("", 0,
                   _("On success nothing is printed but what --report, --sfdr and --quarter ask "
-                    "for. Work that takes more than a second shows its progress on standard "
-                    "error while that is a terminal. Errors are reported on standard error; a "
+                    "for, and on standard error how many values the table's range limited, if "
+                    "any, and where the first one lies. Work that takes more than a second shows "
+                    "its progress on standard error while that is a terminal. Errors are "
+                    "reported on standard error; a "
                     "refused formula is followed by what is wrong and where, a fault at some X "
                     "by that X and its sample. Messages are German unless LANGUAGE, LC_ALL, "
                     "LC_MESSAGES or LANG ask for English."));

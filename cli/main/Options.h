@@ -25,7 +25,9 @@ struct InterpolationOptions {
 };
 
 struct Options {
-  enum class Action { kWriteTable, kHelp, kVersion };
+  // kUsage: no argument at all, as a double-click starts a program, which
+  // writes nothing: the table file in that folder may be someone's work.
+  enum class Action { kWriteTable, kHelp, kVersion, kUsage };
   Action action = Action::kWriteTable;
   std::string formula;  // "-": read from standard input
   std::string title;
@@ -57,7 +59,8 @@ struct Given {
   bool samples_given = false;  // set once every option is read
   std::optional<double> clock;
   std::optional<int> accumulator;
-  std::optional<std::uint64_t> step;
+  // Its range follows from --accumulator: checked once both are known.
+  std::optional<std::string> step;
   std::optional<double> frequency;
   std::optional<std::size_t> spurs;
   std::optional<double> sfdr;
@@ -74,5 +77,8 @@ Options ParseOptions(const std::vector<std::string_view>& args);
 
 // What --help prints, in the run's language.
 std::string HelpText();
+
+// What a run without any argument prints: how to ask for a table.
+std::string UsageText();
 
 }  // namespace cli

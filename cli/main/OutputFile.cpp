@@ -36,7 +36,7 @@ std::string Reason(int code) {
     case table::win::kFileNameTooLong:
       return _("the name is too long");
     default:
-      return Fill(_("I/O error %1"), {std::to_string(code)});
+      return Format(_("I/O error {0}"), code);
   }
 }
 
@@ -56,11 +56,11 @@ struct FileCloser {
 }  // namespace
 
 std::string FailureMessage(std::string_view option, std::string_view file, int code) {
-  return Fill("%1: %2", {Named(option, file), Reason(code)});
+  return Format("{0}: {1}", Named(option, file), Reason(code));
 }
 
 std::string StandardInputFailureMessage(int code) {
-  return Fill("%1: %2", {_("standard input"), Reason(code)});
+  return Format("{0}: {1}", _("standard input"), Reason(code));
 }
 
 void CheckOutputPlace(std::string_view option, std::string_view file) {
@@ -72,7 +72,7 @@ void CheckOutputPlace(std::string_view option, std::string_view file) {
 #endif
   std::error_code error;
   if (std::filesystem::is_directory(path, error)) {
-    throw OutputFailure(Fill("%1: %2", {Named(option, file), _("that is a folder")}));
+    throw OutputFailure(Format("{0}: {1}", Named(option, file), _("that is a folder")));
   }
   const std::filesystem::path folder = std::filesystem::absolute(path, error).parent_path();
   if (!error && !std::filesystem::is_directory(folder, error)) {

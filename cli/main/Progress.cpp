@@ -46,12 +46,10 @@ void Progress::operator()(double done) {
   if (now - start_ < kQuietTime || (written_ != 0 && now - last_ < kInterval)) return;
   last_ = now;
   const long percent = std::lround(std::clamp(done, 0.0, 1.0) * 100);
-  std::string line = "\rmorvane-table: ";
-  line += Fill(_("%1: %2 %"), {what_, std::to_string(percent)});
-  const std::size_t columns = formats::Utf8Columns(std::string_view(line).substr(1));
+  const std::string said = "morvane-table: " + Format(_("{0}: {1} %"), what_, percent);
+  const std::size_t columns = formats::Utf8Columns(said);
   // Blanks over what a longer line before left behind.
-  line.append(written_ > columns ? written_ - columns : 0, ' ');
-  write_(line);
+  write_(fmt::format("\r{}{:{}}", said, "", written_ > columns ? written_ - columns : 0));
   written_ = std::max(written_, columns);
 }
 

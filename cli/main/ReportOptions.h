@@ -51,6 +51,8 @@ struct ReportOptions {
   std::string wav;                   // --wav: a WAV file; empty for none
   double tone_hz = 0;                // --tone, with --wav: 0 < tone < kWavRate / 2
   double seconds = kDefaultSeconds;  // --seconds, with --wav: 0 < seconds <= kLongestSeconds
+  // --candidates, with --sfdr: every candidate in the text, not only the best of each N.
+  bool all_candidates = false;
 
   bool Any() const { return report != Report::kNone || !plot.empty() || !wav.empty(); }
   // Whether the synthesizer plays the table: its figures, its spectrum.

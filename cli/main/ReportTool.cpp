@@ -9,7 +9,9 @@
 #include "formats/Utf8.h"
 
 #ifdef MORVANE_ANALYSIS
+#include "ChartWords.h"
 #include "Progress.h"
+#include "ReportText.h"
 #include "analysis/Chart.h"
 #include "analysis/Dds.h"
 #include "analysis/DdsStep.h"
@@ -42,8 +44,8 @@ analysis::SynthesizerReport Played(const DdsOptions& dds, std::span<const std::i
     synthesizer.figures = std::move(std::get<analysis::InterpolatedFigures>(result).dds);
   } else {
     analysis::DdsResult result = analysis::AnalyseDds(synthesizer.settings, values, options);
-    if (const auto* refusal = std::get_if<analysis::DdsRefusal>(&result)) {
-      throw std::logic_error(refusal->message);
+    if (std::holds_alternative<analysis::DdsRefusal>(result)) {
+      throw std::logic_error("AnalyseDds refused settings that DdsRefusalFor took");
     }
     synthesizer.figures = std::move(std::get<analysis::DdsFigures>(result));
   }
@@ -59,13 +61,24 @@ analysis::SynthesizerReport Played(const DdsOptions& dds, std::span<const std::i
 
 }  // namespace
 
+void RunOutputsSink::Prepare() {
+  outputs_.Create();
+}
+
+void RunOutputsSink::File(std::string_view option, std::string_view bytes) {
+  WriteWhole(*outputs_.Find(option), bytes);
+}
+
+void RunOutputsSink::Text(std::string_view text) {
+  WriteWhole(outputs_.AddText("--report", table_on_standard_output_), text);
+}
+
 // Without the analysis, ParseOptions refuses every option that leads here.
 void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]] int bits,
                   [[maybe_unused]] bool is_signed,
                   [[maybe_unused]] std::span<const std::int32_t> values,
                   [[maybe_unused]] std::span<const long double> formula,
-                  [[maybe_unused]] std::u16string_view title, [[maybe_unused]] RunOutputs& outputs,
-                  [[maybe_unused]] bool table_on_standard_output,
+                  [[maybe_unused]] std::u16string_view title, [[maybe_unused]] ReportSink& sink,
                   [[maybe_unused]] const analysis::Report* preface) {
 #ifdef MORVANE_ANALYSIS
   const formats::TableShape shape{values.size(), bits, is_signed};
@@ -86,33 +99,33 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
     const analysis::SynthesizerChart chart{
         synthesizer ? synthesizer->settings.clock_hz : 0,
         synthesizer ? synthesizer->figures : analysis::DdsFigures{}};
-    WriteWhole(*outputs.Find("--plot"),
-               analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape, values,
-                                  formula, *report.table, synthesizer ? &chart : nullptr));
+    sink.File("--plot", analysis::ChartSvg(formats::Utf8FromUtf16(std::u16string(title)), shape,
+                                           values, formula, *report.table, CatalogueChartWords(),
+                                           synthesizer ? &chart : nullptr));
   }
   if (!options.wav.empty()) {
-    WriteWhole(*outputs.Find("--wav"),
-               interpolation
-                   ? analysis::InterpolatedToneWav(shape, values, interpolation->fraction_bits,
-                                                   options.tone_hz, options.seconds)
-                   : analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
+    sink.File("--wav",
+              interpolation
+                  ? analysis::InterpolatedToneWav(shape, values, interpolation->fraction_bits,
+                                                  options.tone_hz, options.seconds)
+                  : analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
   if (!reported) {
-    // A design and a quarter say what they did all the same.
-    if (!preface) return;
+    // A design and a quarter say what they did all the same; the
+    // interpolation's figures are the report's.
+    if (!preface || (!preface->design && !preface->interpolated_design && !preface->quarter)) {
+      return;
+    }
     report.table.reset();
+    report.interpolation.reset();
   } else if (synthesizer) {
     synthesizer->figures.spurs.resize(
         std::min(synthesizer->figures.spurs.size(), options.dds->spurs));
     report.synthesizer = std::move(synthesizer);
   }
-  const std::string text =
-      options.report == ReportOptions::Report::kJson
-          ? analysis::ReportJson(report)
-          : analysis::ReportText(report, LoadedLanguage() == kDefaultLanguage
-                                             ? analysis::ReportLanguage::kGerman
-                                             : analysis::ReportLanguage::kEnglish);
-  WriteWhole(outputs.AddText("--report", table_on_standard_output), text);
+  sink.Text(options.report == ReportOptions::Report::kJson
+                ? analysis::ReportJson(report)
+                : ReportText(report, options.all_candidates));
 #endif
 }
 

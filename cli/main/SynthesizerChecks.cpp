@@ -2,10 +2,12 @@
 #include "SynthesizerChecks.h"
 
 #include <cmath>
+#include <stdexcept>
 #include <string>
 #include <variant>
 
 #include "Messages.h"
+#include "OptionTable.h"
 #include "analysis/Dds.h"
 #include "analysis/DdsStep.h"
 
@@ -13,10 +15,6 @@ namespace cli {
 namespace {
 
 static_assert(analysis::kLongestDdsPeriod == std::uint64_t{1} << kLongestPeriodBits);
-
-std::string Whole(std::uint64_t value) {
-  return std::to_string(value);
-}
 
 // The option that gives the step: --step or --frequency.
 std::string_view StepOption(const Given& given) {
@@ -30,36 +28,39 @@ std::uint64_t StepForFrequency(double clock_hz, int accumulator_bits, double fre
   const std::string f = Decimal(frequency_hz);
   switch (std::get<analysis::StepRefusal>(result).reason) {
     case analysis::StepRefusal::Reason::kNotAboveZero:
-      throw UsageError(Fill(_("%1 must lie above 0 Hz"), {"--frequency"}));
+      throw UsageError(Format(_("{0} must lie above 0 Hz"), "--frequency"));
     case analysis::StepRefusal::Reason::kNotBelowHalfClock:
-      throw UsageError(Fill(_("%1 %2 Hz does not lie below half the clock, %3 Hz: from there "
-                              "on the synthesizer plays the tone's alias, the clock less it"),
-                            {"--frequency", f, Decimal(clock_hz / 2)}));
+      throw UsageError(Format(_("{0} {1} Hz does not lie below half the clock, {2} Hz: from there "
+                                "on the synthesizer plays the tone's alias, the clock less it"),
+                              "--frequency", f, Decimal(clock_hz / 2)));
     case analysis::StepRefusal::Reason::kBelowFirstStep:
-      throw UsageError(Fill(_("%1 %2 Hz lies nearer to 0 Hz than to the lowest tone of a %3-bit "
-                              "accumulator at this clock, %4 Hz (step 1)"),
-                            {"--frequency", f, std::to_string(accumulator_bits),
-                             Decimal(std::ldexp(clock_hz, -accumulator_bits))}));
+      throw UsageError(Format(
+          _("{0} {1} Hz lies nearer to 0 Hz than to the lowest tone of a {2}-bit "
+            "accumulator at this clock, {3} Hz (step 1)"),
+          "--frequency", f, accumulator_bits, Decimal(std::ldexp(clock_hz, -accumulator_bits))));
     case analysis::StepRefusal::Reason::kAboveLastStep:
       break;
     case analysis::StepRefusal::Reason::kClock:
     case analysis::StepRefusal::Reason::kAccumulator:
-      // --clock and --accumulator are checked before.
-      throw UsageError(std::get<analysis::StepRefusal>(result).message);
+      // --clock and --accumulator are checked as they are read.
+      throw std::logic_error("StepForFrequency refused a clock or an accumulator taken before");
   }
   const std::uint64_t last = (std::uint64_t{1} << (accumulator_bits - 1)) - 1;
-  throw UsageError(Fill(
-      _("%1 %2 Hz lies nearer to half the clock than to the highest tone "
-        "below it, %3 Hz (step %4)"),
-      {"--frequency", f,
-       Decimal(clock_hz * std::ldexp(static_cast<double>(last), -accumulator_bits)), Whole(last)}));
+  throw UsageError(
+      Format(_("{0} {1} Hz lies nearer to half the clock than to the highest tone "
+               "below it, {2} Hz (step {3})"),
+             "--frequency", f,
+             Decimal(clock_hz * std::ldexp(static_cast<double>(last), -accumulator_bits)), last));
 }
 
 // Which options must come together, in the order a user reads them.
 void CheckPartners(const Given& given) {
   const ReportOptions& report = given.options.report;
+  if (report.all_candidates && !given.sfdr) {
+    throw UsageError(Format(_("{0} needs {1}"), "--candidates", "--sfdr"));
+  }
   if (given.step && given.frequency) {
-    throw UsageError(Fill(_("%1 and %2 do not go together"), {"--step", "--frequency"}));
+    throw UsageError(Format(_("{0} and {1} do not go together"), "--step", "--frequency"));
   }
   if (!given.clock || !given.accumulator) {
     std::string_view asking;
@@ -68,28 +69,28 @@ void CheckPartners(const Given& given) {
     if (given.step || given.frequency) asking = StepOption(given);
     if (asking.empty()) {
       // One of the two alone.
-      throw UsageError(given.clock ? Fill(_("%1 needs %2"), {"--clock", "--accumulator"})
-                                   : Fill(_("%1 needs %2"), {"--accumulator", "--clock"}));
+      throw UsageError(given.clock ? Format(_("{0} needs {1}"), "--clock", "--accumulator")
+                                   : Format(_("{0} needs {1}"), "--accumulator", "--clock"));
     }
-    throw UsageError(Fill(_("%1 needs %2 and %3"), {asking, "--clock", "--accumulator"}));
+    throw UsageError(Format(_("{0} needs {1} and {2}"), asking, "--clock", "--accumulator"));
   }
   const bool plays = given.step || given.frequency;
   if (!plays && !given.sfdr) {
-    throw UsageError(Fill(_("%1 and %2 need %3, %4 or %5"),
-                          {"--clock", "--accumulator", "--step", "--frequency", "--sfdr"}));
+    throw UsageError(Format(_("{0} and {1} need {2}, {3} or {4}"), "--clock", "--accumulator",
+                            "--step", "--frequency", "--sfdr"));
   }
   if (plays && report.report == ReportOptions::Report::kNone && report.plot.empty()) {
-    throw UsageError(Fill(_("%1 needs %2 or %3"), {StepOption(given), "--report", "--plot"}));
+    throw UsageError(Format(_("{0} needs {1} or {2}"), StepOption(given), "--report", "--plot"));
   }
   if (given.spurs && !plays) {
-    throw UsageError(Fill(_("%1 needs %2 or %3"), {"--spurs", "--step", "--frequency"}));
+    throw UsageError(Format(_("{0} needs {1} or {2}"), "--spurs", "--step", "--frequency"));
   }
   if (given.spurs && report.report == ReportOptions::Report::kNone) {
-    throw UsageError(Fill(_("%1 needs %2"), {"--spurs", "--report"}));
+    throw UsageError(Format(_("{0} needs {1}"), "--spurs", "--report"));
   }
   if (given.sfdr && given.samples_given) {
-    throw UsageError(Fill(_("%1 chooses the number of samples: %2 does not go with it"),
-                          {"--sfdr", "--samples"}));
+    throw UsageError(Format(_("{0} chooses the number of samples: {1} does not go with it"),
+                            "--sfdr", "--samples"));
   }
 }
 
@@ -97,27 +98,30 @@ void CheckPartners(const Given& given) {
 
 void CheckSynthesizer(Given& given) {
   if (!given.clock && !given.accumulator && !given.step && !given.frequency && !given.spurs &&
-      !given.sfdr) {
+      !given.sfdr && !given.options.report.all_candidates) {
     return;
   }
   CheckPartners(given);
   DdsOptions dds;
   dds.clock_hz = *given.clock;
   dds.accumulator_bits = *given.accumulator;
-  const std::uint64_t highest =
-      dds.accumulator_bits == 64 ? UINT64_MAX : (std::uint64_t{1} << dds.accumulator_bits) - 1;
-  if (given.step && *given.step > highest) {
-    throw UsageError(Fill(_("%1 is a whole number from %2 to %3, not %4"),
-                          {"--step", "1", Whole(highest), Quoted(Whole(*given.step))}));
+  if (given.step) {
+    const std::uint64_t highest =
+        dds.accumulator_bits == 64 ? UINT64_MAX : (std::uint64_t{1} << dds.accumulator_bits) - 1;
+    if (!IsWholeNumber(*given.step, 1, highest)) {
+      throw UsageError(Format(_("{0} is a whole number from 1 to {2} (2^{1} - 1, the steps of an "
+                                "accumulator of {1} bits), not {3}"),
+                              "--step", dds.accumulator_bits, highest, Quoted(*given.step)));
+    }
+    dds.step = std::stoull(*given.step);
   }
-  if (given.step) dds.step = *given.step;
   if (given.frequency) {
     dds.frequency_hz = given.frequency;
     dds.step = StepForFrequency(dds.clock_hz, dds.accumulator_bits, *given.frequency);
   }
   dds.spurs = given.spurs.value_or(0);
   if (given.sfdr) {
-    if (!(*given.sfdr > 0)) throw UsageError(Fill(_("%1 must lie above 0 dB"), {"--sfdr"}));
+    if (!(*given.sfdr > 0)) throw UsageError(Format(_("{0} must lie above 0 dB"), "--sfdr"));
     dds.sfdr_target_db = given.sfdr;
   }
   // A designed table has a power-of-two length, analysed at any width.
@@ -125,17 +129,16 @@ void CheckSynthesizer(Given& given) {
   if (dds.step != 0 && !dds.sfdr_target_db) {
     const std::optional<analysis::DdsRefusal> refusal =
         analysis::DdsRefusalFor({dds.clock_hz, dds.accumulator_bits, dds.step}, samples);
-    // The other refusals are those of the values checked above.
     if (refusal && refusal->reason == analysis::DdsRefusal::Reason::kPeriodTooLong) {
-      throw UsageError(Fill(
-          _("%1: the step %2 of a %3-bit accumulator repeats only after 2^%4 clocks; a table "
-            "of %5 samples, no power of two, is analysed over one whole period of at most 2^%6 "
+      throw UsageError(Format(
+          _("{0}: the step {1} of a {2}-bit accumulator repeats only after 2^{3} clocks; a table "
+            "of {4} samples, no power of two, is analysed over one whole period of at most 2^{5} "
             "clocks, while a table of a power-of-two length is analysed exactly at any width"),
-          {StepOption(given), Whole(dds.step), std::to_string(dds.accumulator_bits),
-           std::to_string(analysis::DdsPeriodBits(dds.accumulator_bits, dds.step)), Whole(samples),
-           std::to_string(kLongestPeriodBits)}));
+          StepOption(given), dds.step, dds.accumulator_bits,
+          analysis::DdsPeriodBits(dds.accumulator_bits, dds.step), samples, kLongestPeriodBits));
     }
-    if (refusal) throw UsageError(refusal->message);
+    // The other refusals are those of the values checked above.
+    if (refusal) throw std::logic_error("DdsRefusalFor refused settings checked before");
   }
   given.options.report.dds = dds;
 }
@@ -146,17 +149,17 @@ void CheckQuarter(const Given& given) {
   // CSV line numbers its sample: word 0 would read as sample 0, which the
   // quarter does not hold.
   if (given.options.format->name == "csv") {
-    throw UsageError(Fill(_("%1 writes a memory's words, samples 1 to N/4 at addresses 0 to "
-                            "N/4-1, which the %2 format would number as samples 0 to N/4-1"),
-                          {"--quarter", "csv"}));
+    throw UsageError(Format(_("{0} writes a memory's words, samples 1 to N/4 at addresses 0 to "
+                              "N/4-1, which the {1} format would number as samples 0 to N/4-1"),
+                            "--quarter", "csv"));
   }
   // A designed table's length is chosen from 8 up.
   if (given.sfdr) return;
   const std::size_t samples = given.options.shape.samples;
   if (samples % 4 != 0 || samples < 8) {
-    throw UsageError(Fill(_("%1 needs %2 to be a multiple of 4 from 8 up, so that the quarter "
-                            "holds two samples or more, not %3"),
-                          {"--quarter", "--samples", Whole(samples)}));
+    throw UsageError(Format(_("{0} needs {1} to be a multiple of 4 from 8 up, so that the quarter "
+                              "holds two samples or more, not {2}"),
+                            "--quarter", "--samples", samples));
   }
 }
 

@@ -34,13 +34,16 @@ class TextInMemory final : public table::TableOutput {
 };
 
 // The table to `output`, and with `reports`, what the report options ask of
-// it once it is written, to the outputs there: the samples are kept only
-// then, so that a large table is otherwise never held.
+// it once it is written, to the sink there: the samples are kept only then,
+// so that a large table is otherwise never held. `limited`, when given,
+// takes every sample.
 table::RequestOutcome Write(const Options& options, const std::u16string& formula,
                             table::TableOutput& output, table::TableOutput* differences,
-                            RunOutputs* reports) {
+                            ReportSink* reports, LimitedValues* limited = nullptr) {
 #ifdef MORVANE_ANALYSIS
-  if (IsHeld(options)) return WriteHeldTable(options, formula, output, differences, reports);
+  if (IsHeld(options)) {
+    return WriteHeldTable(options, formula, output, differences, reports, limited);
+  }
 #endif
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
@@ -51,7 +54,11 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
   if (analysed) {
     values.reserve(options.shape.samples);
     exact.reserve(options.shape.samples);
-    keep = [&](const formats::Sample& sample, std::size_t) {
+  }
+  if (analysed || limited != nullptr) {
+    keep = [&](const formats::Sample& sample, std::size_t index) {
+      if (limited != nullptr) limited->Take(index, sample.x, sample.f, options.shape);
+      if (!analysed) return;
       values.push_back(sample.value);
       exact.push_back(sample.f);
     };
@@ -64,7 +71,7 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
                         table::TextSource::Fixed(title), options.shape, *format, output, keep);
   if (outcome == table::RequestOutcome::kWritten && analysed) {
     WriteReports(options.report, options.shape.bits, options.shape.is_signed, values, exact, title,
-                 *reports, options.output == "-");
+                 *reports);
   }
   return outcome;
 }
@@ -73,7 +80,8 @@ table::RequestOutcome Write(const Options& options, const std::u16string& formul
 
 // The table's output comes first, so that its failures are told first; the
 // first output's Create makes them all, once the formula is accepted.
-table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula) {
+table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula,
+                                 LimitedValues* limited) {
   RunOutputs outputs;
   table::TableOutput& output = outputs.Add("--output", options.output);
   table::TableOutput* differences =
@@ -82,8 +90,10 @@ table::RequestOutcome WriteTable(const Options& options, const std::u16string& f
           : nullptr;
   if (!options.report.plot.empty()) outputs.Add("--plot", options.report.plot);
   if (!options.report.wav.empty()) outputs.Add("--wav", options.report.wav);
+  RunOutputsSink reports(outputs, options.output == "-");
   try {
-    const table::RequestOutcome outcome = Write(options, formula, output, differences, &outputs);
+    const table::RequestOutcome outcome =
+        Write(options, formula, output, differences, &reports, limited);
     if (outcome == table::RequestOutcome::kWritten) outputs.Commit();
     return outcome;
   } catch (const table::OutputSetFailure& failure) {
@@ -91,11 +101,12 @@ table::RequestOutcome WriteTable(const Options& options, const std::u16string& f
   }
 }
 
-std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula) {
+std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula,
+                                      ReportSink* reports) {
   TextInMemory output;
   Options in_memory = options;
-  in_memory.report = {};
-  if (Write(in_memory, formula, output, nullptr, nullptr) ==
+  if (reports == nullptr) in_memory.report = {};
+  if (Write(in_memory, formula, output, nullptr, reports) ==
       table::RequestOutcome::kFormulaRefused) {
     return std::nullopt;
   }

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "LimitedValues.h"
 #include "Options.h"
+#include "ReportTool.h"
 #include "table/WriteTable.h"
 
 namespace cli {
@@ -27,12 +29,16 @@ class TableRefused : public std::runtime_error {
 // evaluator refuses the formula nothing is written. A fault of the formula
 // throws table::FloatError, a failing file or stream OutputFailure, a table
 // that cannot be what is asked TableRefused; none of them leaves anything.
-table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula);
+// `limited`, when given, takes every sample of the table written.
+table::RequestOutcome WriteTable(const Options& options, const std::u16string& formula,
+                                 LimitedValues* limited = nullptr);
 
-// The bytes that WriteTable writes, made in memory through the same pipeline,
-// without the reports and the design (whose search samples the formula at
-// every size); empty when the evaluator refuses the formula. Throws
+// The bytes that WriteTable writes, made in memory through the same pipeline;
+// empty when the evaluator refuses the formula. With `reports`, what the
+// report options ask for goes there; without, there are no reports and no
+// design (whose search samples the formula at every size). Throws
 // table::FloatError and TableRefused.
-std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula);
+std::optional<std::string> TableBytes(const Options& options, const std::u16string& formula,
+                                      ReportSink* reports = nullptr);
 
 }  // namespace cli

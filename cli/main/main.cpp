@@ -15,6 +15,7 @@
 #include "OutputFile.h"
 #include "StandardStreams.h"
 #include "TableTool.h"
+#include "catalogue/ProgramFolder.h"
 #include "formats/Utf8.h"
 #include "table/FloatError.h"
 #include "table/IoErrors.h"
@@ -66,6 +67,9 @@ int Run(const std::vector<std::string_view>& args) {
     case cli::Options::Action::kVersion:
       cli::WriteStandardOutputText("morvane-table " MORVANE_VERSION "\n");
       return Code(ExitStatus::kWritten);
+    case cli::Options::Action::kUsage:
+      cli::WriteStandardError(cli::UsageText());
+      return Code(ExitStatus::kUsage);
     case cli::Options::Action::kWriteTable:
       break;
   }
@@ -78,8 +82,9 @@ int Run(const std::vector<std::string_view>& args) {
   } catch (const table::IoFailure& error) {
     return Fail(cli::StandardInputFailureMessage(error.Code()), ExitStatus::kFileFailure);
   }
+  cli::LimitedValues limited;
   try {
-    if (cli::WriteTable(options, formula) == table::RequestOutcome::kFormulaRefused) {
+    if (cli::WriteTable(options, formula, &limited) == table::RequestOutcome::kFormulaRefused) {
       Fail(_("Error: check the formula's syntax!"), ExitStatus::kFormulaRejected);
       cli::WriteStandardError(cli::RefusalPlace(formula, kPrefix));
       return Code(ExitStatus::kFormulaRejected);
@@ -89,17 +94,20 @@ int Run(const std::vector<std::string_view>& args) {
     if (error.Sample()) Fail(cli::SamplePlace(*error.Sample()), StatusOf(error.Fault()));
     return Code(StatusOf(error.Fault()));
   }
+  // Written all the same: the table is what was asked for, but not the
+  // formula's.
+  if (limited.Count() > 0) cli::WriteStandardError(std::string(kPrefix) + limited.Note() + "\n");
   return Code(ExitStatus::kWritten);
 }
 
 // `args` in UTF-8, without the program's name.
 int Main(const std::vector<std::string_view>& args) {
   try {
-    cli::LoadCatalogue(cli::CatalogueFolder(), cli::LanguagesOfThisRun());
+    catalogue::LoadCatalogueOfThisRun();
     return Run(args);
   } catch (const cli::UsageError& error) {
     Fail(error.what(), ExitStatus::kUsage);
-    cli::WriteStandardError(cli::Fill(_("Try '%1 --help'."), {"morvane-table"}) + "\n");
+    cli::WriteStandardError(cli::Format(_("Try '{0} --help'."), "morvane-table") + "\n");
     return Code(ExitStatus::kUsage);
   } catch (const cli::FormulaTooLong& error) {
     return Fail(error.what(), ExitStatus::kUsage);

@@ -7,7 +7,8 @@ Usage: check_catalogues.py SOURCE_DIR[:SOURCE_DIR...] CATALOGUE_DIR LANGUAGE...
 Collects every text marked with _() or N_() in the C++ files below each
 SOURCE_DIR (their tests aside), as the build's template does, and fails when a catalogue lacks a
 text or its translation, holds a text that the sources no longer have, or
-translates a text with other placeholders (%1 ... %9) than it has.
+translates a text with other places for its arguments ({0}, {1}, ...) than
+it has, or with a brace that is no such place (fmt would refuse the text).
 """
 import gettext
 import pathlib
@@ -37,7 +38,13 @@ def texts_in_sources(source_dirs, work):
 
 
 def placeholders(text):
-    return sorted(re.findall(r"%[1-9]", text))
+    return sorted(re.findall(r"\{[0-9]+\}", text))
+
+
+def stray_braces(text):
+    """Braces that are neither a place nor doubled, as fmt reads them."""
+    rest = re.sub(r"\{\{|\}\}|\{[0-9]+\}", "", text)
+    return rest.count("{") + rest.count("}")
 
 
 def main():
@@ -55,7 +62,9 @@ def main():
             if not translated[text]:
                 faults.append(f"{language}: an empty translation of {text!r}")
             elif placeholders(translated[text]) != placeholders(text):
-                faults.append(f"{language}: other placeholders in the translation of {text!r}")
+                faults.append(f"{language}: other places in the translation of {text!r}")
+            elif stray_braces(translated[text]) or stray_braces(text):
+                faults.append(f"{language}: a stray brace in {text!r} or its translation")
     print("\n".join(faults) if faults else f"{len(wanted)} texts, each translated")
     return 1 if faults else 0
 

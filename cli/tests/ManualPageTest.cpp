@@ -208,7 +208,10 @@ TEST_F(ManualPageTest, SameExitStatusesAndMeanings) {
 
 TEST_F(ManualPageTest, BothStateTheRules) {
   const std::string rules[] = {
-      "line ends and blanks at its end are dropped",
+      "A UTF-8 byte-order mark at its start is dropped",
+      "line ends and blanks at its end on standard input and in an argument that ends in a line "
+      "end",
+      "an exponent: 1000, 12.5, .5, 50e6",
       "reading stops after " + std::to_string(kMaxFormulaInputBytes) + " bytes",
       "at most " + std::to_string(kMaxFormulaCharacters) + " characters",
       "CR LF line ends",

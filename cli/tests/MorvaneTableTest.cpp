@@ -4,6 +4,7 @@
 // message, and an exit status for each kind of failure.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <optional>
@@ -97,9 +98,10 @@ WindowResult RunWindow(const std::u16string& formula, const std::u16string& titl
 
 // The tool, run in an empty folder, did what the window did: wrote its file
 // to `file` or to standard output, or said the window's message and wrote
-// nothing.
+// nothing. A table written says nothing but `note`, the values its range
+// limited, which the window does not tell.
 void ExpectSameAsWindow(const ProgramRun& run, const std::filesystem::path& dir,
-                        const WindowResult& window, bool to_output) {
+                        const WindowResult& window, bool to_output, std::string_view note = "") {
   EXPECT_EQ(run.exit_code, window.status) << run.err;
   if (window.status != kWritten) {
     // The window's message first; where it went wrong follows (WhereTheFormulaWentWrong).
@@ -108,11 +110,11 @@ void ExpectSameAsWindow(const ProgramRun& run, const std::filesystem::path& dir,
     EXPECT_EQ(run.out, "");
     EXPECT_TRUE(NamesIn(dir).empty());
   } else if (to_output) {
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, note);
     EXPECT_EQ(run.out, window.file);
     EXPECT_TRUE(NamesIn(dir).empty());
   } else {
-    EXPECT_EQ(run.err, "");
+    EXPECT_EQ(run.err, note);
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(NamesIn(dir), std::vector<std::string>{"DDS-Tabelle.txt"});
     EXPECT_EQ(ReadFile(dir / "DDS-Tabelle.txt"), window.file);
@@ -127,7 +129,11 @@ TEST(MorvaneTableTest, AsmIsTheWindowsTableFile) {
     std::u16string box_formula;  // as the window's boxes hold them
     std::u16string box_title;
     int status;
+    const char* note = "";  // the values limited
   };
+  const char* all_limited =
+      "morvane-table: 256 Werte wurden auf den Bereich der Tabelle, 0..255, begrenzt, zuerst "
+      "Stützstelle 0, bei X = 0\n";
   const std::string sine = "128 + 127 * Sin (X)";
   const Row rows[] = {
       {"preset", sine, "Sinustabelle", u"128 + 127 * Sin (X)", u"Sinustabelle", kWritten},
@@ -139,7 +145,8 @@ TEST(MorvaneTableTest, AsmIsTheWindowsTableFile) {
       {"outside Windows-1252 and broken UTF-8", sine, "\u03C0 \xFF\xC3 x", u"128 + 127 * Sin (X)",
        u"\u03C0 \uFFFD\uFFFD x", kWritten},
       {"formula of 255 characters", sine + std::string(230, ' ') + "+ 1000", "full",
-       u"128 + 127 * Sin (X)" + std::u16string(230, u' ') + u"+ 1000", u"full", kWritten},
+       u"128 + 127 * Sin (X)" + std::u16string(230, u' ') + u"+ 1000", u"full", kWritten,
+       all_limited},
       {"refused formula", "128 + * X", "t", u"128 + * X", u"t", kRefused},
       {"letter outside the formula language", "S\u00E4ge(X)", "t", u"S\u00E4ge(X)", u"t", kRefused},
       {"division by zero", "1 / (X - X)", "t", u"1 / (X - X)", u"t", kDivideByZero},
@@ -148,7 +155,7 @@ TEST(MorvaneTableTest, AsmIsTheWindowsTableFile) {
       {"too large for the table's number format", "1E38 * 2", "t", u"1E38 * 2", u"t", kOverflow},
       // The six-byte format's top: from 2^127 - 2^86 on, a value rounds to 2^127 (docs/formula.md).
       {"just below 2^127 - 2^86", "1.70141183460391E38", "t", u"1.70141183460391E38", u"t",
-       kWritten},
+       kWritten, all_limited},
       {"just above 2^127 - 2^86", "1.70141183460392E38", "t", u"1.70141183460392E38", u"t",
        kOverflow},
   };
@@ -161,7 +168,7 @@ TEST(MorvaneTableTest, AsmIsTheWindowsTableFile) {
       TempDir dir;
       std::vector<std::string> args = {"--formula", row.formula, "--title", row.title};
       if (to_output) args.insert(args.end(), {"--output", "-"});
-      ExpectSameAsWindow(MorvaneTable(dir.path(), args), dir.path(), window, to_output);
+      ExpectSameAsWindow(MorvaneTable(dir.path(), args), dir.path(), window, to_output, row.note);
     }
   }
 }
@@ -183,6 +190,7 @@ TEST(MorvaneTableTest, FormulaFromStandardInput) {
       {"blanks at the start stay", "  128\n", u"  128"},
       {"nothing", "", u""},
       {"only line ends", "\n\r\n", u""},
+      {"a byte-order mark goes", "\xEF\xBB\xBFX * 128 / Pi\r\n", u"X * 128 / Pi"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
@@ -192,8 +200,34 @@ TEST(MorvaneTableTest, FormulaFromStandardInput) {
   }
 }
 
-// The window cuts a formula after 255 characters without a word; the tool
-// refuses it, counting characters as the cut does (a surrogate pair is one).
+// An argument that comes from a file, as "$(cat file)" gives it, is taken
+// as standard input takes the file: a Windows file leaves its CR, an editor
+// its byte-order mark.
+TEST(MorvaneTableTest, FormulaArgumentFromAFile) {
+  struct Row {
+    const char* name;
+    std::string argument;
+    std::u16string formula;  // what the window's box would hold
+  };
+  const Row rows[] = {
+      {"CR of a Windows file", "X * 128 / Pi\r", u"X * 128 / Pi"},
+      {"CR LF and blanks before it", "X * 128 / Pi \r\n", u"X * 128 / Pi"},
+      {"byte-order mark", "\xEF\xBB\xBFX * 128 / Pi", u"X * 128 / Pi"},
+      {"both", "\xEF\xBB\xBFX * 128 / Pi\r", u"X * 128 / Pi"},
+      {"blanks at the end without a line end stay, as in the box", "X * 128 / Pi  ",
+       u"X * 128 / Pi  "},
+      {"a byte-order mark alone is an empty formula", "\xEF\xBB\xBF", u""},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    const ProgramRun run = MorvaneTable(dir.path(), {"--formula", row.argument, "--title", "t"});
+    ExpectSameAsWindow(run, dir.path(), RunWindow(row.formula, u"t"), false);
+  }
+}
+
+// The tool refuses a formula longer than the evaluator takes, counting
+// characters as the evaluator does (a surrogate pair is one).
 TEST(MorvaneTableTest, FormulaLongerThanTheEvaluatorTakesIsRefused) {
   // 268 characters: the window cuts it in its last term.
   const std::string square_wave =
@@ -426,8 +460,18 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
       {"value missing before an option with =",
        {"--output", "--format=c"},
        "--output braucht einen Wert"},
-      {"unknown option", {"--formel", "X", "--title", "t"}, "unbekannte Option '--formel'"},
+      {"unknown option, two near it",
+       {"--formel", "X", "--title", "t"},
+       "unbekannte Option '--formel'; meinten Sie --formula oder --format?"},
+      {"two letters swapped",
+       {"--sampels", "8"},
+       "unbekannte Option '--sampels'; meinten Sie --samples?"},
+      {"the start of one option",
+       {"--out=t.txt"},
+       "unbekannte Option '--out=t.txt'; meinten Sie --output?"},
+      {"one dash", {"-formula", "X"}, "unbekannte Option '-formula'; meinten Sie --formula?"},
       {"short option", {"-f", "X"}, "unbekannte Option '-f'"},
+      {"nothing near it", {"--verbose"}, "unbekannte Option '--verbose'"},
       {"stray argument",
        {"--formula", "X", "--title", "t", "out.txt"},
        "unerwartetes Argument 'out.txt'"},
@@ -498,6 +542,60 @@ TEST(MorvaneTableTest, CommandLineMistakes) {
   }
 }
 
+// A formula that leaves the table's range gives a table that is not the
+// formula's: the run says so, and how many values the range limited, as
+// the report counts them, and where the first one lies; the table is written.
+TEST(MorvaneTableTest, LimitedValuesAreTold) {
+  struct Row {
+    const char* name;
+    std::vector<std::string> args;
+    std::string first;  // the note's start
+  };
+  const Row rows[] = {
+      // 128 + 200 sin(X) leaves 0 .. 255 first at sample 29.
+      {"streamed",
+       {"--formula", "128 + 200 * Sin (X)"},
+       "morvane-table: 142 Werte wurden auf den Bereich der Tabelle, 0..255, begrenzt, zuerst "
+       "Stützstelle 29, bei X = "},
+      {"one value",
+       {"--formula", "255.01 - X"},
+       "morvane-table: 1 Wert wurde auf den Bereich der Tabelle, 0..255, begrenzt: Stützstelle 0, "
+       "bei X = 0\n"},
+      // Designed: the chosen table's samples against its own range, 16 of 4 bits.
+      {"held",
+       {"--formula", "130 * Sin (X)", "--signed", "--clock", "1e6", "--accumulator", "32", "--sfdr",
+        "20"},
+       "morvane-table: 4 Werte wurden auf den Bereich der Tabelle, -8..7, begrenzt, zuerst "
+       "Stützstelle 3, bei X = "},
+  };
+  for (const Row& row : rows) {
+    SCOPED_TRACE(row.name);
+    TempDir dir;
+    std::vector<std::string> args = row.args;
+    args.insert(args.end(), {"--output", "t.csv", "--format", "csv", "--report", "json"});
+    const ProgramRun run = MorvaneTable(dir.path(), args);
+    EXPECT_EQ(run.exit_code, kWritten) << run.err;
+    ASSERT_TRUE(run.err.starts_with(row.first)) << run.err;
+    // The count is the report's.
+    const std::size_t clamped = run.out.find("\"clamped\": ");
+    ASSERT_NE(clamped, std::string::npos) << run.out;
+    const std::string count =
+        run.out.substr(clamped + 11, run.out.find(',', clamped) - clamped - 11);
+    EXPECT_TRUE(run.err.starts_with("morvane-table: " + count + " Wert")) << run.err;
+    // X is the first limited sample's, as the CSV file writes it.
+    const std::size_t at = run.err.find("Stützstelle ") + 13;
+    const std::string sample = run.err.substr(at, run.err.find(',', at) - at);
+    std::string x = run.err.substr(run.err.find("X = ") + 4);
+    x.pop_back();
+    std::replace(x.begin(), x.end(), ',', '.');
+    const std::string csv = ReadFile(dir.path() / "t.csv");
+    const std::size_t line = csv.find("\r\n" + sample + ",") + 2;
+    const std::size_t x_start = csv.find(',', line) + 1;
+    EXPECT_EQ(std::stod(x), std::stod(csv.substr(x_start, csv.find(',', x_start) - x_start)))
+        << run.err;
+  }
+}
+
 // Two names of one file through a link: the picture would replace the table.
 #ifndef _WIN32
 TEST(MorvaneTableTest, OutputsOnOneFileThroughLinks) {
@@ -518,11 +616,26 @@ TEST(MorvaneTableTest, OutputsOnOneFileThroughLinks) {
 }
 #endif
 
-// Without options the window's preset formula and title give the window's file.
-TEST(MorvaneTableTest, NoOptionsGiveTheWindowsPresets) {
+// Without any argument, as a double-click in a file manager starts it, the
+// tool says how to ask for a table and writes nothing: the folder's table
+// file may be someone's work.
+TEST(MorvaneTableTest, NoArgumentAtAllWritesNothing) {
+  TempDir dir;
+  WriteFile(dir.path() / "DDS-Tabelle.txt", kOldFile);
+  const ProgramRun run = MorvaneTable(dir.path(), {});
+  EXPECT_EQ(run.exit_code, kUsage);
+  EXPECT_EQ(run.out, "");
+  EXPECT_TRUE(run.err.starts_with("Aufruf: morvane-table [OPTION]...\n")) << run.err;
+  EXPECT_TRUE(run.err.ends_with("\nMehr mit 'morvane-table --help'.\n")) << run.err;
+  EXPECT_EQ(ReadFile(dir.path() / "DDS-Tabelle.txt"), kOldFile);
+  EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{"DDS-Tabelle.txt"});
+}
+
+// Given any option, the others take the window's presets: its file.
+TEST(MorvaneTableTest, AnyOptionGivesTheWindowsPresetsForTheOthers) {
   const WindowResult window = RunWindow(u"128 + 127 * Sin (X)", u"Sinustabelle");
   TempDir dir;
-  ExpectSameAsWindow(MorvaneTable(dir.path(), {}), dir.path(), window, false);
+  ExpectSameAsWindow(MorvaneTable(dir.path(), {"--format", "asm"}), dir.path(), window, false);
 }
 
 // The options that shape a table, given with the values they default to,
@@ -808,6 +921,12 @@ TEST(MorvaneTableTest, EnglishWhenAskedFor) {
        {"--output", "weg/t.txt"},
        kFileFailure,
        "morvane-table: --output 'weg/t.txt': its folder does not exist\n"},
+      {"mistyped option",
+       english,
+       {"--formel", "X"},
+       kUsage,
+       "morvane-table: unknown option '--formel'; did you mean --formula or --format?\n"
+       "Try 'morvane-table --help'.\n"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);

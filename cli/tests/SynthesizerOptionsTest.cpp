@@ -2,6 +2,7 @@
 // morvane-table's synthesizer options as a user meets them: the step for a
 // frequency, 64-bit accumulators, the spur list, a table designed from an
 // SFDR target, quarter-wave tables, and the refusals that leave no file.
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -120,7 +121,7 @@ TEST(SynthesizerOptionsTest, SpursAreListedStrongestFirst) {
   ASSERT_EQ(spurs.size(), 12u);
   EXPECT_EQ(Whole(spurs.front(), "frequency_hz"), Whole(run.out, "worst_spur_hz"));
   const std::string dds = run.out.substr(run.out.find("\"dds\": "));
-  EXPECT_EQ(Whole(spurs.front(), "level_dbc"), "-" + Whole(dds, "sfdr_db"));
+  EXPECT_EQ(Whole(spurs.front(), "level_dbc"), fmt::format("-{}", Whole(dds, "sfdr_db")));
   double previous = 0;
   bool harmonic = false, truncation = false;
   for (const std::string& spur : spurs) {
@@ -178,13 +179,23 @@ TEST(SynthesizerOptionsTest, SfdrDesignIsToldWithoutReport) {
   ASSERT_EQ(run.exit_code, 0) << run.err;
   EXPECT_TRUE(run.out.starts_with("Entwurf\n")) << run.out;
   EXPECT_NE(run.out.find("  Gewählt:                               8 Stützstellen zu 8 Bit "
-                         "(64 ROM-Bits)\n"),
+                         "(16 ROM-Bits für ihr Viertel)\n"),
             std::string::npos)
       << run.out;
+  // The best of the one N weighed; all of them on request, with what "–" means.
   EXPECT_NE(run.out.find("    N  B  ROM-Bits      SFDR       SNR\n"
-                         "    8  1         8      – dB      – dB\n"),
+                         "    8  8        16  14,03 dB  12,75 dB\n"),
             std::string::npos)
       << run.out;
+  const ProgramRun all =
+      Table(dir, {"--formula", kSine, "--signed", "--output", "t.txt", "--clock", "1000000",
+                  "--accumulator", "32", "--sfdr", "10", "--quarter", "--candidates"});
+  ASSERT_EQ(all.exit_code, 0) << all.err;
+  EXPECT_NE(all.out.find("    N  B  ROM-Bits      SFDR       SNR\n"
+                         "    8  1         2      – dB      – dB\n"),
+            std::string::npos)
+      << all.out;
+  EXPECT_NE(all.out.find("  –: keine Zahl: "), std::string::npos) << all.out;
   EXPECT_NE(run.out.find("Viertelwelle\n"), std::string::npos) << run.out;
   EXPECT_EQ(run.out.find("Tabellenanalyse"), std::string::npos) << run.out;
 }

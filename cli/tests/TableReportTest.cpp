@@ -268,6 +268,23 @@ TEST_P(RefusedReportTest, EndsWithUsageAndWritesNothing) {
   EXPECT_EQ(run.out, "");
 }
 
+// A count of Hz as a data sheet writes it: 50e6 is 50000000.
+TEST(TableReportTest, HertzWithAnExponent) {
+  const TempDir dir;
+  const auto json = [&dir](const char* clock, const char* frequency) {
+    const ProgramRun run =
+        MorvaneTable(dir, {"--output", "t.txt", "--report", "json", "--clock", clock,
+                           "--accumulator", "32", "--frequency", frequency});
+    EXPECT_EQ(run.exit_code, 0) << run.err;
+    return run.out;
+  };
+  const std::string plain = json("50000000", "1000000");
+  EXPECT_NE(plain.find("\"step\": 85899346,"), std::string::npos) << plain;
+  EXPECT_EQ(json("50e6", "1E6"), plain);
+  EXPECT_EQ(json("5.0e+7", "1000000e0"), plain);
+  EXPECT_EQ(json(".5e8", "10e5"), plain);
+}
+
 // The forms that a formula's numbers take: a point without digits on one side.
 TEST(TableReportTest, DecimalNumbersAsFormulasWriteThem) {
   const auto wav = [](const char* seconds) {
@@ -301,8 +318,13 @@ INSTANTIATE_TEST_SUITE_P(
                     {"--report", "text", "--clock", "0", "--accumulator", "8", "--step", "1"}},
         RefusedCase{"ClockNegative",
                     {"--report", "text", "--clock=-5", "--accumulator", "8", "--step", "1"}},
-        RefusedCase{"ClockExponent",
-                    {"--report", "text", "--clock", "1e3", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"ClockExponentWithoutDigits",
+                    {"--report", "text", "--clock", "1e", "--accumulator", "8", "--step", "1"},
+                    "--clock nimmt eine Dezimalzahl wie 1000, 12.5, .5 oder 50e6, nicht '1e'"},
+        RefusedCase{"ClockSignedExponentWithoutDigits",
+                    {"--report", "text", "--clock", "1e+", "--accumulator", "8", "--step", "1"}},
+        RefusedCase{"ClockExponentAlone",
+                    {"--report", "text", "--clock", "e3", "--accumulator", "8", "--step", "1"}},
         RefusedCase{"ClockComma",
                     {"--report", "text", "--clock", "12,5", "--accumulator", "8", "--step", "1"}},
         RefusedCase{"ClockInfinite",
@@ -310,7 +332,10 @@ INSTANTIATE_TEST_SUITE_P(
                      "--step", "1"}},
         RefusedCase{"AccumulatorZero", With(kDds, {"--accumulator", "0", "--step", "1"})},
         RefusedCase{"Accumulator65", With(kDds, {"--accumulator", "65", "--step", "1"})},
-        RefusedCase{"StepZero", With(kDds, {"--accumulator", "8", "--step", "0"})},
+        // The range is the accumulator's, whatever the value.
+        RefusedCase{"StepZero", With(kDds, {"--accumulator", "8", "--step", "0"}),
+                    "--step ist eine ganze Zahl von 1 bis 255 (2^8 - 1, die Schritte eines "
+                    "Akkumulators von 8 Bit), nicht '0'"},
         RefusedCase{"StepFullTurn", With(kDds, {"--accumulator", "8", "--step", "256"})},
         RefusedCase{"StepSigned", With(kDds, {"--accumulator", "8", "--step", "+3"})},
         RefusedCase{"PeriodBeyond2To24",
@@ -335,7 +360,8 @@ INSTANTIATE_TEST_SUITE_P(
                     "--step"},
         RefusedCase{"StepBeyondAccumulator",
                     With(kDds, {"--accumulator", "40", "--step", "1099511627776"}),
-                    "--step ist eine ganze Zahl von 1 bis 1099511627775, nicht '1099511627776'"},
+                    "--step ist eine ganze Zahl von 1 bis 1099511627775 (2^40 - 1, die Schritte "
+                    "eines Akkumulators von 40 Bit), nicht '1099511627776'"},
         RefusedCase{"AccumulatorTwice",
                     With(kDds, {"--accumulator", "8", "--accumulator", "9", "--step", "1"}),
                     "--accumulator"},
@@ -388,6 +414,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "--sfdr"},
         RefusedCase{"SfdrTwice", With(kDds, {"--accumulator", "8", "--sfdr", "40", "--sfdr", "50"}),
                     "--sfdr"},
+        RefusedCase{"CandidatesWithoutDesign", {"--candidates"}, "--candidates braucht --sfdr"},
         RefusedCase{"QuarterSix", {"--quarter", "--samples", "6"}, "--quarter"},
         RefusedCase{"QuarterNoMultipleOfFour", {"--quarter", "--samples", "258"}, "--quarter"},
         RefusedCase{"QuarterCsv", {"--quarter", "--format", "csv"}, "--quarter"},

@@ -6,6 +6,7 @@
 // evaluator's own top rung (NearestLongDouble.h). At special points, at a few
 // thousand seeded random points per function, and at arguments built to lie
 // next to halfway points (HalfwayCases.h).
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 #include <mpfr.h>
 
@@ -57,8 +58,8 @@ Result NearestPower(long double a, long double b) {
 // reads a literal to the nearest long double, so the literal is `a` exactly.
 std::string Literal(long double a) {
   char digits[40];
-  std::snprintf(digits, sizeof digits, "%.20Le", std::fabs(a));
-  return (std::signbit(a) ? "-" : "") + std::string(digits);
+  std::snprintf(digits, sizeof digits, "%s%.20Le", std::signbit(a) ? "-" : "", std::fabs(a));
+  return digits;
 }
 
 Result Evaluate(const std::string& formula, double x = 0.0) {
@@ -315,7 +316,7 @@ INSTANTIATE_TEST_SUITE_P(Each, FunctionAccuracyTest, ::testing::ValuesIn(kFuncti
                          [](const auto& test) { return std::string(test.param.name); });
 
 std::string PowerFormula(long double a, long double b) {
-  return "(" + Literal(a) + ")^(" + Literal(b) + ")";
+  return fmt::format("({})^({})", Literal(a), Literal(b));
 }
 
 TEST(PowerAccuracyTest, CornerCases) {

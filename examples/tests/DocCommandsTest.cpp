@@ -22,8 +22,10 @@ using testsupport::TempDir;
 
 struct DocCommand {
   std::string page;
-  std::string line;     // as the page writes it, continuation lines joined
-  std::string printed;  // the block shown after it that starts "Synthesizer"; empty for none
+  std::string line;  // as the page writes it, continuation lines joined
+  // The block shown after it that starts with one of the report's parts;
+  // empty for none.
+  std::string printed;
 };
 
 // A command line split as a shell splits these: blanks between words,
@@ -82,9 +84,11 @@ std::vector<DocCommand> CommandsOf(const std::string& page) {
       after_command = true;
       continue;
     }
-    // The next fenced block after a command, when it is a synthesizer's
-    // report, is what the command prints at its end.
-    if (in_fence && after_command && line == "Synthesizer") {
+    // The next fenced block after a command, when it is a part of the
+    // report (what a synthesizer plays, a design, a quarter), is what the
+    // command prints at its end.
+    if (in_fence && after_command &&
+        (line == "Synthesizer" || line == "Entwurf" || line == "Viertelwelle")) {
       printed = &commands.back().printed;
       *printed = line + "\n";
     }
@@ -104,9 +108,9 @@ std::vector<DocCommand> AllCommands() {
 
 TEST(DocCommandsTest, EveryCommandRunsAsWritten) {
   const std::vector<DocCommand> commands = AllCommands();
-  // README's four, avr.md's two, targets.md's twelve: a page's command that
+  // README's four, avr.md's two, targets.md's thirteen: a page's command that
   // the reading above missed would go untested.
-  EXPECT_EQ(commands.size(), 18u);
+  EXPECT_EQ(commands.size(), 19u);
   std::size_t shown = 0;
   for (const DocCommand& command : commands) {
     SCOPED_TRACE(command.page + ": " + command.line);
@@ -122,7 +126,7 @@ TEST(DocCommandsTest, EveryCommandRunsAsWritten) {
       EXPECT_TRUE(run.out.ends_with(command.printed)) << run.out;
     }
   }
-  EXPECT_EQ(shown, 1u);
+  EXPECT_EQ(shown, 4u);
 }
 
 // The value of `key` in the JSON text after `from`, as written.

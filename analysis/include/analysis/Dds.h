@@ -91,12 +91,19 @@ struct DdsOptions {
   std::function<void(double done)> progress;
 };
 
-// Why a synthesizer cannot be analysed: `message` says it in a sentence that
-// a command line can print as it stands.
+// Why a synthesizer cannot be analysed, with the figures that say it; the
+// caller words it.
 struct DdsRefusal {
-  enum class Reason { kClock, kAccumulator, kStep, kSamples, kPeriodTooLong };
+  enum class Reason {
+    kClock,          // not above 0 Hz, or not finite
+    kAccumulator,    // not 1 .. 64 bits
+    kStep,           // not 1 .. largest_step
+    kSamples,        // fewer than 2
+    kPeriodTooLong,  // N no power of two, and 2^period_bits clocks beyond kLongestDdsPeriod
+  };
   Reason reason = Reason::kClock;
-  std::string message;
+  std::uint64_t largest_step = 0;  // 2^A - 1, for kStep
+  int period_bits = 0;             // for kPeriodTooLong
 };
 
 // The refusal that AnalyseDds would give for a table of `samples` entries,
@@ -113,7 +120,8 @@ DdsResult AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> value
                      const DdsOptions& options);
 
 // The same without spurs or progress, for a caller that has checked the
-// settings with DdsRefusalFor; a refused one throws std::invalid_argument.
+// settings with DdsRefusalFor; a refused one throws std::invalid_argument,
+// which is a fault of that caller.
 DdsFigures AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values);
 
 }  // namespace analysis

@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <string>
 #include <vector>
 
 namespace analysis {
@@ -16,7 +15,7 @@ namespace analysis {
 struct DesignCandidate {
   std::size_t samples = 0;     // N
   int bits = 0;                // B
-  std::uint64_t rom_bits = 0;  // N B
+  std::uint64_t rom_bits = 0;  // N B; N/4 B for a quarter-wave table (DesignLimits)
   double worst_sfdr_db = 0;    // DdsWorstCase::sfdr_db
   std::uint64_t worst_sfdr_step = 0;
   double worst_snr_db = 0;  // DdsWorstCase::snr_db
@@ -31,15 +30,21 @@ struct DdsDesign {
   std::optional<std::size_t> chosen;  // into `weighed`
   // The highest worst-case SFDR weighed, the first of equals.
   std::optional<std::size_t> best;
-  // Why none was chosen, a sentence that a command line can print; empty
-  // when one was.
-  std::string refusal;
+  // Why none was chosen; none when one was.
+  enum class Refusal {
+    kTarget,       // the target is no number
+    kAccumulator,  // not 1 .. 64 bits
+    kUnreached,    // no candidate meets the target (`best` is the nearest)
+  };
+  std::optional<Refusal> refusal;
 };
 
 struct DesignLimits {
   std::size_t smallest_samples = 2;     // a power of two
   std::size_t largest_samples = 65536;  // a power of two
   int largest_bits = 16;
+  // The table is kept as its quarter (QuarterWave.h): N/4 words of its ROM.
+  bool quarter_wave = false;
 };
 
 // The table of `samples` values of `bits` bits, as the caller makes it (for

@@ -3,7 +3,6 @@
 // The accumulator's step for a wanted output frequency.
 
 #include <cstdint>
-#include <string>
 #include <variant>
 
 namespace analysis {
@@ -25,7 +24,6 @@ struct StepRefusal {
     kAboveLastStep,      // nearer half the clock than the step 2^(A-1) - 1
   };
   Reason reason = Reason::kClock;
-  std::string message;  // a sentence that a command line can print
 };
 
 // W = f 2^A / clock rounded to the nearest whole number, computed exactly

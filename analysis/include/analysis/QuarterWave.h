@@ -24,7 +24,6 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
 #include <variant>
 #include <vector>
 
@@ -45,7 +44,6 @@ struct QuarterWaveRefusal {
   std::int32_t value = 0, expected = 0;
   std::size_t mirrored = 0;
   bool turned = false;
-  std::string message;  // a sentence that a command line can print
 };
 
 // The quarter of `values`, or why it has none.

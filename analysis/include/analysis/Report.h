@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
-// The figures as a report: JSON for programs, text for people in German or
-// English.
+// The figures as a report: what each part holds, and its JSON for
+// programs, which has no language. The text for people is the command
+// line's, which words it in the run's language.
 
 #include <cstddef>
 #include <cstdint>
@@ -105,17 +106,5 @@ struct Report {
 // (frequency_asked_hz without a frequency asked for, the worst case of a
 // table whose length is no power of two) are null. Ends with LF.
 std::string ReportJson(const Report& report);
-
-enum class ReportLanguage { kGerman, kEnglish };
-
-// The same figures, one a line, with German labels and decimal commas or
-// English ones and points; "∞" and "−∞" for infinite figures, "–" for
-// undefined ones. A table of more than one period says so. The design's
-// candidates and the spurs one a line under their headings. Ends with LF.
-std::string ReportText(const Report& report, ReportLanguage language = ReportLanguage::kGerman);
-
-// `value` rounded to `decimals` places with a decimal comma, "−" for minus;
-// "∞", "−∞", "–" as above.
-std::string GermanNumber(double value, int decimals);
 
 }  // namespace analysis

@@ -3,6 +3,7 @@
 // Where a request's texts come from, and the formula text as the evaluator
 // takes it.
 
+#include <cstddef>
 #include <functional>
 #include <optional>
 #include <string>
@@ -17,6 +18,10 @@ namespace table {
 // One length byte, then at most 255 bytes in the system's ANSI code page
 // (formats/AnsiCodePage.h).
 using mathfunc::FormulaText;
+
+// The characters that the evaluator takes, one byte each: the window's box
+// takes no more, and the command line refuses a longer formula.
+inline constexpr std::size_t kMaxFormulaCharacters = std::tuple_size_v<FormulaText> - 1;
 
 // The first 255 characters of `formula`; the rest is dropped without notice.
 FormulaText MakeFormulaText(std::u16string_view formula);

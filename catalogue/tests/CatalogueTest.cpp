@@ -1,17 +1,19 @@
 // SPDX-License-Identifier: MIT
-// Which language a run speaks, and the texts filled in.
+// Which language a run speaks, and which catalogue it reads.
 #include <gtest/gtest.h>
 
 #include <map>
 #include <string>
 #include <vector>
 
-#include "Messages.h"
+#include "catalogue/Catalogue.h"
+#include "catalogue/Languages.h"
+#include "testsupport/Files.h"
 
-namespace cli {
+namespace catalogue {
 namespace {
 
-TEST(MessagesTest, LanguagesWantedAsGettextReadsTheEnvironment) {
+TEST(CatalogueTest, LanguagesWantedAsGettextReadsTheEnvironment) {
   struct Row {
     const char* name;
     std::map<std::string, std::string> environment;
@@ -47,35 +49,48 @@ TEST(MessagesTest, LanguagesWantedAsGettextReadsTheEnvironment) {
   }
 }
 
-TEST(MessagesTest, CatalogueOfTheFirstLanguageThatHasOne) {
+TEST(CatalogueTest, CatalogueOfTheFirstLanguageThatHasOne) {
   struct Row {
     const char* name;
     std::vector<std::string> wanted;
     std::string loaded;
-    std::string said;  // what "%1 needs a value" becomes
+    std::string said;  // what "{0} needs a value" becomes
   };
   const Row rows[] = {
-      {"none asked for: German", {}, "de", "%1 braucht einen Wert"},
-      {"English", {"en_US", "en"}, "en", "%1 needs a value"},
-      {"German before English", {"de", "en"}, "de", "%1 braucht einen Wert"},
-      {"none with a catalogue: German", {"fr_FR", "fr"}, "de", "%1 braucht einen Wert"},
+      {"none asked for: German", {}, "de", "{0} braucht einen Wert"},
+      {"English", {"en_US", "en"}, "en", "{0} needs a value"},
+      {"German before English", {"de", "en"}, "de", "{0} braucht einen Wert"},
+      {"none with a catalogue: German", {"fr_FR", "fr"}, "de", "{0} braucht einen Wert"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     EXPECT_EQ(LoadCatalogue(MORVANE_BUILD_CATALOGUES, row.wanted), row.loaded);
-    EXPECT_EQ(_("%1 needs a value"), row.said);
+    EXPECT_EQ(LoadedLanguage(), row.loaded);
+    EXPECT_EQ(_("{0} needs a value"), row.said);
   }
   // A folder without catalogues leaves the texts as the code writes them.
   EXPECT_EQ(LoadCatalogue(MORVANE_BUILD_CATALOGUES "/none", {}), "");
-  LoadCatalogue(MORVANE_BUILD_CATALOGUES "/none", {});
+  EXPECT_EQ(_("{0} needs a value"), "{0} needs a value");
 }
 
-TEST(MessagesTest, FillPutsArgumentsWhereTheTextSays) {
-  EXPECT_EQ(Fill("%2 before %1", {"a", "b"}), "b before a");
-  EXPECT_EQ(Fill("%1%1 and 100%", {"x"}), "xx and 100%");
-  EXPECT_EQ(Fill("%3 stays without a third", {"a", "b"}), "%3 stays without a third");
-  EXPECT_EQ(Fill("%1", {"%2"}), "%2");
+// A catalogue cut short, as a broken download leaves it, is passed over
+// rather than read as garbled texts.
+TEST(CatalogueTest, BrokenCatalogueIsPassedOver) {
+  const std::string whole = testsupport::ReadFile(std::filesystem::path(MORVANE_BUILD_CATALOGUES) /
+                                                  "de/LC_MESSAGES/morvane-table.mo");
+  ASSERT_GT(whole.size(), 1000u);
+  const testsupport::TempDir dir;
+  for (const std::size_t size : {std::size_t{0}, std::size_t{19}, whole.size() / 2}) {
+    SCOPED_TRACE(size);
+    std::filesystem::create_directories(dir.path() / "de/LC_MESSAGES");
+    testsupport::WriteFile(dir.path() / "de/LC_MESSAGES/morvane-table.mo", whole.substr(0, size));
+    EXPECT_EQ(LoadCatalogue(dir.path(), {"de"}), "");
+    EXPECT_EQ(_("{0} needs a value"), "{0} needs a value");
+  }
+  testsupport::WriteFile(dir.path() / "de/LC_MESSAGES/morvane-table.mo", whole);
+  EXPECT_EQ(LoadCatalogue(dir.path(), {"de"}), "de");
+  LoadCatalogue(dir.path() / "none", {});
 }
 
 }  // namespace
-}  // namespace cli
+}  // namespace catalogue
