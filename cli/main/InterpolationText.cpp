@@ -33,8 +33,10 @@ bool HasFigure(const InterpolatedCandidate& candidate) {
          !std::isnan(candidate.worst_sfdr_db);
 }
 
+// A silent table's figure is undefined ("– dB"), as a plain design's; a
+// candidate that could not be had has none.
 std::string SfdrCell(const InterpolatedCandidate& candidate) {
-  if (!HasFigure(candidate)) return "–";
+  if (candidate.weighing != Weighing::kExact && !IsBound(candidate)) return "–";
   return (IsBound(candidate) ? "≤ " : "") + Decibels(candidate.worst_sfdr_db);
 }
 

@@ -23,12 +23,15 @@ using testsupport::TempDir;
 constexpr int kUsage = 2;
 constexpr int kTableRefused = 8;
 
-// A signed sine unless `args` give a formula.
-ProgramRun Table(const std::filesystem::path& dir, std::vector<std::string> args) {
+// A signed sine unless `args` give a formula; `before` the program (an
+// environment for it) when given.
+ProgramRun Table(const std::filesystem::path& dir, std::vector<std::string> args,
+                 std::vector<std::string> before = {}) {
   if (std::find(args.begin(), args.end(), "--formula") == args.end()) {
     args.insert(args.begin(), {"--formula", "127 * Sin (X)"});
   }
   args.insert(args.begin(), {MORVANE_TABLE, "--signed"});
+  args.insert(args.begin(), before.begin(), before.end());
   return testsupport::RunProgram(args, dir);
 }
 
@@ -42,52 +45,66 @@ TEST(InterpolationOptionsTest, RefusedBeforeAnythingIsWritten) {
     std::vector<std::string> args;
     int status;
     const char* message;  // the first line on standard error, German
+    const char* english;  // and under LANG=en
   };
   const Row rows[] = {
       {"no fraction bits",
        {"--interpolate", "0"},
        kUsage,
-       "--interpolate ist eine ganze Zahl von 1 bis 16 oder auto, nicht '0'"},
+       "--interpolate ist eine ganze Zahl von 1 bis 16 oder auto, nicht '0'",
+       "--interpolate is a whole number from 1 to 16 or auto, not '0'"},
       {"too many fraction bits",
        {"--interpolate", "17"},
        kUsage,
-       "--interpolate ist eine ganze Zahl von 1 bis 16 oder auto, nicht '17'"},
+       "--interpolate ist eine ganze Zahl von 1 bis 16 oder auto, nicht '17'",
+       "--interpolate is a whole number from 1 to 16 or auto, not '17'"},
       {"auto without a target",
        {"--interpolate", "auto"},
        kUsage,
-       "--interpolate auto braucht --sfdr, das die Nachkommabits mit N und B wählt"},
+       "--interpolate auto braucht --sfdr, das die Nachkommabits mit N und B wählt",
+       "--interpolate auto needs --sfdr, which chooses the fraction bits with N and B"},
       {"a difference table without interpolation",
        {"--difference-output", "d.txt"},
        kUsage,
-       "--difference-output braucht --interpolate"},
+       "--difference-output braucht --interpolate",
+       "--difference-output needs --interpolate"},
       {"a length that is no power of two",
        {"--interpolate", "4", "--samples", "1000"},
        kUsage,
-       "--interpolate braucht für --samples eine Zweierpotenz ab 2, nicht 1000"},
+       "--interpolate braucht für --samples eine Zweierpotenz ab 2, nicht 1000",
+       "--interpolate needs --samples to be a power of two from 2, not 1000"},
       {"a quarter's length that is no power of two",
        {"--interpolate", "4", "--samples", "12", "--quarter"},
        kUsage,
-       "--interpolate braucht für --samples eine Zweierpotenz ab 8, nicht 12"},
+       "--interpolate braucht für --samples eine Zweierpotenz ab 8, nicht 12",
+       "--interpolate needs --samples to be a power of two from 8, not 12"},
       {"a played table beyond 2^24 entries",
        {"--interpolate", "9", "--samples", "65536", "--bits", "16", "--output", "t.txt", "--report",
         "text", "--clock", "1000000", "--accumulator", "32", "--step", "1"},
        kUsage,
        "--interpolate 9: 65536 Stützstellen mit 9 Nachkommabits spielen bei einem "
        "32-Bit-Akkumulator eine Tabelle von 2^25 Einträgen, mehr als die 2^24, die analysiert "
-       "werden; zu 65536 Stützstellen gehören höchstens 8 Nachkommabits"},
+       "werden; zu 65536 Stützstellen gehören höchstens 8 Nachkommabits",
+       "--interpolate 9: 65536 samples with 9 fraction bits play a table of 2^25 entries at a "
+       "32-bit accumulator, more than the 2^24 that are analysed; 65536 samples take at most 8 "
+       "fraction bits"},
       {"both tables on one file",
        {"--interpolate", "4", "--output", "t.txt", "--difference-output", "./t.txt"},
        kUsage,
-       "--output und --difference-output nennen dieselbe Datei './t.txt'"},
+       "--output und --difference-output nennen dieselbe Datei './t.txt'",
+       "--output and --difference-output name the same file './t.txt'"},
       {"the default difference file and the picture",
        {"--interpolate", "4", "--output", "t.txt", "--plot", "t-diff.txt"},
        kUsage,
-       "--difference-output und --plot nennen dieselbe Datei 't-diff.txt'"},
+       "--difference-output und --plot nennen dieselbe Datei 't-diff.txt'",
+       "--difference-output and --plot name the same file 't-diff.txt'"},
       {"a C name whose difference table's name is none",
        {"--interpolate", "4", "--format", "c", "--name", "sinus_"},
        kUsage,
        "--name 'sinus_': der Name der Differenzentabelle, 'sinus__diff', kann kein C-Feld "
-       "benennen: Buchstaben, Ziffern und _, keine Ziffer zuerst, kein Schlüsselwort, kein __"},
+       "benennen: Buchstaben, Ziffern und _, keine Ziffer zuerst, kein Schlüsselwort, kein __",
+       "--name 'sinus_': the difference table's name 'sinus__diff' cannot name a C array: "
+       "letters, digits and _, no digit first, no keyword, no __"},
       // A square wave of 24 bits, -2^23 + 1 up to X = 2.75 and 2^23 - 1 from
       // X = 3.14 on, rises by 2^24 - 2: 25 bits of two's complement.
       {"a difference beyond 24 bits",
@@ -95,23 +112,35 @@ TEST(InterpolationOptionsTest, RefusedBeforeAnythingIsWritten) {
         "16", "--output", "t.txt"},
        kTableRefused,
        "--interpolate: die Differenz D[7] = T[8] - T[7] = 16777214 braucht 25 Bit, mehr als die "
-       "24, die ein Wort fasst; nichts wurde geschrieben"},
+       "24, die ein Wort fasst; nichts wurde geschrieben",
+       "--interpolate: the difference D[7] = T[8] - T[7] = 16777214 needs 25 bits, more than "
+       "the 24 that a word holds; nothing was written"},
       // No 24-bit table reaches 200 dB: its rounding alone lies near 150 dB.
       {"a target that no candidate reaches",
        {"--interpolate", "auto", "--sfdr", "200", "--clock", "1000000", "--accumulator", "12",
         "--output", "t.txt"},
        kTableRefused,
-       ""},
+       "--sfdr: kein interpolierender Synthesizer von bis zu 65536 Einträgen zu bis zu 24 Bit mit "
+       "F = "
+       "1 bis 16 hält den SFDR jedes Schritts eines 12-Bit-Akkumulators bei 200 dB oder mehr; der "
+       "beste erreichte 150,57 dB, mit 8192 Einträgen zu 24 Bit, F = 1, 311296 ROM-Bits insgesamt",
+       "--sfdr: no interpolating synthesizer of up to 65536 entries of up to 24 bits with F = 1 "
+       "to 16 keeps the SFDR of every step of a 12-bit accumulator at 200 dB or more; the best "
+       "reached 150.57 dB, with 8192 entries of 24 bits, F = 1, 311296 ROM bits in all"},
   };
   for (const Row& row : rows) {
     SCOPED_TRACE(row.name);
     const TempDir dir;
     const ProgramRun run = Table(dir.path(), row.args);
     EXPECT_EQ(run.exit_code, row.status) << run.err;
-    if (*row.message != '\0') {
-      EXPECT_EQ(FirstLine(run.err), "morvane-table: " + std::string(row.message));
-    }
+    EXPECT_EQ(FirstLine(run.err), "morvane-table: " + std::string(row.message));
     EXPECT_EQ(run.out, "");
+    EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
+    const std::vector<std::string> english = {
+        "/usr/bin/env", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"};
+    const ProgramRun in_english = Table(dir.path(), row.args, english);
+    EXPECT_EQ(in_english.exit_code, row.status);
+    EXPECT_EQ(FirstLine(in_english.err), "morvane-table: " + std::string(row.english));
     EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
   }
 }
@@ -131,6 +160,14 @@ TEST(InterpolationOptionsTest, APlainTargetBeyondPlainTablesNamesTheInterpolatin
                         "--interpolate auto hinzufügen\n"))
       << run.err;
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
+  const ProgramRun english =
+      Table(dir.path(), {"--sfdr", "100", "--clock", "1000000", "--accumulator", "32"},
+            {"/usr/bin/env", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"});
+  EXPECT_EQ(english.exit_code, kTableRefused);
+  EXPECT_TRUE(english.err.ends_with(
+      "; a synthesizer that interpolates reaches it, with 512 entries of 16 bits, F = 9, 13312 "
+      "ROM bits in all: add --interpolate auto\n"))
+      << english.err;
 }
 
 // The difference table's file follows --output's name, or is given.
