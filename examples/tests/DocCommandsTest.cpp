@@ -126,7 +126,7 @@ TEST(DocCommandsTest, EveryCommandRunsAsWritten) {
       EXPECT_TRUE(run.out.ends_with(command.printed)) << run.out;
     }
   }
-  EXPECT_EQ(shown, 4u);
+  EXPECT_EQ(shown, 5u);
 }
 
 // The value of `key` in the JSON text after `from`, as written.
