@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -23,17 +24,39 @@ using testsupport::TempDir;
 constexpr int kUsage = 2;
 constexpr int kTableRefused = 8;
 
-// A signed sine unless `args` give a formula; `before` the program (an
-// environment for it) when given.
-ProgramRun Table(const std::filesystem::path& dir, std::vector<std::string> args,
-                 std::vector<std::string> before = {}) {
+// A signed sine unless `args` give a formula.
+ProgramRun Table(const std::filesystem::path& dir, std::vector<std::string> args) {
   if (std::find(args.begin(), args.end(), "--formula") == args.end()) {
     args.insert(args.begin(), {"--formula", "127 * Sin (X)"});
   }
   args.insert(args.begin(), {MORVANE_TABLE, "--signed"});
-  args.insert(args.begin(), before.begin(), before.end());
   return testsupport::RunProgram(args, dir);
 }
+
+// While it lives, the programs started run under LANG=en: they inherit this
+// process's environment, which the tests' own clears of the other language
+// variables (env(1) is no Windows program).
+class InEnglish {
+ public:
+  InEnglish() {
+    const char* before = std::getenv("LANG");
+    before_ = before == nullptr ? "" : before;
+    Set("en_US.UTF-8");
+  }
+  ~InEnglish() { Set(before_.c_str()); }
+  InEnglish(const InEnglish&) = delete;
+  InEnglish& operator=(const InEnglish&) = delete;
+
+ private:
+  static void Set(const char* value) {
+#ifdef _WIN32
+    _putenv_s("LANG", value);
+#else
+    setenv("LANG", value, 1);
+#endif
+  }
+  std::string before_;
+};
 
 std::string FirstLine(const std::string& text) {
   return text.substr(0, text.find('\n'));
@@ -136,9 +159,8 @@ TEST(InterpolationOptionsTest, RefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(FirstLine(run.err), "morvane-table: " + std::string(row.message));
     EXPECT_EQ(run.out, "");
     EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
-    const std::vector<std::string> english = {
-        "/usr/bin/env", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"};
-    const ProgramRun in_english = Table(dir.path(), row.args, english);
+    const InEnglish english;
+    const ProgramRun in_english = Table(dir.path(), row.args);
     EXPECT_EQ(in_english.exit_code, row.status);
     EXPECT_EQ(FirstLine(in_english.err), "morvane-table: " + std::string(row.english));
     EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
@@ -160,9 +182,9 @@ TEST(InterpolationOptionsTest, APlainTargetBeyondPlainTablesNamesTheInterpolatin
                         "--interpolate auto hinzufügen\n"))
       << run.err;
   EXPECT_EQ(NamesIn(dir.path()), std::vector<std::string>{});
+  const InEnglish in_english;
   const ProgramRun english =
-      Table(dir.path(), {"--sfdr", "100", "--clock", "1000000", "--accumulator", "32"},
-            {"/usr/bin/env", "LANGUAGE=", "LC_ALL=", "LC_MESSAGES=", "LANG=en_US.UTF-8"});
+      Table(dir.path(), {"--sfdr", "100", "--clock", "1000000", "--accumulator", "32"});
   EXPECT_EQ(english.exit_code, kTableRefused);
   EXPECT_TRUE(english.err.ends_with(
       "; a synthesizer that interpolates reaches it, with 512 entries of 16 bits, F = 9, 13312 "
