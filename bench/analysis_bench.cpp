@@ -43,7 +43,7 @@ void BM_TableReport(benchmark::State& state) {
   for (auto _ : state) {
     const analysis::TableFigures figures =
         analysis::AnalyseTable(table.shape, table.values, table.formula);
-    benchmark::DoNotOptimize(analysis::ReportJson(analysis::Report{figures, {}, {}, {}}));
+    benchmark::DoNotOptimize(analysis::ReportJson(analysis::Report{figures, {}, {}, {}, {}, {}}));
   }
 }
 BENCHMARK(BM_TableReport)->Arg(65536)->Arg(65521)->Unit(benchmark::kMillisecond);

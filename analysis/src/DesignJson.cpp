@@ -16,6 +16,10 @@ void AddDesignJson(JsonObject& report, const DesignReport& design) {
   const DesignCandidate* chosen = design.design.chosen ? &weighed[*design.design.chosen] : nullptr;
   object.Add("samples", chosen ? fmt::to_string(chosen->samples) : "null");
   object.Add("bits", chosen ? fmt::to_string(chosen->bits) : "null");
+  object.Add("rom_bits", chosen ? fmt::to_string(chosen->rom_bits) : "null");
+  // A plain table interpolates nothing; the key is there for programs that
+  // read both kinds of design.
+  object.Add("interpolation_bits", "null");
   JsonList candidates;
   for (const DesignCandidate& candidate : weighed) {
     JsonObject row;

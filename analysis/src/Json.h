@@ -48,5 +48,7 @@ class JsonList {
 // The parts of a report other than the table's own figures.
 void AddSynthesizerJson(JsonObject& report, const SynthesizerReport& synthesizer);
 void AddDesignJson(JsonObject& report, const DesignReport& design);
+void AddInterpolatedDesignJson(JsonObject& report, const InterpolatedDesignReport& design);
+void AddInterpolationJson(JsonObject& report, const InterpolationReport& interpolation);
 
 }  // namespace analysis

@@ -61,7 +61,9 @@ std::string ReportJson(const Report& report) {
   if (report.table) AddTableJson(object, *report.table);
   if (report.synthesizer) AddSynthesizerJson(object, *report.synthesizer);
   if (report.design) AddDesignJson(object, *report.design);
+  if (report.interpolated_design) AddInterpolatedDesignJson(object, *report.interpolated_design);
   if (report.quarter) AddQuarterJson(object, *report.quarter);
+  if (report.interpolation) AddInterpolationJson(object, *report.interpolation);
   return object.Close() + "\n";
 }
 

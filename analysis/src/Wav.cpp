@@ -4,6 +4,7 @@
 #include <sndfile.h>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <stdexcept>
@@ -76,8 +77,12 @@ std::int32_t PcmSample(const formats::TableShape& shape, std::int32_t value) {
   return centred * (std::int32_t{1} << (PcmBits(shape) - shape.bits));
 }
 
-std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32_t> values,
-                    double tone_hz, double seconds) {
+namespace {
+
+// The tone of `value_at` (a 32-bit phase's value) as a WAV file.
+template <typename ValueAt>
+std::string ToneWavOf(const formats::TableShape& shape, ValueAt value_at, double tone_hz,
+                      double seconds) {
   const std::uint64_t step = ToneStep(tone_hz);
   const std::size_t count = static_cast<std::size_t>(std::llround(seconds * kWavRate));
   // libsndfile takes ints with the sample in their top bits and drops the
@@ -86,8 +91,7 @@ std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32
   std::vector<int> samples(count);
   std::uint32_t phase = 0;
   for (std::size_t n = 0; n < count; ++n) {
-    const std::int32_t sample = PcmSample(
-        shape, values[static_cast<std::size_t>((std::uint64_t{phase} * values.size()) >> 32)]);
+    const std::int32_t sample = PcmSample(shape, value_at(phase));
     samples[n] = static_cast<int>(static_cast<std::uint32_t>(sample) << unused_bits);
     phase += static_cast<std::uint32_t>(step);  // wraps modulo 2^32 as the accumulator does
   }
@@ -105,6 +109,38 @@ std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32
   sf_close(sound);
   if (!error.empty()) throw std::runtime_error(error);
   return std::move(file.bytes);
+}
+
+}  // namespace
+
+std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32_t> values,
+                    double tone_hz, double seconds) {
+  return ToneWavOf(
+      shape,
+      [values](std::uint32_t phase) {
+        return values[static_cast<std::size_t>((std::uint64_t{phase} * values.size()) >> 32)];
+      },
+      tone_hz, seconds);
+}
+
+std::string InterpolatedToneWav(const formats::TableShape& shape,
+                                std::span<const std::int32_t> values, int fraction_bits,
+                                double tone_hz, double seconds) {
+  const std::size_t n = values.size();
+  const int table_bits = std::countr_zero(n);
+  // F beyond the 32 - k phase bits below the index plays what 32 - k plays.
+  const int played = std::min(fraction_bits, 32 - table_bits);
+  const std::int64_t half = played == 0 ? 0 : std::int64_t{1} << (played - 1);
+  return ToneWavOf(
+      shape,
+      [&](std::uint32_t phase) {
+        const std::uint64_t position = (std::uint64_t{phase} << table_bits) >> (32 - played);
+        const std::size_t i = static_cast<std::size_t>(position >> played);
+        const auto r = static_cast<std::int64_t>(position & ((std::uint64_t{1} << played) - 1));
+        const std::int64_t difference = std::int64_t{values[(i + 1) % n]} - values[i];
+        return static_cast<std::int32_t>(values[i] + ((r * difference + half) >> played));
+      },
+      tone_hz, seconds);
 }
 
 }  // namespace analysis

@@ -42,7 +42,7 @@ TableFigures Sample() {
 }
 
 Report Of(const TableFigures& table, std::optional<SynthesizerReport> synthesizer = {}) {
-  return {table, std::move(synthesizer), {}, {}};
+  return {table, std::move(synthesizer), {}, {}, {}, {}};
 }
 
 // +inf, -inf and an undefined figure each as their own text.
@@ -76,7 +76,7 @@ TEST(ReportJsonTest, SynthesizerWithEverything) {
   synthesizer.figures.spurs = {
       {18446744073709551ull, 5e7 / 1000, -90.5, SpurSource::kPhaseTruncation, -1},
       {3, 1.5, -kInfinity, SpurSource::kTableHarmonic, 3}};
-  const std::string json = ReportJson(Report{std::nullopt, synthesizer, {}, {}});
+  const std::string json = ReportJson(Report{std::nullopt, synthesizer, {}, {}, {}, {}});
   EXPECT_TRUE(
       json.ends_with("\"clock_hz\": 5e+07, \"accumulator_bits\": 64, "
                      "\"step\": 18446744073709551615, \"frequency_asked_hz\": 1e+06, "
@@ -109,10 +109,11 @@ DesignReport Design() {
 
 TEST(ReportJsonTest, DesignAndQuarter) {
   const std::string json =
-      ReportJson(Report{std::nullopt, std::nullopt, Design(), QuarterReport{4096, -3}});
+      ReportJson(Report{std::nullopt, std::nullopt, Design(), QuarterReport{4096, -3}, {}, {}});
   EXPECT_EQ(json,
             "{\"design\": {\"target_sfdr_db\": 60, \"accumulator_bits\": 32, \"formula_bits\": 8, "
-            "\"samples\": 1024, \"bits\": 12, \"candidates\": [{\"samples\": 2, \"bits\": 1, "
+            "\"samples\": 1024, \"bits\": 12, \"rom_bits\": 12288, \"interpolation_bits\": null, "
+            "\"candidates\": [{\"samples\": 2, \"bits\": 1, "
             "\"rom_bits\": 2, \"worst_sfdr_db\": null, \"worst_sfdr_step\": 0, "
             "\"worst_snr_db\": null, \"meets\": false}, {\"samples\": 2, \"bits\": 2, "
             "\"rom_bits\": 4, \"worst_sfdr_db\": 9.5, \"worst_sfdr_step\": 1, "

@@ -8,12 +8,15 @@
 #include <variant>
 #include <vector>
 
+#include "DifferenceTable.h"
+#include "InterpolatedDesigns.h"
 #include "Messages.h"
 #include "OutputFile.h"
 #include "Progress.h"
 #include "ReportTool.h"
 #include "TableTool.h"
 #include "analysis/DdsDesign.h"
+#include "analysis/Interpolation.h"
 #include "analysis/QuarterWave.h"
 #include "analysis/Report.h"
 #include "formats/Utf8.h"
@@ -81,9 +84,11 @@ std::string AsymmetricMessage(const analysis::QuarterWaveRefusal& refusal) {
                 "--quarter", refusal.sample, refusal.value, refusal.expected, refusal.mirrored);
 }
 
-// The table chosen for the SFDR target, its samples scaled to its B.
+// The table chosen for the SFDR target, its samples scaled to its B; with
+// --interpolate also its F.
 std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& formula,
-                                      analysis::DesignReport& report, formats::TableShape& shape) {
+                                      analysis::Report& preface, formats::TableShape& shape,
+                                      int& fraction_bits) {
   const DdsOptions& dds = *options.report.dds;
   const int formula_bits = options.shape.bits;
   std::optional<analysis::QuarterWaveRefusal> asymmetric;
@@ -108,26 +113,41 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
     return values;
   };
   Progress progress(_("designing the table"));
-  analysis::DesignLimits limits;
-  if (options.quarter) {
-    limits.smallest_samples = analysis::kFewestQuarterSamples;
-    limits.quarter_wave = true;
+  const auto told = [&progress](double done) { progress(done); };
+  if (options.interpolation) {
+    analysis::InterpolatedDesignReport& report = preface.interpolated_design.emplace();
+    const std::optional<analysis::InterpolatedCandidate> chosen =
+        DesignInterpolatedTable(options, make, told, report);
+    if (!chosen) {
+      if (asymmetric) throw TableRefused(AsymmetricMessage(*asymmetric));
+      throw TableRefused(NoDesignMessage({}, {}, *dds.sfdr_target_db, dds.accumulator_bits));
+    }
+    shape = {chosen->samples, chosen->bits, options.shape.is_signed};
+    fraction_bits = chosen->fraction_bits;
+  } else {
+    analysis::DesignReport& report = preface.design.emplace();
+    analysis::DesignLimits limits;
+    if (options.quarter) {
+      limits.smallest_samples = analysis::kFewestQuarterSamples;
+      limits.quarter_wave = true;
+    }
+    report.design =
+        analysis::DesignTable(*dds.sfdr_target_db, dds.accumulator_bits, make, told, limits);
+    report.target_sfdr_db = *dds.sfdr_target_db;
+    report.accumulator_bits = dds.accumulator_bits;
+    report.formula_bits = formula_bits;
+    if (!report.design.chosen) {
+      // No candidate had the symmetry: the first to break it says why.
+      if (!report.design.best && asymmetric) throw TableRefused(AsymmetricMessage(*asymmetric));
+      std::string message =
+          NoDesignMessage(report.design, limits, *dds.sfdr_target_db, dds.accumulator_bits);
+      if (report.design.best) message += InterpolatedDesignHint(options, make, told);
+      throw TableRefused(message);
+    }
+    const analysis::DesignCandidate& chosen = report.design.weighed[*report.design.chosen];
+    shape = {chosen.samples, chosen.bits, options.shape.is_signed};
   }
-  report.design = analysis::DesignTable(
-      *dds.sfdr_target_db, dds.accumulator_bits, make, [&progress](double done) { progress(done); },
-      limits);
-  report.target_sfdr_db = *dds.sfdr_target_db;
-  report.accumulator_bits = dds.accumulator_bits;
-  report.formula_bits = formula_bits;
-  if (!report.design.chosen) {
-    // No candidate had the symmetry: the first to break it says why.
-    if (!report.design.best && asymmetric) throw TableRefused(AsymmetricMessage(*asymmetric));
-    throw TableRefused(
-        NoDesignMessage(report.design, limits, *dds.sfdr_target_db, dds.accumulator_bits));
-  }
-  const analysis::DesignCandidate& chosen = report.design.weighed[*report.design.chosen];
-  shape = {chosen.samples, chosen.bits, options.shape.is_signed};
-  std::vector<formats::Sample> samples = *formula.At(chosen.samples);
+  std::vector<formats::Sample> samples = *formula.At(shape.samples);
   for (formats::Sample& sample : samples) {
     sample.value = table::ScaledSampleValue(sample.f, formula_bits, shape);
   }
@@ -137,26 +157,25 @@ std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& fo
 }  // namespace
 
 bool IsHeld(const Options& options) {
-  return options.quarter || options.report.Designs();
+  return options.quarter || options.report.Designs() || options.interpolation;
 }
 
 table::RequestOutcome WriteHeldTable(const Options& options, const std::u16string& formula,
-                                     table::TableOutput& output, ReportSink* reports,
-                                     LimitedValues* limited) {
+                                     table::TableOutput& output, table::TableOutput* differences,
+                                     ReportSink* reports, LimitedValues* limited) {
   table::LinkedEvaluator evaluator;
   FormulaSamples sampled(evaluator, formula, options.shape);
   analysis::Report preface;
   formats::TableShape shape = options.shape;
   std::vector<formats::Sample> samples;
+  int fraction_bits = options.interpolation ? options.interpolation->fraction_bits.value_or(0) : 0;
   if (options.report.Designs()) {
     if (!sampled.At(options.quarter ? analysis::kFewestQuarterSamples : formats::kFewestSamples)) {
       return table::RequestOutcome::kFormulaRefused;
     }
     // A file that cannot be written is told before the search.
     if (reports) reports->Prepare();
-    analysis::DesignReport design;
-    samples = Designed(options, sampled, design, shape);
-    preface.design = std::move(design);
+    samples = Designed(options, sampled, preface, shape, fraction_bits);
   } else {
     const std::vector<formats::Sample>* all = sampled.At(shape.samples);
     if (!all) return table::RequestOutcome::kFormulaRefused;
@@ -187,9 +206,28 @@ table::RequestOutcome WriteHeldTable(const Options& options, const std::u16strin
         analysis::QuarterReport{shape.samples, std::get<analysis::QuarterWave>(quarter).midpoint};
   }
 
+  // The differences are refused, if at all, before either table is written.
+  std::optional<DifferenceTable> difference_table;
+  if (options.interpolation) {
+    difference_table = DifferencesOf(samples, options.quarter);
+    const int accumulator_bits =
+        options.report.dds ? options.report.dds->accumulator_bits : analysis::kMostAccumulatorBits;
+    preface.interpolation = analysis::InterpolationReport{
+        shape.samples,   shape.bits,
+        fraction_bits,   difference_table->shape.bits,
+        options.quarter, analysis::PlayedBits(shape.samples, fraction_bits, accumulator_bits)};
+  }
+
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
   table::WriteHeldTable(*format, title, written_shape, written, output);
+  if (difference_table && differences) {
+    const std::unique_ptr<formats::TableFormat> difference_format =
+        options.format->make(options.interpolation->difference_name);
+    table::WriteHeldTable(*difference_format,
+                          DifferenceTitle(title, difference_table->shape.samples, options.quarter),
+                          difference_table->shape, difference_table->samples, *differences);
+  }
   if (!reports) return table::RequestOutcome::kWritten;
   WriteReports(options.report, shape.bits, shape.is_signed, values, exact, title, *reports,
                &preface);

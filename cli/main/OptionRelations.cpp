@@ -13,13 +13,13 @@
 namespace cli {
 namespace {
 
-bool IsGiven(const std::set<const OptionRow*>& given, std::string_view name) {
+bool IsGiven(const GivenOptions& given, std::string_view name) {
   const OptionRow* row = FindOption(name);
   if (row == nullptr) throw std::logic_error("a relation names no option: " + std::string(name));
   return given.contains(row);
 }
 
-bool IsMet(const std::set<const OptionRow*>& given, const Need& need) {
+bool IsMet(const GivenOptions& given, const Need& need) {
   const auto is_given = [&given](std::string_view name) { return IsGiven(given, name); };
   return need.of == Need::Of::kAll ? std::ranges::all_of(need.options, is_given)
                                    : std::ranges::any_of(need.options, is_given);
@@ -42,8 +42,7 @@ std::string Lacking(std::string_view option, const Need& need) {
 // Options that lack one of the same options together: "--clock and
 // --accumulator need --step, --frequency or --sfdr". A group needed whole is
 // named with the option that asks for it alone.
-std::string Lacking(const std::set<const OptionRow*>& given, const OptionRow& row,
-                    const Need& need) {
+std::string Lacking(const GivenOptions& given, const OptionRow& row, const Need& need) {
   std::vector<std::string_view> lacking;
   for (const OptionRow& other : OptionRows()) {
     const bool same = std::ranges::any_of(other.needs, [&need](const Need& its) {
@@ -69,8 +68,7 @@ std::string FormatsFitting(const FormatNeed& need) {
   return "--format " + Listed(fitting);
 }
 
-void CheckRow(const std::set<const OptionRow*>& given, const OptionRow& row,
-              const formats::FormatEntry& format) {
+void CheckRow(const GivenOptions& given, const OptionRow& row, const formats::FormatEntry& format) {
   for (const std::string_view other : row.excludes) {
     if (!IsGiven(given, other)) continue;
     if (row.excluded != nullptr) throw UsageError(row.excluded(row.name, other));
@@ -79,6 +77,12 @@ void CheckRow(const std::set<const OptionRow*>& given, const OptionRow& row,
   }
   for (const Need& need : row.needs) {
     if (!IsMet(given, need)) throw UsageError(Lacking(given, row, need));
+  }
+  for (const WordNeed& word_need : row.word_needs) {
+    if (given.at(&row) != word_need.word || IsMet(given, word_need.need)) continue;
+    const std::string asking = std::string(row.name) + " " + std::string(word_need.word);
+    throw UsageError(word_need.refusal != nullptr ? word_need.refusal(asking, word_need.need)
+                                                  : Lacking(asking, word_need.need));
   }
   if (!row.goes_with.empty() && !IsGiven(given, row.goes_with)) {
     const auto [first, second] = InTableOrder(row, *FindOption(row.goes_with));
@@ -93,13 +97,13 @@ void CheckRow(const std::set<const OptionRow*>& given, const OptionRow& row,
 
 }  // namespace
 
-void CheckRelations(const std::set<const OptionRow*>& given, const formats::FormatEntry& format) {
+void CheckRelations(const GivenOptions& given, const formats::FormatEntry& format) {
   for (const OptionRow& row : std::ranges::reverse_view(OptionRows())) {
     if (given.contains(&row)) CheckRow(given, row, format);
   }
 }
 
-const OptionRow* FirstNeedingAnalysis(const std::set<const OptionRow*>& given) {
+const OptionRow* FirstNeedingAnalysis(const GivenOptions& given) {
   for (const OptionRow& row : OptionRows()) {
     if (row.needs_analysis && given.contains(&row)) return &row;
   }

@@ -127,6 +127,9 @@ const FormatNeed kAddressedFormat = {
                     option, format.name);
     }};
 
+// The word that --interpolate takes for fraction bits that --sfdr chooses.
+constexpr std::string_view kAutomatic = "auto";
+
 // What the synthesizer's options need: its clock and accumulator.
 const Need kSynthesizer = {Need::Of::kAll, {"--clock", "--accumulator"}};
 // What a played table needs: the report or the picture that shows it.
@@ -231,6 +234,64 @@ const OptionRow kRows[] = {
      .take = [](std::string_view, Given& given) { given.options.quarter = true; },
      .needs_analysis = true,
      .format_need = &kAddressedFormat},
+    {.name = "--interpolate",
+     .value = "F|auto",
+     .section = Section::kTable,
+     .help =
+         [] {
+           return Format(
+               _("for a synthesizer that interpolates between the table's entries with F fraction "
+                 "bits, {0} to {1}: also write the difference table D[i] = T[i+1] - T[i] (D[N-1] "
+                 "= T[0] - T[N-1]) in the same format, signed, in the fewest bits that hold it, "
+                 "to --difference-output; N a power of two. The synthesizer puts out T[i] + "
+                 "floor((r D[i] + 2^(F-1)) / 2^F), with i the top log2(N) bits of the phase and r "
+                 "the next F. With --quarter the first N/4 differences, which it reads mirrored "
+                 "as it reads the quarter. auto, with --sfdr: N, B and F with the fewest ROM bits "
+                 "in all. --report, --plot and --wav give what the interpolating synthesizer "
+                 "plays, from a table of N 2^F entries (2^A for a shorter accumulator) of at most "
+                 "2^{2}"),
+               analysis::kFewestFractionBits, analysis::kMostFractionBits,
+               analysis::kMostPlayedBits);
+         },
+     .range = {analysis::kFewestFractionBits, analysis::kMostFractionBits, kAutomatic},
+     .take =
+         [](std::string_view value, Given& given) {
+           InterpolationOptions& interpolation = given.options.interpolation.emplace();
+           if (value != kAutomatic)
+             interpolation.fraction_bits = static_cast<int>(WholeNumber(value));
+         },
+     .needs_analysis = true,
+     .word_needs = {{.word = kAutomatic,
+                     .need = {Need::Of::kAll, {"--sfdr"}},
+                     .refusal =
+                         [](std::string_view asking, const Need& need) {
+                           return Format(
+                               _("{0} needs {1}, which chooses the fraction bits with N and B"),
+                               asking, Listed(need.options));
+                         }}}},
+    {.name = "--difference-output",
+     .value = "FILE",
+     .section = Section::kTable,
+     .completion = Completion::kFile,
+     .help =
+         [] {
+           return std::string(
+               _("the difference table's file (default: --output's name with -diff before its "
+                 "extension, such as DDS-Tabelle-diff.txt; where --output is standard output or "
+                 "no plain file, such as /dev/null, the difference table goes there too, after "
+                 "the table); \"-\" for standard output. Its array, label or package is named as "
+                 "the table's with _diff added (dds_tabelle_diff), its title line says D[i] = "
+                 "T[i+1] - T[i]"));
+         },
+     .take =
+         [](std::string_view value, Given& given) {
+           if (value.empty()) {
+             throw UsageError(Format(_("{0} needs a file name"), "--difference-output"));
+           }
+           given.difference_output = std::string(value);
+         },
+     .needs_analysis = true,
+     .needs = {{Need::Of::kAll, {"--interpolate"}}}},
     {.name = "--report",
      .value = "text|json",
      .section = Section::kWorth,
@@ -436,6 +497,11 @@ bool IsWholeNumber(std::string_view text, std::uint64_t lowest, std::uint64_t hi
          value >= lowest && value <= highest;
 }
 
+bool IsInRange(std::string_view text, const WholeRange& range) {
+  return (!range.word.empty() && text == range.word) ||
+         IsWholeNumber(text, range.lowest, range.highest);
+}
+
 std::uint64_t WholeNumber(std::string_view text) {
   std::uint64_t value = 0;
   std::from_chars(text.data(), text.data() + text.size(), value);
@@ -443,6 +509,10 @@ std::uint64_t WholeNumber(std::string_view text) {
 }
 
 std::string OutOfRange(std::string_view option, std::string_view text, WholeRange range) {
+  if (!range.word.empty()) {
+    return Format(_("{0} is a whole number from {1} to {2} or {3}, not {4}"), option, range.lowest,
+                  range.highest, range.word, Quoted(text));
+  }
   return Format(_("{0} is a whole number from {1} to {2}, not {3}"), option, range.lowest,
                 range.highest, Quoted(text));
 }

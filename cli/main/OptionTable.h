@@ -47,6 +47,17 @@ struct FormatNeed {
 struct WholeRange {
   std::uint64_t lowest = 0;
   std::uint64_t highest = 0;  // 0: no whole number
+  std::string_view word{};    // a word that may stand instead of a number ("auto"); "" for none
+};
+
+// What an option needs when its value is a word: "--interpolate auto needs
+// --sfdr".
+struct WordNeed {
+  std::string_view word;
+  Need need;
+  // Why `asking` ("--interpolate auto") needs them, in the run's language;
+  // nullptr for "--interpolate auto needs --sfdr".
+  std::string (*refusal)(std::string_view asking, const Need& need) = nullptr;
 };
 
 struct OptionRow {
@@ -67,8 +78,9 @@ struct OptionRow {
   void (*take)(std::string_view value, Given& given) = nullptr;
 
   // How it goes with the others, checked once every option is read.
-  bool needs_analysis = false;  // only a build with the table analysis has it
-  std::vector<Need> needs{};    // in the order they are checked
+  bool needs_analysis = false;         // only a build with the table analysis has it
+  std::vector<Need> needs{};           // in the order they are checked
+  std::vector<WordNeed> word_needs{};  // checked after `needs`
   std::vector<std::string_view> excludes{};
   // Why an excluded option does not go with this one; nullptr for "A and B
   // do not go together".
@@ -89,6 +101,9 @@ std::string SectionHeading(Section section);
 // digits: no sign, blank, exponent or base prefix, so that a value reads the
 // same in every locale and shell.
 bool IsWholeNumber(std::string_view text, std::uint64_t lowest, std::uint64_t highest);
+
+// Whether `text` is a whole number of `range`, or its word.
+bool IsInRange(std::string_view text, const WholeRange& range);
 
 // The value of a whole number that IsWholeNumber has accepted.
 std::uint64_t WholeNumber(std::string_view text);

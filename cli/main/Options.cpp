@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
-#include <set>
 #include <system_error>
 #include <utility>
 
@@ -14,6 +13,7 @@
 #include "OptionTable.h"
 #include "OutputFile.h"
 #ifdef MORVANE_ANALYSIS
+#include "InterpolationChecks.h"
 #include "SynthesizerChecks.h"
 #endif
 #include "catalogue/Wrap.h"
@@ -95,12 +95,18 @@ bool SameFile(std::string_view a, std::string_view b) {
   return resolved(a) == resolved(b);
 }
 
-// Two outputs on one file would leave only the last one written.
+// Two outputs on one file would leave only the last one written. What is
+// written directly (standard output, a device, a pipe) replaces nothing:
+// each output gets its bytes there in turn.
 void CheckOutputsDiffer(const Options& options) {
   std::vector<std::pair<std::string_view, std::string_view>> outputs;
-  if (options.output != "-") outputs.emplace_back("--output", options.output);
-  if (!options.report.plot.empty()) outputs.emplace_back("--plot", options.report.plot);
-  if (!options.report.wav.empty()) outputs.emplace_back("--wav", options.report.wav);
+  const auto add = [&outputs](std::string_view option, std::string_view file) {
+    if (file != "-" && !IsWrittenDirectly(PathFromUtf8(file))) outputs.emplace_back(option, file);
+  };
+  add("--output", options.output);
+  if (options.interpolation) add("--difference-output", options.interpolation->difference_output);
+  if (!options.report.plot.empty()) add("--plot", options.report.plot);
+  if (!options.report.wav.empty()) add("--wav", options.report.wav);
   for (std::size_t i = 0; i < outputs.size(); ++i) {
     for (std::size_t j = i + 1; j < outputs.size(); ++j) {
       if (SameFile(outputs[i].second, outputs[j].second)) {
@@ -128,6 +134,7 @@ void CheckName(Given& given) {
 void CheckReport(Given& given) {
   CheckSynthesizer(given);
   CheckQuarter(given);
+  CheckInterpolation(given);
   ReportOptions& report = given.options.report;
   if (given.tone) {
     report.tone_hz = *given.tone;
@@ -157,7 +164,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     given.options.action = Options::Action::kUsage;
     return given.options;
   }
-  std::set<const OptionRow*> seen;
+  GivenOptions seen;
   for (std::size_t i = 0; i < args.size(); ++i) {
     const std::string_view arg = args[i];
     // Windows' own way to ask a program for its help.
@@ -176,7 +183,7 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
                                      : Format(_("unknown option {0}; did you mean {1}?"),
                                               Quoted(arg), Listed(meant)));
     }
-    if (!seen.insert(row).second) throw UsageError(Format(_("{0} given twice"), key));
+    if (seen.contains(row)) throw UsageError(Format(_("{0} given twice"), key));
     std::string_view value;
     if (row->value.empty()) {
       if (key.size() < arg.size()) throw UsageError(Format(_("{0} takes no value"), key));
@@ -187,7 +194,8 @@ Options ParseOptions(const std::vector<std::string_view>& args) {
     } else {
       throw UsageError(Format(_("{0} needs a value"), key));
     }
-    if (row->range.highest != 0 && !IsWholeNumber(value, row->range.lowest, row->range.highest)) {
+    seen.emplace(row, value);
+    if (row->range.highest != 0 && !IsInRange(value, row->range)) {
       throw UsageError(OutOfRange(row->name, value, row->range));
     }
     row->take(value, given);

@@ -16,6 +16,14 @@
 
 namespace cli {
 
+struct InterpolationOptions {
+  // F, analysis::kFewestFractionBits .. analysis::kMostFractionBits; none for --interpolate auto,
+  // which --sfdr chooses.
+  std::optional<int> fraction_bits;
+  std::string difference_output;  // "-": standard output
+  std::string difference_name;    // its array's name; empty for a format without one
+};
+
 struct Options {
   // kUsage: no argument at all, as a double-click starts a program, which
   // writes nothing: the table file in that folder may be someone's work.
@@ -30,6 +38,9 @@ struct Options {
   // --quarter: only samples 1 to N/4 are written; the table must have
   // quarter-wave symmetry.
   bool quarter = false;
+  // --interpolate: a synthesizer that interpolates between the table's
+  // entries, whose difference table is written beside the table.
+  std::optional<InterpolationOptions> interpolation;
   ReportOptions report;
 };
 
@@ -53,6 +64,7 @@ struct Given {
   std::optional<std::size_t> spurs;
   std::optional<double> sfdr;
   std::optional<double> tone, seconds;
+  std::optional<std::string> difference_output;
 };
 
 // The options after the program's name, as "--option value" or

@@ -62,8 +62,12 @@ std::string ReportText(const analysis::Report& report, bool all_candidates) {
   if (report.design) {
     text += DesignText(*report.design, report.quarter.has_value(), all_candidates);
   }
+  if (report.interpolated_design) {
+    text += InterpolatedDesignText(*report.interpolated_design, all_candidates);
+  }
   if (report.quarter) text += QuarterText(*report.quarter);
   if (report.table) text += TableText(*report.table);
+  if (report.interpolation) text += InterpolationText(*report.interpolation);
   if (report.synthesizer) text += SynthesizerText(*report.synthesizer);
   return text;
 }

@@ -13,7 +13,8 @@
 namespace cli {
 
 // Each part present: the design and the quarter first, as they came about,
-// then the table's figures and what the synthesizer plays. The design shows
+// then the table's figures, the interpolation's tables and what the synthesizer
+// plays. The design shows
 // the best candidate of each N weighed, or with `all_candidates` every one.
 // Ends with LF.
 std::string ReportText(const analysis::Report& report, bool all_candidates = false);
@@ -28,5 +29,10 @@ std::string SynthesizerText(const analysis::SynthesizerReport& synthesizer);
 // With `quarter_wave`, the ROM bits are those of the table's quarter.
 std::string DesignText(const analysis::DesignReport& design, bool quarter_wave,
                        bool all_candidates);
+// The interpolating synthesizer's (InterpolationText.cpp): its tables, and
+// its design, whose candidates a bound ruled out show it as "≤".
+std::string InterpolationText(const analysis::InterpolationReport& interpolation);
+std::string InterpolatedDesignText(const analysis::InterpolatedDesignReport& design,
+                                   bool all_candidates);
 
 }  // namespace cli

@@ -16,6 +16,7 @@
 #include "analysis/Dds.h"
 #include "analysis/DdsStep.h"
 #include "analysis/Figures.h"
+#include "analysis/Interpolation.h"
 #include "analysis/Report.h"
 #include "analysis/Wav.h"
 #endif
@@ -24,19 +25,30 @@ namespace cli {
 namespace {
 
 #ifdef MORVANE_ANALYSIS
-// What the synthesizer plays from `values`. The options were checked
-// against the table's length (DdsRefusalFor) before anything was written.
+// What the synthesizer plays from `values`, interpolating between them
+// with `interpolation`. The options were checked against the table's length
+// (DdsRefusalFor) and the played table's size before anything was written.
 analysis::SynthesizerReport Played(const DdsOptions& dds, std::span<const std::int32_t> values,
-                                   std::size_t spurs) {
+                                   std::size_t spurs,
+                                   const analysis::InterpolationReport* interpolation) {
   analysis::SynthesizerReport synthesizer;
   synthesizer.settings = {dds.clock_hz, dds.accumulator_bits, dds.step};
   Progress progress(_("analysing the synthesizer"));
-  analysis::DdsResult result = analysis::AnalyseDds(
-      synthesizer.settings, values, {spurs, [&progress](double done) { progress(done); }});
-  if (std::holds_alternative<analysis::DdsRefusal>(result)) {
-    throw std::logic_error("AnalyseDds refused settings that DdsRefusalFor took");
+  const analysis::DdsOptions options{spurs, [&progress](double done) { progress(done); }};
+  if (interpolation) {
+    analysis::InterpolatedResult result = analysis::AnalyseInterpolated(
+        synthesizer.settings, values, interpolation->fraction_bits, options);
+    if (!std::holds_alternative<analysis::InterpolatedFigures>(result)) {
+      throw std::logic_error("AnalyseInterpolated refused what the options' checks took");
+    }
+    synthesizer.figures = std::move(std::get<analysis::InterpolatedFigures>(result).dds);
+  } else {
+    analysis::DdsResult result = analysis::AnalyseDds(synthesizer.settings, values, options);
+    if (std::holds_alternative<analysis::DdsRefusal>(result)) {
+      throw std::logic_error("AnalyseDds refused settings that DdsRefusalFor took");
+    }
+    synthesizer.figures = std::move(std::get<analysis::DdsFigures>(result));
   }
-  synthesizer.figures = std::move(std::get<analysis::DdsFigures>(result));
   if (dds.frequency_hz) {
     const auto choice = std::get<analysis::StepChoice>(
         analysis::StepForFrequency(dds.clock_hz, dds.accumulator_bits, *dds.frequency_hz));
@@ -75,10 +87,13 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
   const bool reported = options.report != ReportOptions::Report::kNone;
   // The plot draws as many spurs as it has columns for; the report lists
   // those asked for, the strongest first, which are the plot's first ones.
+  const analysis::InterpolationReport* interpolation =
+      preface && preface->interpolation ? &*preface->interpolation : nullptr;
   std::optional<analysis::SynthesizerReport> synthesizer;
   if (options.Plays()) {
-    synthesizer = Played(*options.dds, values,
-                         options.plot.empty() ? options.dds->spurs : analysis::kChartedSpurs);
+    synthesizer =
+        Played(*options.dds, values,
+               options.plot.empty() ? options.dds->spurs : analysis::kChartedSpurs, interpolation);
   }
   if (!options.plot.empty()) {
     const analysis::SynthesizerChart chart{
@@ -89,12 +104,20 @@ void WriteReports([[maybe_unused]] const ReportOptions& options, [[maybe_unused]
                                            synthesizer ? &chart : nullptr));
   }
   if (!options.wav.empty()) {
-    sink.File("--wav", analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
+    sink.File("--wav",
+              interpolation
+                  ? analysis::InterpolatedToneWav(shape, values, interpolation->fraction_bits,
+                                                  options.tone_hz, options.seconds)
+                  : analysis::ToneWav(shape, values, options.tone_hz, options.seconds));
   }
   if (!reported) {
-    // A design and a quarter say what they did all the same.
-    if (!preface) return;
+    // A design and a quarter say what they did all the same; the
+    // interpolation's figures are the report's.
+    if (!preface || (!preface->design && !preface->interpolated_design && !preface->quarter)) {
+      return;
+    }
     report.table.reset();
+    report.interpolation.reset();
   } else if (synthesizer) {
     synthesizer->figures.spurs.resize(
         std::min(synthesizer->figures.spurs.size(), options.dds->spurs));

@@ -38,10 +38,12 @@ class TextInMemory final : public table::TableOutput {
 // so that a large table is otherwise never held. `limited`, when given,
 // takes every sample.
 table::RequestOutcome Write(const Options& options, const std::u16string& formula,
-                            table::TableOutput& output, ReportSink* reports,
-                            LimitedValues* limited = nullptr) {
+                            table::TableOutput& output, table::TableOutput* differences,
+                            ReportSink* reports, LimitedValues* limited = nullptr) {
 #ifdef MORVANE_ANALYSIS
-  if (IsHeld(options)) return WriteHeldTable(options, formula, output, reports, limited);
+  if (IsHeld(options)) {
+    return WriteHeldTable(options, formula, output, differences, reports, limited);
+  }
 #endif
   const std::u16string title = formats::Utf16FromUtf8(options.title);
   const std::unique_ptr<formats::TableFormat> format = options.format->make(options.name);
@@ -82,11 +84,16 @@ table::RequestOutcome WriteTable(const Options& options, const std::u16string& f
                                  LimitedValues* limited) {
   RunOutputs outputs;
   table::TableOutput& output = outputs.Add("--output", options.output);
+  table::TableOutput* differences =
+      options.interpolation
+          ? &outputs.Add("--difference-output", options.interpolation->difference_output)
+          : nullptr;
   if (!options.report.plot.empty()) outputs.Add("--plot", options.report.plot);
   if (!options.report.wav.empty()) outputs.Add("--wav", options.report.wav);
   RunOutputsSink reports(outputs, options.output == "-");
   try {
-    const table::RequestOutcome outcome = Write(options, formula, output, &reports, limited);
+    const table::RequestOutcome outcome =
+        Write(options, formula, output, differences, &reports, limited);
     if (outcome == table::RequestOutcome::kWritten) outputs.Commit();
     return outcome;
   } catch (const table::OutputSetFailure& failure) {
@@ -99,7 +106,8 @@ std::optional<std::string> TableBytes(const Options& options, const std::u16stri
   TextInMemory output;
   Options in_memory = options;
   if (reports == nullptr) in_memory.report = {};
-  if (Write(in_memory, formula, output, reports) == table::RequestOutcome::kFormulaRefused) {
+  if (Write(in_memory, formula, output, nullptr, reports) ==
+      table::RequestOutcome::kFormulaRefused) {
     return std::nullopt;
   }
   return output.Text();

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
-// A run's outputs, all of them or none: the table, the picture and the sound
-// in each pairing, the last of them failing (a folder that may not be
+// A run's outputs, all of them or none: the table, the difference table, the
+// picture and the sound in each pairing, the last of them failing (a folder that may not be
 // written, a full disk, a folder by its name) once the others are complete,
 // leaves every old file byte for byte and nothing else; a run killed at any
 // moment leaves each file its old or its new self.
@@ -32,7 +32,7 @@ constexpr int kFileFailure = 7;
 // permissions are in the way: nobody.
 constexpr int kOtherUser = 65534;
 
-enum class Output { kTable, kPlot, kWav };
+enum class Output { kTable, kDifferences, kPlot, kWav };
 
 struct Target {
   const char* option;
@@ -43,6 +43,7 @@ struct Target {
 
 const std::map<Output, Target> kTargets = {
     {Output::kTable, {"--output", "t.txt", "; alte Tabelle\r\n.db $01\r\n", 1360}},
+    {Output::kDifferences, {"--difference-output", "d.txt", "; alte Differenzen\r\n", 1300}},
     {Output::kPlot, {"--plot", "p.svg", "<svg>alt</svg>\n", 20700}},
     {Output::kWav, {"--wav", "w.wav", "RIFF alt", 96044}},
 };
@@ -63,10 +64,10 @@ void MakeOldFiles(const std::filesystem::path& dir) {
 void ExpectOldFiles(const std::filesystem::path& dir) {
   std::vector<std::string> names = NamesIn(dir);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"p.svg", "ro", "sub", "t.txt", "w.wav"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"d.txt", "p.svg", "ro", "sub", "t.txt", "w.wav"}));
   names = NamesIn(dir / "ro");
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"p.svg", "t.txt", "w.wav"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"d.txt", "p.svg", "t.txt", "w.wav"}));
   EXPECT_TRUE(NamesIn(dir / "sub").empty());
   for (const auto& [output, target] : kTargets) {
     EXPECT_EQ(ReadFile(dir / target.name), target.old_bytes) << target.name;
@@ -105,6 +106,8 @@ TEST(AllOrNoneTest, EachPairingWithItsLastOutputFailing) {
       {"table and sound", {Output::kTable, Output::kWav}},
       {"plot and sound", {Output::kPlot, Output::kWav}},
       {"all three", {Output::kTable, Output::kPlot, Output::kWav}},
+      {"table and differences", {Output::kTable, Output::kDifferences}},
+      {"all four", {Output::kTable, Output::kDifferences, Output::kPlot, Output::kWav}},
   };
   struct Kind {
     const char* name;
@@ -119,11 +122,14 @@ TEST(AllOrNoneTest, EachPairingWithItsLastOutputFailing) {
   for (const Pairing& pairing : pairings) {
     for (const Kind& kind : kinds) {
       SCOPED_TRACE(std::string(pairing.name) + ", " + kind.name);
+      const Output last = pairing.outputs.back();
+      // The difference table is no larger than the table written before it,
+      // so no limit of a file's size fails it alone.
+      if (kind.failure == Failure::kDiskFull && last == Output::kDifferences) continue;
       const TempDir scratch;
       const std::filesystem::path dir = scratch.path() / "run";
       std::filesystem::create_directory(dir);
       MakeOldFiles(dir);
-      const Output last = pairing.outputs.back();
       std::vector<std::string> args = {"--formula", "128 + 127 * Sin (X)", "--title", "Sinus"};
       if (pairing.outputs.front() != Output::kTable)
         args.insert(args.end(), {"--output", "/dev/null"});
@@ -136,6 +142,7 @@ TEST(AllOrNoneTest, EachPairingWithItsLastOutputFailing) {
         if (output == last) failing = name;
         args.insert(args.end(), {target.option, name});
         if (output == Output::kWav) args.insert(args.end(), {"--tone", "440", "--seconds", "1"});
+        if (output == Output::kDifferences) args.insert(args.end(), {"--interpolate", "4"});
       }
       ASSERT_EQ(
           ::chmod((dir / "ro").c_str(), kind.failure == Failure::kFolderNotWritable ? 0555 : 0755),
@@ -153,7 +160,7 @@ TEST(AllOrNoneTest, EachPairingWithItsLastOutputFailing) {
           const std::string bytes = ReadFile(dir / target.name);
           EXPECT_GT(bytes.size(), target.size / 2) << target.name;
         }
-        EXPECT_EQ(NamesIn(dir).size(), 5u);
+        EXPECT_EQ(NamesIn(dir).size(), 6u);
         continue;
       }
       EXPECT_EQ(run.exit_code, kFileFailure);
@@ -167,10 +174,17 @@ TEST(AllOrNoneTest, EachPairingWithItsLastOutputFailing) {
 }
 
 TEST(AllOrNoneTest, KilledAtAnyMomentEachFileIsOldOrNew) {
-  const std::vector<std::string> args = {
-      "--formula", "32767 * Sin (X)", "--samples", "16384",     "--bits", "16",
-      "--signed",  "--output",        "t.txt",     "--plot",    "p.svg",  "--wav",
-      "w.wav",     "--tone",          "440",       "--seconds", "4"};
+  const std::vector<std::string> args = {"--formula", "32767 * Sin (X)",
+                                         "--samples", "16384",
+                                         "--bits",    "16",
+                                         "--signed",  "--output",
+                                         "t.txt",     "--plot",
+                                         "p.svg",     "--wav",
+                                         "w.wav",     "--tone",
+                                         "440",       "--seconds",
+                                         "4",         "--interpolate",
+                                         "4",         "--difference-output",
+                                         "d.txt"};
   const TempDir scratch;
   // What a whole run writes, and how long it takes.
   const std::filesystem::path whole = scratch.path() / "whole";
@@ -182,7 +196,9 @@ TEST(AllOrNoneTest, KilledAtAnyMomentEachFileIsOldOrNew) {
   const double seconds =
       std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
   std::map<std::string, std::string> fresh;
-  for (const char* name : {"t.txt", "p.svg", "w.wav"}) fresh[name] = ReadFile(whole / name);
+  for (const char* name : {"t.txt", "d.txt", "p.svg", "w.wav"}) {
+    fresh[name] = ReadFile(whole / name);
+  }
 
   const std::filesystem::path dir = scratch.path() / "killed";
   std::filesystem::create_directory(dir);
@@ -207,9 +223,9 @@ TEST(AllOrNoneTest, KilledAtAnyMomentEachFileIsOldOrNew) {
       EXPECT_TRUE(left == target.old_bytes || left == fresh[target.name]) << target.name;
     }
     for (const std::string& name : NamesIn(dir)) {
-      const bool target = name == "t.txt" || name == "p.svg" || name == "w.wav";
-      EXPECT_TRUE(target || name.starts_with(".t.txt.") || name.starts_with(".p.svg.") ||
-                  name.starts_with(".w.wav."))
+      const bool target = fresh.contains(name);
+      EXPECT_TRUE(target || name.starts_with(".t.txt.") || name.starts_with(".d.txt.") ||
+                  name.starts_with(".p.svg.") || name.starts_with(".w.wav."))
           << name;
     }
   }
@@ -220,7 +236,7 @@ TEST(AllOrNoneTest, KilledAtAnyMomentEachFileIsOldOrNew) {
   ASSERT_EQ(testsupport::RunProgram(again, dir).exit_code, 0);
   std::vector<std::string> names = NamesIn(dir);
   std::sort(names.begin(), names.end());
-  EXPECT_EQ(names, (std::vector<std::string>{"p.svg", "t.txt", "w.wav"}));
+  EXPECT_EQ(names, (std::vector<std::string>{"d.txt", "p.svg", "t.txt", "w.wav"}));
   for (const auto& [name, bytes] : fresh) EXPECT_EQ(ReadFile(dir / name), bytes) << name;
 }
 

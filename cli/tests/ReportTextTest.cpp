@@ -54,7 +54,7 @@ TableFigures Sample() {
 }
 
 Report Of(const TableFigures& table, std::optional<SynthesizerReport> synthesizer = {}) {
-  return {table, std::move(synthesizer), {}, {}};
+  return {table, std::move(synthesizer), {}, {}, {}, {}};
 }
 
 DesignReport Design() {
@@ -148,7 +148,7 @@ TEST_F(ReportTextTest, SynthesizerWithEverything) {
                                {2, 125000.25, -100.13, SpurSource::kTableHarmonic, -3},
                                {3, 5e6, -101, SpurSource::kPhaseTruncation, 0},
                                {4, 6e6, -110, SpurSource::kPhaseTruncation, 5}};
-  const Report report{std::nullopt, synthesizer, {}, {}};
+  const Report report{std::nullopt, synthesizer, {}, {}, {}, {}};
   Speak("de");
   EXPECT_EQ(ReportText(report),
             "Synthesizer\n"
@@ -190,7 +190,7 @@ TEST_F(ReportTextTest, SynthesizerWithEverything) {
 // shows.
 TEST_F(ReportTextTest, DesignAndQuarterBeforeTheFigures) {
   Speak("de");
-  const Report report{Sample(), std::nullopt, Design(), QuarterReport{4096, -3}};
+  const Report report{Sample(), std::nullopt, Design(), QuarterReport{4096, -3}, {}, {}};
   const std::string text = ReportText(report);
   EXPECT_TRUE(text.starts_with(
       "Entwurf\n"
@@ -219,7 +219,7 @@ TEST_F(ReportTextTest, DesignAndQuarterBeforeTheFigures) {
             std::string::npos);
   Speak("en");
   const std::string english =
-      ReportText(Report{std::nullopt, std::nullopt, Design(), QuarterReport{8, 128}});
+      ReportText(Report{std::nullopt, std::nullopt, Design(), QuarterReport{8, 128}, {}, {}});
   for (const char* line : {
            "  Target:                                SFDR ≥ 60.00 dB at every step of a 32-bit "
            "accumulator\n",
@@ -234,8 +234,82 @@ TEST_F(ReportTextTest, DesignAndQuarterBeforeTheFigures) {
     EXPECT_NE(english.find(line), std::string::npos) << line << "\nin\n" << english;
   }
   // Without a quarter the ROM holds the whole table.
-  EXPECT_NE(ReportText(Report{std::nullopt, std::nullopt, Design(), std::nullopt})
+  EXPECT_NE(ReportText(Report{std::nullopt, std::nullopt, Design(), std::nullopt, {}, {}})
                 .find("(12288 ROM bits)\n"),
+            std::string::npos);
+}
+
+// An interpolating synthesizer's design, its candidates weighed in the
+// order of their ROM bits: a bound shows as "≤", a table that could not be
+// had as "–"; the short table keeps the chosen candidate of its N, and of
+// another N the highest figure, an exact one before a bound.
+analysis::InterpolatedDesignReport InterpolatedDesign() {
+  using analysis::InterpolatedCandidate;
+  using analysis::Weighing;
+  analysis::InterpolatedDesignReport report{110, 32, 16, {}};
+  std::vector<InterpolatedCandidate>& weighed = report.design.weighed;
+  weighed = {
+      {2, 1, 1, 16, 1, 4, Weighing::kExact, kUndefined, 0, kUndefined, false},
+      {4, 7, 1, 16, 8, 60, Weighing::kTableBound, 45.094, 1073741824, std::nullopt, false},
+      {4, 8, 3, 3, 8, 64, Weighing::kExact, 50.5, 12345, 48.25, false},
+      {8, 16, 1, 16, 0, 0, Weighing::kNoTable, kUndefined, 0, std::nullopt, false},
+      {1024, 17, 9, 16, 11, 28672, Weighing::kTruncationBound, 110.466, 4095, std::nullopt, false},
+      {1024, 18, 9, 9, 11, 29696, Weighing::kExact, 110.4667, 4095, 105.333, true},
+  };
+  report.design.chosen = 5;
+  return report;
+}
+
+TEST_F(ReportTextTest, InterpolatedDesignAndItsTables) {
+  Speak("de");
+  Report report;
+  report.interpolated_design = InterpolatedDesign();
+  report.interpolation = analysis::InterpolationReport{1024, 18, 9, 11, true, 19};
+  EXPECT_EQ(ReportText(report),
+            "Entwurf\n"
+            "  Ziel:                                  SFDR ≥ 110,00 dB bei jedem Schritt eines "
+            "32-Bit-Akkumulators\n"
+            "  Werte zu B Bit:                        die der Formel zu 16 Bit mal 2^(B−16)\n"
+            "  Gewählt:                               1024 Stützstellen zu 18 Bit, F = 9, "
+            "Differenzen zu 11 Bit (29696 ROM-Bits insgesamt)\n"
+            "  Die beste abgewogene Tabelle jedes N (SFDR und SNR ihres schlechtesten Schritts):\n"
+            "       N   B     F  D-Bits  ROM-Bits       SFDR        SNR\n"
+            "       2   1  1–16       1         4       – dB       – dB\n"
+            "       4   8     3       8        64   50,50 dB   48,25 dB\n"
+            "       8  16  1–16       –         –          –          –\n"
+            "    1024  18     9      11     29696  110,47 dB  105,33 dB\n"
+            "  –: keine Zahl: die Rundung auf B Bit bricht die Viertelwellen-Symmetrie, eine\n"
+            "  Differenz braucht mehr als 24 Bit, die gespielte Tabelle hätte mehr als 2^24\n"
+            "  Einträge, oder die Tabelle spielt nichts\n"
+            "Interpolation\n"
+            "  Nachkommabits F:                       9\n"
+            "  Differenzentabelle:                    256 Wörter zu 11 Bit, mit Vorzeichen\n"
+            "  Gespielte Tabelle:                     524288 Einträge\n"
+            "  ROM-Bits insgesamt:                    7424 (die Viertel beider Tabellen)\n");
+  Speak("en");
+  const std::string all = ReportText(report, true);
+  for (const char* line : {
+           "  Chosen:                                1024 samples of 18 bits, F = 9, differences "
+           "of 11 bits (29696 ROM bits in all)\n",
+           "  Weighed (SFDR and SNR of the worst step of each):\n"
+           "       N   B     F  D bits  ROM bits         SFDR        SNR\n"
+           "       2   1  1–16       1         4         – dB       – dB\n"
+           "       4   7  1–16       8        60   ≤ 45.09 dB          –\n"
+           "       4   8     3       8        64     50.50 dB   48.25 dB\n"
+           "       8  16  1–16       –         –            –          –\n"
+           "    1024  17  9–16      11     28672  ≤ 110.47 dB          –\n"
+           "    1024  18     9      11     29696    110.47 dB  105.33 dB\n"
+           "  ≤: at most this, the figure of one step, which ruled the candidate out\n"
+           "  without the exact analysis of every step\n",
+           "  Difference table:                      256 words of 11 bits, signed\n",
+           "  Played table:                          524288 entries\n",
+           "  ROM bits in all:                       7424 (the quarters of both tables)\n",
+       }) {
+    EXPECT_NE(all.find(line), std::string::npos) << line << "\nin\n" << all;
+  }
+  // A whole table's ROM: both tables whole, 1024 (18 + 11) bits.
+  report.interpolation->quarter = false;
+  EXPECT_NE(ReportText(report).find("  ROM bits in all:                       29696\n"),
             std::string::npos);
 }
 

@@ -310,17 +310,23 @@ TEST(SynthesizerOptionsTest, NamesKeyMatchesWholeWordsOnly) {
 // Every key that the JSON report can hold is named in the manual page.
 TEST(SynthesizerOptionsTest, ManualPageNamesEveryKey) {
   if (!std::filesystem::exists(MORVANE_TABLE_MANUAL)) GTEST_SKIP() << "no manual page built";
-  const TempDir dir;
-  const ProgramRun run =
-      Table(dir, {"--formula", kSine, "--signed", "--output", "t.txt", "--report", "json",
-                  "--clock", "1000000", "--accumulator", "32", "--sfdr", "10", "--quarter",
-                  "--frequency", "1000", "--spurs", "2"});
-  ASSERT_EQ(run.exit_code, 0) << run.err;
   const std::string manual = ReadFile(MORVANE_TABLE_MANUAL);
-  const std::vector<std::string> keys = KeysOf(run.out);
-  EXPECT_GT(keys.size(), 40u);
-  for (const std::string& key : keys) {
-    EXPECT_TRUE(NamesKey(manual, key)) << key;
+  // A plain table's design, and an interpolating synthesizer's.
+  for (const bool interpolates : {false, true}) {
+    SCOPED_TRACE(interpolates ? "interpolating" : "plain");
+    const TempDir dir;
+    std::vector<std::string> args = {
+        "--formula", kSine,       "--signed",    "--output",      "t.txt",   "--report",
+        "json",      "--clock",   "1000000",     "--accumulator", "32",      "--sfdr",
+        "10",        "--quarter", "--frequency", "1000",          "--spurs", "2"};
+    if (interpolates) args.insert(args.end(), {"--interpolate", "auto"});
+    const ProgramRun run = Table(dir, args);
+    ASSERT_EQ(run.exit_code, 0) << run.err;
+    const std::vector<std::string> keys = KeysOf(run.out);
+    EXPECT_GT(keys.size(), 40u);
+    for (const std::string& key : keys) {
+      EXPECT_TRUE(NamesKey(manual, key)) << key;
+    }
   }
 }
 

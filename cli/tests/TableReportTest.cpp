@@ -165,18 +165,22 @@ TEST(TableReportTest, TextIsEnglishWhenAskedFor) {
 #ifndef _WIN32
 // Every sample of the file, read by Python's wave module, against the
 // accumulator written out in Python from the table's bin file: 16-bit
-// samples up to 16 bits, 24-bit ones above, each value at the top.
+// samples up to 16 bits, 24-bit ones above, each value at the top. With
+// --interpolate F, the synthesizer's rule of docs/targets.md from the table
+// and its difference table: the top 8 bits of the phase pick T[i] and
+// D[i], the next F bits r, T[i] + floor((r D[i] + 2^(F-1)) / 2^F).
 TEST(TableReportTest, WavFileHoldsTheTablePlayedByTheAccumulator) {
   struct Row {
     const char* formula;
     const char* bits;
     bool is_signed;
+    const char* fraction_bits;  // "" for a plain table
   };
   // Beyond the range at both ends, so that the extremes are played.
   const Row rows[] = {
-      {"128 + 127 * Sin (X)", "8", false},
-      {"524288 + 600000 * Sin (X)", "20", false},
-      {"9000000 * Sin (X)", "24", true},
+      {"128 + 127 * Sin (X)", "8", false, ""}, {"524288 + 600000 * Sin (X)", "20", false, ""},
+      {"9000000 * Sin (X)", "24", true, ""},   {"128 + 127 * Sin (X)", "8", false, "5"},
+      {"9000000 * Sin (X)", "24", true, "16"},
   };
   const std::string check = R"py(
 import struct, sys, wave
@@ -190,24 +194,40 @@ assert (w.getnchannels(), w.getsampwidth(), w.getframerate(), w.getnframes()) ==
 frames = w.readframes(12000)
 samples = [int.from_bytes(frames[i:i + depth // 8], "little", signed=True) for i in range(0, len(frames), depth // 8)]
 step = round(1234.5 * 2**32 / 48000)
+fraction = int(sys.argv[3]) if len(sys.argv) > 3 else 0
+if fraction:
+    raw = open("table-diff.bin", "rb").read()
+    size = len(raw) // 256
+    diffs = [int.from_bytes(raw[i:i + size], "little", signed=True) for i in range(0, len(raw), size)]
+    assert all(diffs[i] == table[(i + 1) % 256] - table[i] for i in range(256))
 for n, sample in enumerate(samples):
-    value = table[(n * step % 2**32 * 256) >> 32]
+    phase = n * step % 2**32
+    i = phase >> 24
+    value = table[i]
+    if fraction:
+        r = (phase >> (24 - fraction)) % 2**fraction
+        value += (r * diffs[i] + 2**(fraction - 1)) // 2**fraction
     expected = (value if signed else value - 2**(bits - 1)) * 2**(depth - bits)
     if sample != expected:
         sys.exit(f"sample {n}: {sample}, expected {expected}")
 print("ok")
 )py";
   for (const Row& row : rows) {
-    SCOPED_TRACE(std::string(row.bits) + " bits");
+    SCOPED_TRACE(std::string(row.bits) + " bits, F = " + row.fraction_bits);
     const TempDir dir;
     std::vector<std::string> args = {MORVANE_TABLE, "--formula", row.formula, "--bits",    row.bits,
                                      "--format",    "bin",       "--output",  "table.bin", "--wav",
                                      "tone.wav",    "--tone",    "1234.5",    "--seconds", "0.25"};
     if (row.is_signed) args.push_back("--signed");
+    std::vector<std::string> checked = {PYTHON3, "-c", check, row.bits,
+                                        row.is_signed ? "signed" : "unsigned"};
+    if (*row.fraction_bits != '\0') {
+      args.insert(args.end(), {"--interpolate", row.fraction_bits});
+      checked.push_back(row.fraction_bits);
+    }
     const ProgramRun run = testsupport::RunProgram(args, dir.path());
     ASSERT_EQ(run.exit_code, 0) << run.err;
-    const ProgramRun python = testsupport::RunProgram(
-        {PYTHON3, "-c", check, row.bits, row.is_signed ? "signed" : "unsigned"}, dir.path());
+    const ProgramRun python = testsupport::RunProgram(checked, dir.path());
     EXPECT_EQ(python.exit_code, 0) << python.err;
     EXPECT_EQ(python.out, "ok\n");
   }

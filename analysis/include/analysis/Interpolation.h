@@ -45,18 +45,16 @@
 #include <vector>
 
 #include "analysis/Dds.h"
+#include "analysis/Limits.h"
 #include "analysis/QuarterWave.h"
 
 namespace analysis {
-
-// The widest difference table: a difference of 25 bits or more is refused.
-constexpr int kWidestDifference = 24;
 
 // Why an interpolating synthesizer cannot be had or analysed, with the
 // figures that say it; the sentence is the caller's.
 struct InterpolationRefusal {
   enum class Reason {
-    kFractionBits,       // `fraction_bits` lies outside 1 .. 16
+    kFractionBits,       // `fraction_bits` lies outside kFewestFractionBits .. kMostFractionBits
     kSamples,            // `samples` is no power of two from 2 (a quarter: from 4)
     kDifferenceTooWide,  // D[`sample`] = `difference` needs `difference_bits` > 24 bits
     kPlayedTooLarge,     // `samples` and `fraction_bits` play 2^`played_bits` > 2^24 entries

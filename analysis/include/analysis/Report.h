@@ -12,6 +12,7 @@
 #include "analysis/Dds.h"
 #include "analysis/DdsDesign.h"
 #include "analysis/Figures.h"
+#include "analysis/InterpolatedDesign.h"
 
 namespace analysis {
 
@@ -47,6 +48,29 @@ struct QuarterReport {
   std::int32_t midpoint = 0;
 };
 
+// A synthesizer that interpolates between the `samples` entries of its
+// table of `bits` bits (Interpolation.h), with the difference table written
+// beside it; with `quarter` both as quarters.
+struct InterpolationReport {
+  std::size_t samples = 0;
+  int bits = 0;
+  int fraction_bits = 0;
+  int difference_bits = 0;
+  bool quarter = false;
+  // The played table has 2^played_bits entries: PlayedBits at the
+  // synthesizer's accumulator, log2(samples) + fraction_bits without one.
+  int played_bits = 0;
+};
+
+// An interpolating synthesizer designed from an SFDR target
+// (DesignInterpolated), its candidates' values taken as DesignReport's are.
+struct InterpolatedDesignReport {
+  double target_sfdr_db = 0;
+  int accumulator_bits = 0;
+  int formula_bits = 0;
+  InterpolatedDesign design;
+};
+
 // Each part present is reported; a table designed or written as a quarter
 // says so before its figures.
 struct Report {
@@ -54,6 +78,8 @@ struct Report {
   std::optional<SynthesizerReport> synthesizer;
   std::optional<DesignReport> design;
   std::optional<QuarterReport> quarter;
+  std::optional<InterpolatedDesignReport> interpolated_design;
+  std::optional<InterpolationReport> interpolation;
 };
 
 // One object with the keys samples, bits, signed, periods, clamped,
@@ -64,9 +90,15 @@ struct Report {
 // difference_ppm, worst_sfdr_db, worst_sfdr_step, worst_snr_db, spurs
 // [{bin, frequency_hz, level_dbc, source ("harmonic" or "truncation"),
 // harmonic}]}, "design" {target_sfdr_db, accumulator_bits, formula_bits,
-// samples, bits, candidates [{samples, bits, rom_bits, worst_sfdr_db,
-// worst_sfdr_step, worst_snr_db, meets}]} and "quarter" {samples,
-// first_sample, last_sample, midpoint}, each when present. Whole numbers
+// samples, bits, rom_bits, interpolation_bits (null for a plain table),
+// candidates [{samples, bits, rom_bits, worst_sfdr_db, worst_sfdr_step,
+// worst_snr_db, meets}]}, an interpolating synthesizer's candidates with
+// fraction_bits, last_fraction_bits, difference_bits and weighing ("exact",
+// "table_bound", "fraction_bound", "truncation_bound", "no_table",
+// "difference_too_wide", "played_too_large") too, "quarter" {samples,
+// first_sample, last_sample, midpoint} and "interpolation" {fraction_bits,
+// difference_bits, difference_samples, played_samples, rom_bits, quarter},
+// each when present. Whole numbers
 // are exact, 64-bit steps and bins too; other numbers are the shortest text
 // that reads back as the same double. JSON has no number for the rest: +inf
 // and -inf are the strings "inf" and "-inf" (which Python's float() and most

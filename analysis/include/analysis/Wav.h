@@ -31,4 +31,12 @@ std::int32_t PcmSample(const formats::TableShape& shape, std::int32_t value);
 std::string ToneWav(const formats::TableShape& shape, std::span<const std::int32_t> values,
                     double tone_hz, double seconds);
 
+// The same tone from a synthesizer that interpolates between the entries of
+// `values` (N = 2^k, Interpolation.h) with F fraction bits: sample n =
+// T[i] + floor((r D[i] + 2^(F-1)) / 2^F), i the top k bits of phi_n and r
+// the next F (the missing ones zero where k + F > 32).
+std::string InterpolatedToneWav(const formats::TableShape& shape,
+                                std::span<const std::int32_t> values, int fraction_bits,
+                                double tone_hz, double seconds);
+
 }  // namespace analysis

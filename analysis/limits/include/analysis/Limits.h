@@ -39,6 +39,9 @@ inline constexpr int kMostFractionBits = 16;
 // exact analysis of one that large holds about 0.4 GB at its peak (the
 // played values, their spectrum and the transform's twiddles, 128 MB each).
 inline constexpr int kMostPlayedBits = 24;
+// The difference table is written as a table is, in at most
+// formats::kMostBits: a wider difference is refused.
+inline constexpr int kWidestDifference = formats::kMostBits;
 
 // The WAV file's sample rate; a tone lies below half of it.
 inline constexpr int kWavRate = 48000;
