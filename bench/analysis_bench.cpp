@@ -72,7 +72,7 @@ void BM_DdsExact(benchmark::State& state) {
   const SineTable table = Sine(65536);
   const int bits = static_cast<int>(state.range(0));
   const std::uint64_t step = std::uint64_t{0x9E3779B97F4A7C15} >> (64 - bits);
-  analysis::DdsOptions options;
+  analysis::DdsAnalysisOptions options;
   options.spurs = static_cast<std::size_t>(state.range(1));
   for (auto _ : state) {
     benchmark::DoNotOptimize(analysis::AnalyseDds({1e8, bits, step}, table.values, options));

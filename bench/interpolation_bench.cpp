@@ -97,7 +97,7 @@ BENCHMARK(BM_InterpolatedDesign110Floor)->Unit(benchmark::kMillisecond);
 void BM_InterpolatedReport2To22(benchmark::State& state) {
   UnsignedSine sine;
   const std::vector<std::int32_t> table = sine(4096, 20);
-  analysis::DdsOptions options;
+  analysis::DdsAnalysisOptions options;
   options.spurs = 100;
   for (auto _ : state) {
     benchmark::DoNotOptimize(

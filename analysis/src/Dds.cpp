@@ -17,7 +17,7 @@
 namespace analysis {
 namespace {
 
-DdsSpur SpurOf(const SpectrumLine& line, double fundamental, const DdsSettings& dds,
+DdsSpur SpurOf(const SpectrumLine& line, double fundamental, const Synthesizer& dds,
                int period_bits, std::uint64_t reached) {
   DdsSpur spur;
   spur.bin = line.bin;
@@ -40,7 +40,7 @@ struct Measured {
   std::vector<SpectrumLine> strongest;
 };
 
-Measured Exactly(const DdsSettings& dds, std::span<const double> table, int period_bits,
+Measured Exactly(const Synthesizer& dds, std::span<const double> table, int period_bits,
                  std::uint64_t odd_step, std::size_t count,
                  std::optional<DdsWorstCase>& worst_case) {
   std::vector<std::complex<double>> spectrum = HalfSpectrum(table);
@@ -75,7 +75,7 @@ std::string DdsPeriodText(int period_bits) {
                           : "18446744073709551616";
 }
 
-std::optional<DdsRefusal> DdsRefusalFor(const DdsSettings& dds, std::size_t samples) {
+std::optional<DdsRefusal> DdsRefusalFor(const Synthesizer& dds, std::size_t samples) {
   using Reason = DdsRefusal::Reason;
   if (!(dds.clock_hz > 0) || !std::isfinite(dds.clock_hz)) return DdsRefusal{Reason::kClock};
   if (dds.accumulator_bits < 1 || dds.accumulator_bits > kMostAccumulatorBits) {
@@ -97,8 +97,8 @@ namespace {
 // AnalyseDds for settings that it accepts; a table of doubles only a power
 // of two long.
 template <typename Value>
-DdsFigures Analysed(const DdsSettings& dds, std::span<const Value> values,
-                    const DdsOptions& options) {
+DdsFigures Analysed(const Synthesizer& dds, std::span<const Value> values,
+                    const DdsAnalysisOptions& options) {
   const int period_bits = DdsPeriodBits(dds.accumulator_bits, dds.step);
   const std::uint64_t odd_step = dds.step >> std::countr_zero(dds.step);
   // The strongest spur gives the SFDR even when no list is asked for.
@@ -140,19 +140,19 @@ DdsFigures Analysed(const DdsSettings& dds, std::span<const Value> values,
 
 }  // namespace
 
-DdsResult AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values,
-                     const DdsOptions& options) {
+DdsResult AnalyseDds(const Synthesizer& dds, std::span<const std::int32_t> values,
+                     const DdsAnalysisOptions& options) {
   if (std::optional<DdsRefusal> refusal = DdsRefusalFor(dds, values.size())) return *refusal;
   return Analysed(dds, values, options);
 }
 
-DdsFigures AnalysePlayed(const DdsSettings& dds, std::span<const double> played,
-                         const DdsOptions& options) {
+DdsFigures AnalysePlayed(const Synthesizer& dds, std::span<const double> played,
+                         const DdsAnalysisOptions& options) {
   return Analysed(dds, played, options);
 }
 
-DdsFigures AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values) {
-  DdsResult result = AnalyseDds(dds, values, DdsOptions{});
+DdsFigures AnalyseDds(const Synthesizer& dds, std::span<const std::int32_t> values) {
+  DdsResult result = AnalyseDds(dds, values, DdsAnalysisOptions{});
   if (std::holds_alternative<DdsRefusal>(result)) {
     throw std::invalid_argument("analysis::AnalyseDds: settings that DdsRefusalFor refuses");
   }

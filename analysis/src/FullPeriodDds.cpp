@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "analysis/Dft.h"
+#include "analysis/Limits.h"
 
 namespace analysis {
 namespace {
@@ -36,7 +37,8 @@ std::uint64_t OddInverse(std::uint64_t odd, int bits) {
   // Newton's iteration doubles the correct low bits: odd * odd = 1 mod 8.
   std::uint64_t inverse = odd;
   for (int i = 0; i < 5; ++i) inverse *= 2 - odd * inverse;
-  return bits == 64 ? inverse : inverse & ((std::uint64_t{1} << bits) - 1);
+  // The low `bits` bits: those of the largest step of a `bits`-bit accumulator.
+  return inverse & LargestStep(bits);
 }
 
 PlayedSpectrum FullPeriodSpectrum(std::span<const std::int32_t> values, int period_bits,

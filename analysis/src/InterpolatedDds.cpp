@@ -7,8 +7,8 @@
 
 namespace analysis {
 
-InterpolatedResult AnalyseInterpolated(const DdsSettings& dds, std::span<const std::int32_t> table,
-                                       int fraction_bits, const DdsOptions& options) {
+InterpolatedResult AnalyseInterpolated(const Synthesizer& dds, std::span<const std::int32_t> table,
+                                       int fraction_bits, const DdsAnalysisOptions& options) {
   if (std::optional<DdsRefusal> refusal = DdsRefusalFor(dds, table.size())) return *refusal;
   if (auto refusal = InterpolationRefusalFor(table.size(), fraction_bits, dds.accumulator_bits)) {
     return *refusal;

@@ -12,7 +12,7 @@ namespace analysis {
 
 // AnalyseDds of `played`, a power of two long, with settings that
 // DdsRefusalFor accepts.
-DdsFigures AnalysePlayed(const DdsSettings& dds, std::span<const double> played,
-                         const DdsOptions& options);
+DdsFigures AnalysePlayed(const Synthesizer& dds, std::span<const double> played,
+                         const DdsAnalysisOptions& options);
 
 }  // namespace analysis

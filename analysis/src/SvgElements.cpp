@@ -7,10 +7,6 @@
 
 namespace analysis {
 
-std::string Number(double value) {
-  return fmt::format("{:.2f}", value);
-}
-
 std::string Escaped(std::string_view text) {
   std::string escaped;
   for (const char c : text) {
@@ -60,12 +56,12 @@ void DrawAxes(Svg& svg, const Panel& panel, std::string_view heading, const std:
   svg.Text(kLeft, panel.top - 8, heading, "font-weight=\"bold\"");
   for (const double x : xs) {
     svg.Line(panel.X(x), panel.top, panel.X(x), panel.Bottom(), "#e0e0e0");
-    svg.Text(panel.X(x), panel.Bottom() + 14, words.Number(x, x_decimals),
+    svg.Text(panel.X(x), panel.Bottom() + 14, words.RoundedDecimal(x, x_decimals),
              "text-anchor=\"middle\"");
   }
   for (const double y : ys) {
     svg.Line(kLeft, panel.Y(y), kRight, panel.Y(y), "#e0e0e0");
-    svg.Text(kLeft - 6, panel.Y(y) + 4, words.Number(y, y_decimals), "text-anchor=\"end\"");
+    svg.Text(kLeft - 6, panel.Y(y) + 4, words.RoundedDecimal(y, y_decimals), "text-anchor=\"end\"");
   }
   svg.Raw(fmt::format(
       "<rect x=\"{:.2f}\" y=\"{:.2f}\" width=\"{:.2f}\" height=\"{:.2f}\" fill=\"none\" "

@@ -17,9 +17,6 @@ constexpr double kLeft = 90;
 constexpr double kRight = 970;
 constexpr double kPanelWidth = kRight - kLeft;
 
-// Two decimals, a point, no exponent.
-std::string Number(double value);
-
 // Text as XML character data; characters XML 1.0 forbids become "?".
 std::string Escaped(std::string_view text);
 

@@ -6,6 +6,8 @@
 #include <numbers>
 #include <utility>
 
+#include "analysis/Limits.h"
+
 namespace analysis {
 namespace {
 
@@ -80,7 +82,7 @@ TruncatedLines::TruncatedLines(std::span<const std::complex<double>> table, int 
       table_bits_(table_bits),
       period_bits_(period_bits),
       n_(std::uint64_t{1} << table_bits),
-      mask_(period_bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << period_bits) - 1),
+      mask_(LargestStep(period_bits)),
       half_period_(std::uint64_t{1} << (period_bits - 1)),
       odd_step_(odd_step),
       scale_(std::ldexp(1.0, period_bits - table_bits)) {

@@ -22,7 +22,7 @@ namespace {
 // Words that show what the chart hands them, in the tests' own writing.
 class TestWords final : public ChartWords {
  public:
-  std::string Number(double value, int decimals) const override {
+  std::string RoundedDecimal(double value, int decimals) const override {
     return fmt::format("{:.{}f}", value, decimals);
   }
   std::string Title(std::string_view title, const formats::TableShape& shape) const override {
@@ -167,7 +167,7 @@ TEST_P(SynthesizerChartTest, DrawsTheSpectrumBelowTheTable) {
     formula.push_back(table.formula(static_cast<double>(k) / 256));
     values.push_back(static_cast<std::int32_t>(std::nearbyint(formula.back())));
   }
-  DdsOptions options;
+  DdsAnalysisOptions options;
   options.spurs = kChartedSpurs;
   const SynthesizerChart synthesizer{
       c.clock_hz,

@@ -73,7 +73,7 @@ TEST_P(DdsExactTest, EverySpurIsTheFullPeriodTransforms) {
   const std::uint64_t fundamental_bin = std::min(odd_step, period - odd_step);
   const double fundamental = oracle[fundamental_bin];
 
-  DdsOptions options;
+  DdsAnalysisOptions options;
   options.spurs = static_cast<std::size_t>(std::min<std::uint64_t>(period / 2, 5000));
   const DdsResult result = AnalyseDds({1e6, c.accumulator_bits, c.step}, table, options);
   ASSERT_TRUE(std::holds_alternative<DdsFigures>(result));

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "analysis/Dft.h"
+#include "analysis/Limits.h"
 
 namespace analysis::testing {
 
@@ -24,8 +25,7 @@ namespace analysis::testing {
 // 0 again.
 template <typename Sample>
 std::vector<double> PlayedPeriodOf(int accumulator_bits, std::uint64_t step, Sample sample) {
-  const std::uint64_t mask =
-      accumulator_bits == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << accumulator_bits) - 1;
+  const std::uint64_t mask = LargestStep(accumulator_bits);
   std::vector<double> played;
   std::uint64_t phase = 0;
   do {

@@ -63,7 +63,7 @@ class DdsDirectTest : public ::testing::TestWithParam<DirectCase> {};
 TEST_P(DdsDirectTest, SpursAreThoseOfTheDirectDft) {
   const DirectCase& c = GetParam();
   const std::vector<std::int32_t> table = SineTable(256);
-  const DdsSettings dds{1e6, c.accumulator_bits, c.step};
+  const Synthesizer dds{1e6, c.accumulator_bits, c.step};
   const std::uint64_t period = std::uint64_t{1} << c.accumulator_bits;
   const std::vector<double> clocked = testing::PlayedPeriod(table, c.accumulator_bits, c.step);
   const std::vector<long double> played(clocked.begin(), clocked.end());

@@ -22,9 +22,9 @@ namespace {
 using testing::RandomTable;
 using testing::SineTable;
 
-DdsFigures Analysed(const DdsSettings& dds, const std::vector<std::int32_t>& table,
+DdsFigures Analysed(const Synthesizer& dds, const std::vector<std::int32_t>& table,
                     std::size_t spurs) {
-  DdsOptions options;
+  DdsAnalysisOptions options;
   options.spurs = spurs;
   DdsResult result = AnalyseDds(dds, table, options);
   EXPECT_TRUE(std::holds_alternative<DdsFigures>(result));
@@ -98,7 +98,7 @@ TEST(DdsWidthTest, MemoryDoesNotGrowWithTheAccumulator) {
 
 struct RefusalRow {
   const char* name;
-  DdsSettings dds;
+  Synthesizer dds;
   std::size_t samples;
   DdsRefusal::Reason reason;
   std::uint64_t largest_step = 0;
@@ -148,7 +148,7 @@ TEST(DdsRefusalTest, PowerOfTwoTablesHaveNoBound) {
 // A transform of 2^22 clocks reports its progress, rising to 1.
 TEST(DdsProgressTest, LongTransformReportsRisingFractions) {
   std::vector<double> reported;
-  DdsOptions options;
+  DdsAnalysisOptions options;
   options.progress = [&](double done) { reported.push_back(done); };
   const std::vector<std::int32_t> table = SineTable(1000, 0, 100);
   ASSERT_TRUE(std::holds_alternative<DdsFigures>(AnalyseDds({1e6, 22, 1}, table, options)));

@@ -87,7 +87,7 @@ OracleFigures Oracle(const Synthesizer& s, std::uint64_t step) {
 }
 
 InterpolatedFigures Analysed(const Synthesizer& s, std::uint64_t step, std::size_t spurs) {
-  DdsOptions options;
+  DdsAnalysisOptions options;
   options.spurs = spurs;
   InterpolatedResult result =
       AnalyseInterpolated({1e6, s.accumulator_bits, step}, s.table, s.fraction_bits, options);

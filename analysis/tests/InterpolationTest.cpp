@@ -204,7 +204,7 @@ TEST(InterpolationRefusalTest, GivesTheReasonAndItsFigures) {
   ASSERT_TRUE(std::holds_alternative<InterpolationRefusal>(wide_quarter));
   EXPECT_EQ(std::get<InterpolationRefusal>(wide_quarter).difference_bits, 25);
 
-  const DdsSettings dds{1e6, 32, 1};
+  const Synthesizer dds{1e6, 32, 1};
   EXPECT_TRUE(std::holds_alternative<DdsRefusal>(
       AnalyseInterpolated({1e6, 32, 0}, SineTable(64, 0, 100), 4, {})));
   EXPECT_TRUE(std::holds_alternative<InterpolationRefusal>(

@@ -42,14 +42,14 @@ std::string DecimalSeparator() {
   return _(".");
 }
 
-std::string Number(double value, int decimals) {
+std::string RoundedDecimal(double value, int decimals) {
   if (std::isnan(value)) return "–";
   if (std::isinf(value)) return value > 0 ? "∞" : "−∞";
   return InLanguage(fmt::format("{:.{}f}", value, decimals));
 }
 
 std::string Decimal(double value) {
-  if (!std::isfinite(value)) return Number(value, 0);
+  if (!std::isfinite(value)) return RoundedDecimal(value, 0);
   // fmt writes the shortest form with an exponent for large and small
   // values (5e+20); the fixed form of to_chars has none.
   char digits[400];

@@ -53,7 +53,8 @@ TEST_F(TextsTest, NumbersInEachLanguage) {
     for (const Row& row : rows) {
       SCOPED_TRACE(row.value);
       const std::string expected = language == std::string("de") ? row.german : row.english;
-      EXPECT_EQ(row.decimals < 0 ? Decimal(row.value) : Number(row.value, row.decimals), expected);
+      EXPECT_EQ(row.decimals < 0 ? Decimal(row.value) : RoundedDecimal(row.value, row.decimals),
+                expected);
     }
   }
 }

@@ -6,8 +6,8 @@
 
 namespace cli {
 
-std::string CatalogueChartWords::Number(double value, int decimals) const {
-  return catalogue::Number(value, decimals);
+std::string CatalogueChartWords::RoundedDecimal(double value, int decimals) const {
+  return catalogue::RoundedDecimal(value, decimals);
 }
 
 std::string CatalogueChartWords::Title(std::string_view title,
@@ -35,7 +35,7 @@ std::string CatalogueChartWords::Fundamental() const {
 }
 
 std::string CatalogueChartWords::StrongestHarmonic(std::size_t m, double level_db) const {
-  return Format(_("strongest spur: m = {0}, {1} dB"), m, Number(level_db, 1));
+  return Format(_("strongest spur: m = {0}, {1} dB"), m, RoundedDecimal(level_db, 1));
 }
 
 std::vector<std::string> CatalogueChartWords::FigureLines(
@@ -54,13 +54,13 @@ std::string CatalogueChartWords::FrequencyAxis(std::string_view unit) const {
 }
 
 std::string CatalogueChartWords::Tone(double frequency, std::string_view unit) const {
-  return Format(_("fundamental {0} {1}"), Number(frequency, 6), unit);
+  return Format(_("fundamental {0} {1}"), RoundedDecimal(frequency, 6), unit);
 }
 
 std::string CatalogueChartWords::StrongestSpur(double frequency, std::string_view unit,
                                                double level_dbc) const {
-  return Format(_("strongest spur: {0} {1}, {2} dBc"), Number(frequency, 6), unit,
-                Number(level_dbc, 1));
+  return Format(_("strongest spur: {0} {1}, {2} dBc"), RoundedDecimal(frequency, 6), unit,
+                RoundedDecimal(level_dbc, 1));
 }
 
 std::string CatalogueChartWords::HarmonicLegend() const {
@@ -73,17 +73,17 @@ std::string CatalogueChartWords::TruncationLegend() const {
 
 std::string CatalogueChartWords::SpursDrawn(std::size_t count, double floor_dbc) const {
   if (count == 0) return _("no spur");
-  return Format(_("the {0} strongest spurs down to {1} dBc"), count, Number(floor_dbc, 0));
+  return Format(_("the {0} strongest spurs down to {1} dBc"), count, RoundedDecimal(floor_dbc, 0));
 }
 
 std::string CatalogueChartWords::SynthesizerFigures(const analysis::DdsFigures& figures) const {
   if (!figures.worst_case) {
-    return Format(_("SFDR {0} dB, SNR {1} dB"), Number(figures.sfdr_db, 2),
-                  Number(figures.snr_db, 2));
+    return Format(_("SFDR {0} dB, SNR {1} dB"), RoundedDecimal(figures.sfdr_db, 2),
+                  RoundedDecimal(figures.snr_db, 2));
   }
   return Format(_("SFDR {0} dB, SNR {1} dB, worst step: SFDR {2} dB (step {3})"),
-                Number(figures.sfdr_db, 2), Number(figures.snr_db, 2),
-                Number(figures.worst_case->sfdr_db, 2), figures.worst_case->sfdr_step);
+                RoundedDecimal(figures.sfdr_db, 2), RoundedDecimal(figures.snr_db, 2),
+                RoundedDecimal(figures.worst_case->sfdr_db, 2), figures.worst_case->sfdr_step);
 }
 
 }  // namespace cli

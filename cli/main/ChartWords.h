@@ -9,7 +9,7 @@ namespace cli {
 
 class CatalogueChartWords final : public analysis::ChartWords {
  public:
-  std::string Number(double value, int decimals) const override;
+  std::string RoundedDecimal(double value, int decimals) const override;
   std::string Title(std::string_view title, const formats::TableShape& shape) const override;
   std::string TableHeading() const override;
   std::string ErrorHeading() const override;

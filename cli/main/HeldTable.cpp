@@ -89,7 +89,7 @@ std::string AsymmetricMessage(const analysis::QuarterWaveRefusal& refusal) {
 std::vector<formats::Sample> Designed(const Options& options, FormulaSamples& formula,
                                       analysis::Report& preface, formats::TableShape& shape,
                                       int& fraction_bits) {
-  const DdsOptions& dds = *options.report.dds;
+  const SynthesizerOptions& dds = *options.report.dds;
   const int formula_bits = options.shape.bits;
   std::optional<analysis::QuarterWaveRefusal> asymmetric;
   // The formula was accepted at the smallest length, so at every length.

@@ -18,7 +18,7 @@ std::string Decibels(double value) {
 
 analysis::InterpolatedDesignRequest RequestOf(const Options& options,
                                               std::optional<int> fraction_bits) {
-  const DdsOptions& dds = *options.report.dds;
+  const SynthesizerOptions& dds = *options.report.dds;
   analysis::InterpolatedDesignRequest request;
   request.target_sfdr_db = *dds.sfdr_target_db;
   request.accumulator_bits = dds.accumulator_bits;
@@ -36,7 +36,7 @@ std::string CandidateText(const analysis::InterpolatedCandidate& candidate) {
 }
 
 std::string NoneMeetsMessage(const Options& options, const analysis::InterpolatedDesign& design) {
-  const DdsOptions& dds = *options.report.dds;
+  const SynthesizerOptions& dds = *options.report.dds;
   const std::optional<int> fixed = options.interpolation->fraction_bits;
   const std::string fraction_bits =
       fixed ? std::to_string(*fixed)
@@ -57,7 +57,7 @@ std::string NoneMeetsMessage(const Options& options, const analysis::Interpolate
 std::optional<analysis::InterpolatedCandidate> DesignInterpolatedTable(
     const Options& options, const analysis::TableMaker& make,
     const std::function<void(double done)>& progress, analysis::InterpolatedDesignReport& report) {
-  const DdsOptions& dds = *options.report.dds;
+  const SynthesizerOptions& dds = *options.report.dds;
   report.target_sfdr_db = *dds.sfdr_target_db;
   report.accumulator_bits = dds.accumulator_bits;
   report.formula_bits = options.shape.bits;

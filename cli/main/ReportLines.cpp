@@ -24,7 +24,7 @@ std::string Line(std::string_view label, std::string_view value) {
 }
 
 std::string Decibels(double value) {
-  return catalogue::Number(value, 2) + " dB";
+  return catalogue::RoundedDecimal(value, 2) + " dB";
 }
 
 std::string Padded(std::string_view text, std::size_t columns) {

@@ -19,7 +19,8 @@ inline constexpr double kDefaultSeconds = 2;
 // --spurs: the most spurs listed.
 inline constexpr std::size_t kMostSpurs = 1000;
 
-struct DdsOptions {
+// The synthesizer's options: what plays the table, what is asked of it.
+struct SynthesizerOptions {
   double clock_hz = 0;       // --clock, > 0
   int accumulator_bits = 0;  // --accumulator, 1 .. analysis::kMostAccumulatorBits
   // --step, or the step nearest to --frequency: 1 .. 2^A - 1; 0 with --sfdr
@@ -35,7 +36,7 @@ struct ReportOptions {
   Report report = Report::kNone;  // --report
   // --clock and --accumulator with --step, --frequency or --sfdr; a step
   // needs --report or --plot.
-  std::optional<DdsOptions> dds;
+  std::optional<SynthesizerOptions> dds;
   std::string plot;                  // --plot: an SVG file; empty for none
   std::string wav;                   // --wav: a WAV file; empty for none
   double tone_hz = 0;                // --tone, with --wav: 0 < tone < analysis::kWavRate / 2

@@ -7,7 +7,7 @@
 namespace cli {
 namespace {
 
-using catalogue::Number;
+using catalogue::RoundedDecimal;
 
 std::string TableText(const analysis::TableFigures& table) {
   const formats::TableShape& shape = table.shape;
@@ -23,10 +23,10 @@ std::string TableText(const analysis::TableFigures& table) {
             "\n";
   }
   text += Line(_("Values limited"), fmt::to_string(table.clamped));
-  text += Line(_("Largest error"), Number(table.max_error_lsb, 4) + " LSB");
-  text += Line(_("RMS error"), Number(table.rms_error_lsb, 4) + " LSB");
-  text += Line(_("DC"), Number(table.dc, 4));
-  text += Line(_("Amplitude of the fundamental"), Number(table.fundamental, 4));
+  text += Line(_("Largest error"), RoundedDecimal(table.max_error_lsb, 4) + " LSB");
+  text += Line(_("RMS error"), RoundedDecimal(table.rms_error_lsb, 4) + " LSB");
+  text += Line(_("DC"), RoundedDecimal(table.dc, 4));
+  text += Line(_("Amplitude of the fundamental"), RoundedDecimal(table.fundamental, 4));
   text += Line(_("Total harmonic distortion (THD)"), Decibels(table.thd_db));
   text += Line(_("Spurious-free dynamic range (SFDR)"), Decibels(table.sfdr_db));
   text += Line(_("Rounding's signal-to-noise (SNR)"), Decibels(table.quantization_snr_db));
@@ -39,7 +39,7 @@ std::string QuarterText(const analysis::QuarterReport& quarter) {
   text += Line(_("Written"),
                Format(_("samples 1 to {0} of {1}"), quarter.samples / 4, quarter.samples));
   text += Line(Format(_("Midpoint MID (samples 0 and {0})"), quarter.samples / 2),
-               Number(quarter.midpoint, 0));
+               RoundedDecimal(quarter.midpoint, 0));
   return text;
 }
 

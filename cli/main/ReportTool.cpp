@@ -28,13 +28,13 @@ namespace {
 // What the synthesizer plays from `values`, interpolating between them
 // with `interpolation`. The options were checked against the table's length
 // (DdsRefusalFor) and the played table's size before anything was written.
-analysis::SynthesizerReport Played(const DdsOptions& dds, std::span<const std::int32_t> values,
-                                   std::size_t spurs,
+analysis::SynthesizerReport Played(const SynthesizerOptions& dds,
+                                   std::span<const std::int32_t> values, std::size_t spurs,
                                    const analysis::InterpolationReport* interpolation) {
   analysis::SynthesizerReport synthesizer;
   synthesizer.settings = {dds.clock_hz, dds.accumulator_bits, dds.step};
   Progress progress(_("analysing the synthesizer"));
-  const analysis::DdsOptions options{spurs, [&progress](double done) { progress(done); }};
+  const analysis::DdsAnalysisOptions options{spurs, [&progress](double done) { progress(done); }};
   if (interpolation) {
     analysis::InterpolatedResult result = analysis::AnalyseInterpolated(
         synthesizer.settings, values, interpolation->fraction_bits, options);

@@ -56,7 +56,7 @@ std::uint64_t StepForFrequency(double clock_hz, int accumulator_bits, double fre
 void CheckSynthesizer(Given& given) {
   // Every other synthesizer option needs the clock (OptionTable.cpp).
   if (!given.clock) return;
-  DdsOptions dds;
+  SynthesizerOptions dds;
   dds.clock_hz = *given.clock;
   dds.accumulator_bits = *given.accumulator;
   if (given.step) {

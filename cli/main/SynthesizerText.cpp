@@ -12,7 +12,7 @@ namespace {
 
 using analysis::DdsSpur;
 using analysis::SpurSource;
-using catalogue::Number;
+using catalogue::RoundedDecimal;
 
 // Where a spur comes from: a harmonic of the table itself, or an image of
 // one that the dropped phase bits add. A harmonic and its negative are one
@@ -29,7 +29,7 @@ std::string SourceText(const DdsSpur& spur) {
 std::string SpurList(const std::vector<DdsSpur>& spurs) {
   TextColumns columns;
   for (const DdsSpur& spur : spurs) {
-    columns.Add({Number(spur.frequency_hz, 6), Number(spur.level_dbc, 2)});
+    columns.Add({RoundedDecimal(spur.frequency_hz, 6), RoundedDecimal(spur.level_dbc, 2)});
   }
   std::string text =
       "  " +
@@ -37,9 +37,9 @@ std::string SpurList(const std::vector<DdsSpur>& spurs) {
              spurs.size()) +
       "\n";
   for (const DdsSpur& spur : spurs) {
-    text += fmt::format("    {} Hz  {} dBc  {}\n",
-                        Padded(Number(spur.frequency_hz, 6), columns.Width(0)),
-                        Padded(Number(spur.level_dbc, 2), columns.Width(1)), SourceText(spur));
+    text += fmt::format(
+        "    {} Hz  {} dBc  {}\n", Padded(RoundedDecimal(spur.frequency_hz, 6), columns.Width(0)),
+        Padded(RoundedDecimal(spur.level_dbc, 2), columns.Width(1)), SourceText(spur));
   }
   return text;
 }
@@ -47,7 +47,7 @@ std::string SpurList(const std::vector<DdsSpur>& spurs) {
 }  // namespace
 
 std::string SynthesizerText(const analysis::SynthesizerReport& synthesizer) {
-  const analysis::DdsSettings& settings = synthesizer.settings;
+  const analysis::Synthesizer& settings = synthesizer.settings;
   const analysis::DdsFigures& dds = synthesizer.figures;
   std::string text = _("Synthesizer") + "\n";
   text += Line(_("Clock"), Decimal(settings.clock_hz) + " Hz");
@@ -56,14 +56,15 @@ std::string SynthesizerText(const analysis::SynthesizerReport& synthesizer) {
   if (synthesizer.asked) {
     const analysis::AskedFrequency& asked = *synthesizer.asked;
     text += Line(_("Frequency asked for"), Decimal(asked.frequency_hz) + " Hz");
-    text += Line(_("Difference"), fmt::format("{} Hz ({} ppm)", Number(asked.difference_hz, 9),
-                                              Number(asked.difference_ppm, 6)));
+    text +=
+        Line(_("Difference"), fmt::format("{} Hz ({} ppm)", RoundedDecimal(asked.difference_hz, 9),
+                                          RoundedDecimal(asked.difference_ppm, 6)));
   }
-  text += Line(_("Output frequency"), Number(dds.f_out_hz, 6) + " Hz");
+  text += Line(_("Output frequency"), RoundedDecimal(dds.f_out_hz, 6) + " Hz");
   text += Line(_("Period"), Format(_("{0} clocks"), analysis::DdsPeriodText(dds.period_bits)));
   text += Line(_("Spurious-free dynamic range (SFDR)"), Decibels(dds.sfdr_db));
   text += Line(_("Strongest spur"),
-               dds.worst_spur_hz ? Number(*dds.worst_spur_hz, 6) + " Hz" : _("none"));
+               dds.worst_spur_hz ? RoundedDecimal(*dds.worst_spur_hz, 6) + " Hz" : _("none"));
   text += Line(_("Signal-to-noise (SNR)"), Decibels(dds.snr_db));
   if (const std::optional<analysis::DdsWorstCase>& worst = dds.worst_case) {
     text += Line(_("Worst SFDR of all steps"),

@@ -190,7 +190,7 @@ std::uint64_t Inverse(std::uint64_t w) {
 }
 
 // The report's value of `key` after `from`.
-double Number(const std::string& json, const std::string& key, std::size_t from = 0) {
+double JsonNumber(const std::string& json, const std::string& key, std::size_t from = 0) {
   const std::string quoted = "\"" + key + "\": ";
   const std::size_t at = json.find(quoted, from);
   return at == std::string::npos ? NAN : std::stod(json.substr(at + quoted.size()));
@@ -248,12 +248,12 @@ TEST(InterpolatedReportTest, FiguresFromTheWrittenTablesPlayedByTheRule) {
 
     const int zeros = std::countr_zero(row.step);
     const int width = row.accumulator_bits - zeros;
-    EXPECT_NEAR(Number(json, "sfdr_db", dds), spectrum->Sfdr(width), kWithin);
+    EXPECT_NEAR(JsonNumber(json, "sfdr_db", dds), spectrum->Sfdr(width), kWithin);
 
     double worst = INFINITY;
     for (int w = 1; w <= row.accumulator_bits; ++w) worst = std::min(worst, spectrum->Sfdr(w));
-    EXPECT_NEAR(Number(json, "worst_sfdr_db", dds), worst, kWithin);
-    const auto worst_step = static_cast<std::uint64_t>(Number(json, "worst_sfdr_step", dds));
+    EXPECT_NEAR(JsonNumber(json, "worst_sfdr_db", dds), worst, kWithin);
+    const auto worst_step = static_cast<std::uint64_t>(JsonNumber(json, "worst_sfdr_step", dds));
     ASSERT_TRUE(std::has_single_bit(worst_step));
     EXPECT_NEAR(spectrum->Sfdr(row.accumulator_bits - std::countr_zero(worst_step)), worst,
                 kWithin);

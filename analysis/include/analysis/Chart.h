@@ -17,7 +17,7 @@
 namespace analysis {
 
 // The spurs that the synthesizer's spectrum can draw: ask AnalyseDds for
-// this many (DdsOptions::spurs); a picture has about 900 columns.
+// this many (DdsAnalysisOptions::spurs); a picture has about 900 columns.
 constexpr std::size_t kChartedSpurs = 2000;
 
 struct SynthesizerChart {
@@ -33,7 +33,7 @@ class ChartWords {
   virtual ~ChartWords() = default;
   // `value` with `decimals` places as the language writes it: the axes'
   // numbers and every figure in a text below.
-  virtual std::string Number(double value, int decimals) const = 0;
+  virtual std::string RoundedDecimal(double value, int decimals) const = 0;
   // The heading over all: `title` (UTF-8, perhaps empty) and the table's shape.
   virtual std::string Title(std::string_view title, const formats::TableShape& shape) const = 0;
   virtual std::string TableHeading() const = 0;

@@ -23,9 +23,11 @@
 
 namespace analysis {
 
-struct DdsSettings {
+// The synthesizer that plays the table: its clock, its accumulator's width
+// and the step it adds at every clock.
+struct Synthesizer {
   double clock_hz = 0;       // > 0, finite
-  int accumulator_bits = 0;  // A: 1 .. 64
+  int accumulator_bits = 0;  // A: 1 .. kMostAccumulatorBits
   std::uint64_t step = 0;    // W: 1 .. 2^A - 1
 };
 
@@ -78,15 +80,17 @@ struct DdsFigures {
   // The fundamental over everything else but the mean, over the whole period.
   double snr_db = 0;
   // The strongest spurs, strongest first (equal ones lower bin first), as
-  // many as DdsOptions::spurs asks for and the spectrum has.
+  // many as DdsAnalysisOptions::spurs asks for and the spectrum has.
   std::vector<DdsSpur> spurs;
   // For N a power of two; a table of another length has no worst case that
   // could be found without playing every step.
   std::optional<DdsWorstCase> worst_case;
 };
 
-struct DdsOptions {
-  std::size_t spurs = 0;
+// What AnalyseDds does beyond the figures: the spurs it lists, the progress
+// it tells.
+struct DdsAnalysisOptions {
+  std::size_t spurs = 0;  // the strongest spurs listed; 0 for none
   // Called now and then with the fraction of the work done (0 .. 1) during
   // work that may take seconds: the transform of a long period. The caller
   // decides whether it is worth showing.
@@ -110,7 +114,7 @@ struct DdsRefusal {
 
 // The refusal that AnalyseDds would give for a table of `samples` entries,
 // or none: for checking a command line before anything is written.
-std::optional<DdsRefusal> DdsRefusalFor(const DdsSettings& dds, std::size_t samples);
+std::optional<DdsRefusal> DdsRefusalFor(const Synthesizer& dds, std::size_t samples);
 
 using DdsResult = std::variant<DdsFigures, DdsRefusal>;
 
@@ -118,12 +122,12 @@ using DdsResult = std::variant<DdsFigures, DdsRefusal>;
 // analysed exactly at any accumulator width in O(N log N) time and O(N)
 // memory; any other length by the transform of one whole period, which is
 // refused above kLongestDdsPeriod.
-DdsResult AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values,
-                     const DdsOptions& options);
+DdsResult AnalyseDds(const Synthesizer& dds, std::span<const std::int32_t> values,
+                     const DdsAnalysisOptions& options);
 
 // The same without spurs or progress, for a caller that has checked the
 // settings with DdsRefusalFor; a refused one throws std::invalid_argument,
 // which is a fault of that caller.
-DdsFigures AnalyseDds(const DdsSettings& dds, std::span<const std::int32_t> values);
+DdsFigures AnalyseDds(const Synthesizer& dds, std::span<const std::int32_t> values);
 
 }  // namespace analysis

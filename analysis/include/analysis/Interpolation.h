@@ -141,7 +141,7 @@ using InterpolatedResult = std::variant<InterpolatedFigures, DdsRefusal, Interpo
 
 // `table` is T (whole: a quarter plays the same); the synthesizer's refusals
 // (DdsRefusalFor) come first, then the interpolation's.
-InterpolatedResult AnalyseInterpolated(const DdsSettings& dds, std::span<const std::int32_t> table,
-                                       int fraction_bits, const DdsOptions& options);
+InterpolatedResult AnalyseInterpolated(const Synthesizer& dds, std::span<const std::int32_t> table,
+                                       int fraction_bits, const DdsAnalysisOptions& options);
 
 }  // namespace analysis

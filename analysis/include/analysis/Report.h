@@ -26,7 +26,7 @@ struct AskedFrequency {
 
 // What a synthesizer plays from the table. figures.spurs are those listed.
 struct SynthesizerReport {
-  DdsSettings settings;
+  Synthesizer settings;
   DdsFigures figures;
   std::optional<AskedFrequency> asked;
 };

@@ -34,7 +34,7 @@ std::string DecimalSeparator();
 // `value` rounded to `decimals` places (ties to even, as the double is
 // exact), with the language's decimal separator and "−" (U+2212) for minus;
 // "∞" and "−∞" for infinities, "–" for an undefined figure (NaN).
-std::string Number(double value, int decimals);
+std::string RoundedDecimal(double value, int decimals);
 
 // The shortest decimal that reads back as the same double, without exponent,
 // with the language's decimal separator and "−" for minus: 50000000, 12,5.
