@@ -2,10 +2,11 @@
 #pragma once
 // Every option of morvane-table as one row: its name, the form of its value,
 // its help text, its check, and how it relates to the other options (which
-// it needs, which it excludes, which format it needs, whether it needs the
-// table analysis). The parser, the checks, --help, the manual page and the
-// shell completion are all made from these rows, so an option is added by
-// adding its row (and the translations of its texts).
+// it needs, which it excludes, what a word given as its value needs, which
+// format it needs, whether it needs the table analysis). The parser, the
+// checks, --help, the manual page and the shell completion are all made from
+// these rows, so an option is added by adding its row (and the translations
+// of its texts).
 
 #include <cstdint>
 #include <span>

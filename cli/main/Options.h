@@ -17,8 +17,8 @@
 namespace cli {
 
 struct InterpolationOptions {
-  // F, analysis::kFewestFractionBits .. analysis::kMostFractionBits; none for --interpolate auto,
-  // which --sfdr chooses.
+  // F, analysis::kFewestFractionBits .. analysis::kMostFractionBits; none
+  // for --interpolate auto, which --sfdr chooses.
   std::optional<int> fraction_bits;
   std::string difference_output;  // "-": standard output
   std::string difference_name;    // its array's name; empty for a format without one
