@@ -16,8 +16,6 @@
 namespace analysis {
 namespace {
 
-using testsupport::PrintTo;
-
 constexpr DesignLimits kLimits{.largest_samples = 1024, .largest_bits = 12};
 constexpr int kAccumulator = 32;
 
@@ -58,6 +56,8 @@ Exhaustive Search(double target, std::size_t smallest_samples, bool quarter_wave
   }
   return search;
 }
+
+using testsupport::PrintTo;
 
 struct DesignCase {
   const char* name;
