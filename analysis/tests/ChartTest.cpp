@@ -14,10 +14,13 @@
 
 #include "analysis/Chart.h"
 #include "testsupport/Files.h"
+#include "testsupport/NamedRows.h"
 #include "testsupport/Subprocess.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 // Words that show what the chart hands them, in the tests' own writing.
 class TestWords final : public ChartWords {
@@ -142,7 +145,7 @@ INSTANTIATE_TEST_SUITE_P(
                                 {4096, 24, true},
                                 [](double p) { return 1.1L * 8388607 * Sine(p); },
                                 {"/ 4096 x 24 signed<", ">8388607</text>", ">-8388608</text>"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 struct SynthesizerCase {
   const char* name;
@@ -204,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
                         {">axis in kHz<", ">tone 12.000000 kHz<", ">0 spurs down to "}},
         // No truncation: the table's harmonics alone.
         SynthesizerCase{"Untruncated", 1000, 8, 2, 103.75, {">axis in Hz<", ">harmonic legend<"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 }  // namespace
 }  // namespace analysis

@@ -12,6 +12,7 @@
 #include "DdsOracle.h"
 #include "analysis/Dds.h"
 #include "analysis/DdsDesign.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
@@ -59,7 +60,10 @@ Exhaustive Search(double target, std::size_t smallest_samples, bool quarter_wave
   return search;
 }
 
+using testsupport::PrintTo;
+
 struct DesignCase {
+  const char* name;
   double target;
   std::size_t smallest_samples;
   bool quarter_wave = false;
@@ -109,10 +113,14 @@ TEST_P(DdsDesignTest, ChoosesWhatAnExhaustiveSearchChooses) {
 // quarter-wave table of two words at least needs, a target that 2 samples
 // met takes 8, and its ROM is a quarter's.
 INSTANTIATE_TEST_SUITE_P(Targets, DdsDesignTest,
-                         ::testing::Values(DesignCase{10.0, 2}, DesignCase{30.0, 2},
-                                           DesignCase{45.0, 2}, DesignCase{55.0, 2},
-                                           DesignCase{200.0, 2}, DesignCase{10.0, 8, true},
-                                           DesignCase{55.0, 8, true}));
+                         ::testing::Values(DesignCase{"Sfdr10", 10.0, 2},
+                                           DesignCase{"Sfdr30", 30.0, 2},
+                                           DesignCase{"Sfdr45", 45.0, 2},
+                                           DesignCase{"Sfdr55", 55.0, 2},
+                                           DesignCase{"Sfdr200Unreached", 200.0, 2},
+                                           DesignCase{"QuarterSfdr10", 10.0, 8, true},
+                                           DesignCase{"QuarterSfdr55", 55.0, 8, true}),
+                         testsupport::RowName());
 
 // A table that cannot be had in a shape is passed over: with the sines of
 // an odd number of bits withheld, 45 dB takes the first even B that meets

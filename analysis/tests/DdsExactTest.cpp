@@ -17,9 +17,12 @@
 
 #include "DdsOracle.h"
 #include "analysis/Dds.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::OneSidedPowers;
 using testing::PlayedPeriod;
@@ -190,7 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
                   6, 5 << 1},
         ExactCase{"ThousandEntriesTruncated", [] { return RandomTable(1000, 0, 255, 8); }, 20,
                   0xABCDF}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 }  // namespace
 }  // namespace analysis

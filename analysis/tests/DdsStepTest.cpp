@@ -10,9 +10,12 @@
 #include <string>
 
 #include "analysis/DdsStep.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 struct StepRow {
   const char* name;
@@ -63,7 +66,7 @@ INSTANTIATE_TEST_SUITE_P(
         // clock 3 2^20: W = f 2^44 / 3 = 2^49 + 1.5 exactly.
         StepRow{"SixtyFourBitTieOfALargeStep", 3145728, 64, 96.00000000000026, 562949953421314,
                 8.526512829121202e-14, 8.881784197001229e-10}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 struct RefusedRow {
   const char* name;
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
                       RefusedRow{"ClockZero", 0, 10, 1, Reason::kClock},
                       RefusedRow{"NoAccumulator", 1024, 0, 1, Reason::kAccumulator},
                       RefusedRow{"Accumulator65", 1024, 65, 1, Reason::kAccumulator}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 }  // namespace
 }  // namespace analysis

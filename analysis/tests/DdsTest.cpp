@@ -14,9 +14,12 @@
 #include "DdsOracle.h"
 #include "DirectDft.h"
 #include "analysis/Dds.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::DirectDecibels;
 using testing::DirectPower;
@@ -87,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DirectCase{"A12WNearTop", 12, 4096 - 5, 5},
                       // Fewer clocks than entries: most entries never played.
                       DirectCase{"A6W1", 6, 1, 1}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 // A = 16, N = 256, W = 3: 65536 clocks, too many for the direct sum. The
 // entry is j >> 8 with j = 3n mod 2^16, so S_m = U_(v m) with v = 3^-1 mod

@@ -11,6 +11,7 @@
 
 #include "DdsOracle.h"
 #include "analysis/Dds.h"
+#include "testsupport/NamedRows.h"
 
 #ifndef _WIN32
 #include "AllocationPeak.h"
@@ -18,6 +19,8 @@
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::RandomTable;
 using testing::SineTable;
@@ -135,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 1000 samples over 2^25 clocks: beyond the transform's bound.
         RefusalRow{
             "LongPeriodOfAnOddLength", {1e6, 32, 0x80}, 1000, Reason::kPeriodTooLong, 0, 25}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 // At the bound itself, and for a power of two far beyond it: analysed.
 TEST(DdsRefusalTest, PowerOfTwoTablesHaveNoBound) {

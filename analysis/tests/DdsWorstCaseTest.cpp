@@ -13,9 +13,12 @@
 
 #include "DdsOracle.h"
 #include "analysis/Dds.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 using namespace testing;  // the oracle and the tables of DdsOracle.h
 
@@ -53,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The accumulator narrower than the table.
         WorstCaseRow{"NarrowAccumulator", SineTable(256, 0, 100), 6},
         WorstCaseRow{"TwoEntries", std::vector<std::int32_t>{3, -5}, 8}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 // Widths beyond an exhaustive search: the worst case is the lowest of the
 // steps 2^s, one for each number s of trailing zeros, each analysed on its own.

@@ -13,9 +13,12 @@
 
 #include "DirectDft.h"
 #include "analysis/Figures.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::DirectDecibels;
 using testing::DirectPower;
@@ -138,7 +141,7 @@ INSTANTIATE_TEST_SUITE_P(Shapes, FullScaleSineTest,
                                            SineCase{"N4093B12", {4093, 12, false}},
                                            SineCase{"N4094B12", {4094, 12, true}},
                                            SineCase{"N1000B10", {1000, 10, false}}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::RowName());
 
 // A sampled square of +-A, N even: for odd m, T_m = 2A sum_(k < N/2) w^(km)
 // = 4A / (1 - w^m), so P_m = 4A^2 / sin^2(pi m / N); even m give 0. Over odd

@@ -16,9 +16,12 @@
 #include "InterpolatedOracle.h"
 #include "analysis/InterpolatedDesign.h"
 #include "analysis/Interpolation.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 using testing::CountedWidth;
 using testing::FormulaSine;
@@ -213,7 +216,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // A narrower than the largest tables: F plays nothing there.
                       DesignCase{"NarrowAccumulator", {true, false, 5}, 30, {}},
                       DesignCase{"NarrowBeyondReach", {true, false, 5}, 200, {}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 TEST(InterpolatedDesignRefusalTest, NamesWhatCannotBeSearched) {
   using Refusal = InterpolatedDesign::Refusal;

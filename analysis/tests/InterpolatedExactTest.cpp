@@ -16,9 +16,12 @@
 #include "DdsOracle.h"
 #include "InterpolatedOracle.h"
 #include "analysis/Interpolation.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 using namespace testing;  // the oracles and tables of DdsOracle.h and InterpolatedOracle.h
 
@@ -173,7 +176,7 @@ INSTANTIATE_TEST_SUITE_P(
                 {FormulaSine(128, 18, false), true, 3, 32},
                 std::uint64_t{0x3FFF} << 18},
         StepRow{"QuarterUndropped", {FormulaSine(32, 10, false), true, 6, 11}, 0x2D}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 struct WorstRow {
   const char* name;
@@ -212,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       WorstRow{"FractionCutByTheAccumulator",
                                {FormulaSine(16, 12, true), false, 8, 9}},
                       WorstRow{"NarrowerThanTheTable", {RandomTable(64, -50, 50, 6), false, 2, 5}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 // Beyond an exhaustive search: only a step's trailing zeros change its
 // levels, and among the widths that drop bits the one that drops one is

@@ -14,9 +14,12 @@
 #include "DdsOracle.h"
 #include "InterpolatedOracle.h"
 #include "analysis/Interpolation.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 using namespace testing;  // the oracles and tables of DdsOracle.h and InterpolatedOracle.h
 
@@ -97,7 +100,7 @@ INSTANTIATE_TEST_SUITE_P(
         // A > k + F: the bits below r are dropped.
         PhaseRow{"BitsBelowTheFraction", SineTable(16, 128, 127), 3, 12, 7},
         PhaseRow{"LargeDifferences", {-4194304, 4194303, 0, 5}, 16, 18, 18}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 // F beyond A - k plays what A - k plays (Interpolation.h), and the step of
 // 2^(F - j) entries of F's played table plays j's: the design's bound.
@@ -172,7 +175,7 @@ INSTANTIATE_TEST_SUITE_P(
                       QuarterRow{"NegatedDifferenceIsWider", {0, -8, -8, -8, 0, 8, 8, 8}, 5},
                       QuarterRow{
                           "Triangle", {8, 10, 12, 14, 16, 14, 12, 10, 8, 6, 4, 2, 0, 2, 4, 6}, 3}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 TEST(InterpolationRefusalTest, GivesTheReasonAndItsFigures) {
   using Reason = InterpolationRefusal::Reason;

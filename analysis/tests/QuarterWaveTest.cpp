@@ -9,9 +9,12 @@
 #include <vector>
 
 #include "analysis/QuarterWave.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 struct SymmetricRow {
   const char* name;
@@ -45,7 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {8, 10, 12, 14, 16, 14, 12, 10, 8, 6, 4, 2, 0, 2, 4, 6},
                      8,
                      {10, 12, 14, 16}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 struct BrokenRow {
   const char* name;
@@ -81,7 +84,7 @@ INSTANTIATE_TEST_SUITE_P(
         BrokenRow{"UnevenMidpoint", {128, 218, 255, 218, 128, 37, 0, 37}, 5, 37, 38, 1, true},
         // A cosine is even about sample 0, not turned over.
         BrokenRow{"Cosine", {255, 128, 1, 128}, 2, 1, 255, 0, false}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 TEST(QuarterWaveSamplesTest, NeedsAMultipleOfFour) {
   for (const std::size_t n : {2u, 6u, 10u}) {

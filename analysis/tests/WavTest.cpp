@@ -2,9 +2,12 @@
 #include <gtest/gtest.h>
 
 #include "analysis/Wav.h"
+#include "testsupport/NamedRows.h"
 
 namespace analysis {
 namespace {
+
+using testsupport::PrintTo;
 
 struct PcmCase {
   const char* name;
@@ -38,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PcmCase{"Unsigned24Highest", {256, 24, false}, 16777215, 8388607},
                       PcmCase{"Signed24Lowest", {256, 24, true}, -8388608, -8388608},
                       PcmCase{"Signed24Highest", {256, 24, true}, 8388607, 8388607}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 // round(tone 2^32 / 48000), ties away from zero.
 TEST(ToneStepTest, RoundsTheQuotient) {

@@ -12,10 +12,13 @@
 
 #include "JsonKeys.h"
 #include "testsupport/Files.h"
+#include "testsupport/NamedRows.h"
 #include "testsupport/Subprocess.h"
 
 namespace cli {
 namespace {
+
+using testsupport::PrintTo;
 
 using testsupport::NamesIn;
 using testsupport::ProgramRun;
@@ -67,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(Steps, FrequencyStepTest,
                                            StepRow{"NearerTwo", "9.7", "2"},
                                            StepRow{"Highest", "496.09375", "127"},
                                            StepRow{"HalfwayToHalfTheClock", "498.046875", "127"}),
-                         [](const auto& row) { return std::string(row.param.name); });
+                         testsupport::RowName());
 
 // 1 MHz from 50 MHz with 32 bits: W = round(2^32 / 50) = 85899346, which
 // plays 50e6 * 85899346 / 2^32 Hz, 0.0009313225746154785 Hz too high; the

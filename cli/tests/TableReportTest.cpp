@@ -10,10 +10,13 @@
 
 #include "JsonKeys.h"
 #include "testsupport/Files.h"
+#include "testsupport/NamedRows.h"
 #include "testsupport/Subprocess.h"
 
 namespace cli {
 namespace {
+
+using testsupport::PrintTo;
 
 using testsupport::NamesIn;
 using testsupport::ProgramRun;
@@ -419,7 +422,7 @@ INSTANTIATE_TEST_SUITE_P(
         RefusedCase{"QuarterNoMultipleOfFour", {"--quarter", "--samples", "258"}, "--quarter"},
         RefusedCase{"QuarterCsv", {"--quarter", "--format", "csv"}, "--quarter"},
         RefusedCase{"QuarterTwice", {"--quarter", "--quarter"}, "--quarter"}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 }  // namespace
 }  // namespace cli

@@ -8,9 +8,12 @@
 #include "ExpectedScreen.h"
 #include "PixelArt.h"
 #include "plot/Canvas.h"
+#include "testsupport/NamedRows.h"
 
 namespace plot::testing {
 namespace {
+
+using testsupport::PrintTo;
 
 TEST(CanvasTest, StartsWithBlackSolidPenWhiteBrushAtOrigin) {
   const Canvas canvas(3, 2, kFace);
@@ -120,7 +123,7 @@ INSTANTIATE_TEST_SUITE_P(
                                {3, 4},
                                {3, 0},
                                {"_______", "___w___", "___#___", "___w___", "___#___"}}),
-    [](const auto& row) { return std::string(row.param.name); });
+    testsupport::RowName());
 
 TEST(CanvasTest, DottedPatternStartsAfreshWithEveryLine) {
   Canvas canvas(7, 1, kFace);
