@@ -250,10 +250,17 @@ std::string HelpText() {
   for (const OptionRow& row : OptionRows()) {
     if (row.section != section) {
       section = row.section;
-      text += "\n" + Wrapped("", 0, SectionHeading(row.section));
+      // Appended piece by piece: GCC 12 at -O3 takes a literal plus a
+      // string for an overlapping copy.
+      text += '\n';
+      text += Wrapped("", 0, SectionHeading(row.section));
     }
-    std::string tag = "  " + std::string(row.name);
-    if (!row.value.empty()) tag += " " + std::string(row.value);
+    std::string tag = "  ";
+    tag += row.name;
+    if (!row.value.empty()) {
+      tag += ' ';
+      tag += row.value;
+    }
     text += Wrapped(tag, kTextColumn, row.help());
     if (row.lists_formats) {
       for (const formats::FormatEntry& entry : formats::Formats()) {
