@@ -1,49 +1,19 @@
 // SPDX-License-Identifier: MIT
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "analysis/Report.h"
+#include "analysis/ReportRows.h"
 
 namespace analysis {
 namespace {
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
-
-// A synthesizer of a 16-bit accumulator at step 1 with figures made up.
-SynthesizerReport Synthesizer(double f_out_hz, int period_bits, double sfdr_db,
-                              std::optional<double> worst_spur_hz) {
-  SynthesizerReport synthesizer;
-  synthesizer.settings = {960000, 16, 1};
-  DdsFigures& figures = synthesizer.figures;
-  figures.f_out_hz = f_out_hz;
-  figures.period_bits = period_bits;
-  figures.sfdr_db = sfdr_db;
-  figures.worst_spur_hz = worst_spur_hz;
-  figures.snr_db = 38.5;
-  return synthesizer;
-}
-
-TableFigures Sample() {
-  TableFigures figures;
-  figures.shape = {256, 8, false};
-  figures.clamped = 3;
-  figures.max_error_lsb = 0.5;
-  figures.rms_error_lsb = 0.25;
-  figures.dc = 127.5;
-  figures.fundamental = 127;
-  figures.thd_db = -kInfinity;
-  figures.sfdr_db = kInfinity;
-  figures.quantization_snr_db = 49.5;
-  figures.quantization_sfdr_db = kUndefined;
-  return figures;
-}
-
-Report Of(const TableFigures& table, std::optional<SynthesizerReport> synthesizer = {}) {
-  return {table, std::move(synthesizer), {}, {}, {}, {}};
-}
+using report_rows::kInfinity;
+using report_rows::kUndefined;
+using report_rows::Of;
+using report_rows::Sample;
+using report_rows::Synthesizer;
 
 // +inf, -inf and an undefined figure each as their own text.
 TEST(ReportJsonTest, HoldsExactlyTheKeysAndTellsInfinitiesFromUndefined) {

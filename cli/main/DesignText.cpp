@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: MIT
 // The design's part of the report's text: the target, the rule for B bits,
 // the table chosen, and the candidates weighed in a table of columns.
+#include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "DesignLayout.h"
 #include "Messages.h"
 #include "ReportLines.h"
 #include "ReportText.h"
@@ -15,14 +16,7 @@ namespace {
 
 using analysis::DesignCandidate;
 
-// One column of the candidates' table: its heading and what a candidate
-// shows in it. A design of another kind adds its own columns here.
-struct Column {
-  std::string heading;
-  std::function<std::string(const DesignCandidate&)> cell;
-};
-
-std::vector<Column> Columns() {
+std::vector<CandidateColumn<DesignCandidate>> Columns() {
   return {
       {"N", [](const DesignCandidate& c) { return fmt::to_string(c.samples); }},
       {"B", [](const DesignCandidate& c) { return fmt::to_string(c.bits); }},
@@ -56,13 +50,26 @@ std::vector<DesignCandidate> BestOfEachN(const std::vector<DesignCandidate>& wei
 
 }  // namespace
 
-std::string DesignText(const analysis::DesignReport& design, bool quarter_wave,
-                       bool all_candidates) {
+std::string DesignHead(double target_sfdr_db, int accumulator_bits, int formula_bits) {
   std::string text = _("Design") + "\n";
   text += Line(_("Target"), Format(_("SFDR ≥ {0} at every step of a {1}-bit accumulator"),
-                                   Decibels(design.target_sfdr_db), design.accumulator_bits));
+                                   Decibels(target_sfdr_db), accumulator_bits));
   text += Line(_("Values of B bits"),
-               Format(_("the formula's of {0} bits times 2^(B−{0})"), design.formula_bits));
+               Format(_("the formula's of {0} bits times 2^(B−{0})"), formula_bits));
+  return text;
+}
+
+std::string CandidatesHeading(bool all_candidates) {
+  return "  " +
+         (all_candidates ? _("Weighed (SFDR and SNR of the worst step of each):")
+                         : _("The best of each N weighed (SFDR and SNR of its worst step):")) +
+         "\n";
+}
+
+std::string DesignText(const analysis::DesignReport& design, bool quarter_wave,
+                       bool all_candidates) {
+  std::string text =
+      DesignHead(design.target_sfdr_db, design.accumulator_bits, design.formula_bits);
   const std::vector<DesignCandidate>& weighed = design.design.weighed;
   if (design.design.chosen) {
     const DesignCandidate& chosen = weighed[*design.design.chosen];
@@ -72,25 +79,11 @@ std::string DesignText(const analysis::DesignReport& design, bool quarter_wave,
                         chosen.samples, chosen.bits, chosen.rom_bits));
   }
   const std::vector<DesignCandidate> shown = all_candidates ? weighed : BestOfEachN(weighed);
-  text += "  " +
-          (all_candidates ? _("Weighed (SFDR and SNR of the worst step of each):")
-                          : _("The best of each N weighed (SFDR and SNR of its worst step):")) +
-          "\n";
-  const std::vector<Column> columns = Columns();
-  TextColumns table;
-  std::vector<std::string> headings;
-  for (const Column& column : columns) headings.push_back(column.heading);
-  table.Add(headings);
-  bool undefined = false;
-  for (const DesignCandidate& candidate : shown) {
-    std::vector<std::string> cells;
-    for (const Column& column : columns) cells.push_back(column.cell(candidate));
-    undefined =
-        undefined || std::isnan(candidate.worst_sfdr_db) || std::isnan(candidate.worst_snr_db);
-    table.Add(cells);
-  }
-  text += table.Text("  ", "  ");
-  if (undefined) {
+  text += CandidatesHeading(all_candidates);
+  text += CandidatesTable(Columns(), shown);
+  if (std::any_of(shown.begin(), shown.end(), [](const DesignCandidate& candidate) {
+        return std::isnan(candidate.worst_sfdr_db) || std::isnan(candidate.worst_snr_db);
+      })) {
     text += Wrapped("", 2,
                     _("–: no figure: the rounding to B bits broke the quarter-wave symmetry, or "
                       "the table plays nothing"));

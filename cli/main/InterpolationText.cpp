@@ -3,10 +3,10 @@
 // and its design with the candidates weighed in a table of columns.
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <string>
 #include <vector>
 
+#include "DesignLayout.h"
 #include "Messages.h"
 #include "ReportLines.h"
 #include "ReportText.h"
@@ -48,12 +48,7 @@ std::string FractionCell(const InterpolatedCandidate& candidate) {
   return fmt::format("{}–{}", candidate.fraction_bits, candidate.last_fraction_bits);
 }
 
-struct Column {
-  std::string heading;
-  std::function<std::string(const InterpolatedCandidate&)> cell;
-};
-
-std::vector<Column> Columns() {
+std::vector<CandidateColumn<InterpolatedCandidate>> Columns() {
   return {
       {"N", [](const InterpolatedCandidate& c) { return fmt::to_string(c.samples); }},
       {"B", [](const InterpolatedCandidate& c) { return fmt::to_string(c.bits); }},
@@ -128,11 +123,8 @@ std::string InterpolationText(const analysis::InterpolationReport& interpolation
 
 std::string InterpolatedDesignText(const analysis::InterpolatedDesignReport& design,
                                    bool all_candidates) {
-  std::string text = _("Design") + "\n";
-  text += Line(_("Target"), Format(_("SFDR ≥ {0} at every step of a {1}-bit accumulator"),
-                                   Decibels(design.target_sfdr_db), design.accumulator_bits));
-  text += Line(_("Values of B bits"),
-               Format(_("the formula's of {0} bits times 2^(B−{0})"), design.formula_bits));
+  std::string text =
+      DesignHead(design.target_sfdr_db, design.accumulator_bits, design.formula_bits);
   const std::vector<InterpolatedCandidate>& weighed = design.design.weighed;
   if (design.design.chosen) {
     const InterpolatedCandidate& chosen = weighed[*design.design.chosen];
@@ -143,25 +135,10 @@ std::string InterpolatedDesignText(const analysis::InterpolatedDesignReport& des
   }
   const std::vector<InterpolatedCandidate> shown =
       all_candidates ? weighed : BestOfEachN(design.design);
-  text += "  " +
-          (all_candidates ? _("Weighed (SFDR and SNR of the worst step of each):")
-                          : _("The best of each N weighed (SFDR and SNR of its worst step):")) +
-          "\n";
-  const std::vector<Column> columns = Columns();
-  TextColumns table;
-  std::vector<std::string> headings;
-  for (const Column& column : columns) headings.push_back(column.heading);
-  table.Add(headings);
-  bool bound = false;
-  bool undefined = false;
-  for (const InterpolatedCandidate& candidate : shown) {
-    std::vector<std::string> cells;
-    for (const Column& column : columns) cells.push_back(column.cell(candidate));
-    bound = bound || IsBound(candidate);
-    undefined = undefined || !HasFigure(candidate);
-    table.Add(cells);
-  }
-  text += table.Text("  ", "  ");
+  text += CandidatesHeading(all_candidates);
+  text += CandidatesTable(Columns(), shown);
+  const bool bound = std::any_of(shown.begin(), shown.end(), IsBound);
+  const bool undefined = !std::all_of(shown.begin(), shown.end(), HasFigure);
   if (bound) {
     text += Wrapped("", 2,
                     _("≤: at most this, the figure of one step, which ruled the candidate out "

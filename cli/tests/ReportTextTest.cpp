@@ -3,10 +3,10 @@
 // columns of the spur list and the design's candidates.
 #include <gtest/gtest.h>
 
-#include <limits>
 #include <string>
 
 #include "ReportText.h"
+#include "analysis/ReportRows.h"
 #include "catalogue/Catalogue.h"
 
 namespace cli {
@@ -21,41 +21,11 @@ using analysis::SpurSource;
 using analysis::SynthesizerReport;
 using analysis::TableFigures;
 
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-constexpr double kUndefined = std::numeric_limits<double>::quiet_NaN();
-
-// A synthesizer of a 16-bit accumulator at step 1 with figures made up.
-SynthesizerReport Synthesizer(double f_out_hz, int period_bits, double sfdr_db,
-                              std::optional<double> worst_spur_hz) {
-  SynthesizerReport synthesizer;
-  synthesizer.settings = {960000, 16, 1};
-  analysis::DdsFigures& figures = synthesizer.figures;
-  figures.f_out_hz = f_out_hz;
-  figures.period_bits = period_bits;
-  figures.sfdr_db = sfdr_db;
-  figures.worst_spur_hz = worst_spur_hz;
-  figures.snr_db = 38.5;
-  return synthesizer;
-}
-
-TableFigures Sample() {
-  TableFigures figures;
-  figures.shape = {256, 8, false};
-  figures.clamped = 3;
-  figures.max_error_lsb = 0.5;
-  figures.rms_error_lsb = 0.25;
-  figures.dc = 127.5;
-  figures.fundamental = 127;
-  figures.thd_db = -kInfinity;
-  figures.sfdr_db = kInfinity;
-  figures.quantization_snr_db = 49.5;
-  figures.quantization_sfdr_db = kUndefined;
-  return figures;
-}
-
-Report Of(const TableFigures& table, std::optional<SynthesizerReport> synthesizer = {}) {
-  return {table, std::move(synthesizer), {}, {}, {}, {}};
-}
+using analysis::report_rows::kInfinity;
+using analysis::report_rows::kUndefined;
+using analysis::report_rows::Of;
+using analysis::report_rows::Sample;
+using analysis::report_rows::Synthesizer;
 
 DesignReport Design() {
   DesignReport design{60, 32, 8, {}};

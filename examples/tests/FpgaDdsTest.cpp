@@ -109,42 +109,13 @@ formats::TableShape QuarterShapeOf(const DdsRow& row) {
   return {std::size_t{1} << (row.table_bits - 2), row.bits, row.is_signed};
 }
 
-std::string HexWord(std::int64_t value, int bits) {
-  std::string hex;
-  for (int shift = (bits - 1) / 4 * 4; shift >= 0; shift -= 4) {
-    hex += "0123456789ABCDEF"[(value >> shift) & 0xF];
-  }
-  return hex;
-}
-
-std::string HexStep(const DdsRow& row) {
-  return HexWord(static_cast<std::int64_t>(row.step), row.accumulator_bits);
-}
-
 // `module` with A, K, B and any `more` parameters ("" or ", .MID(...)").
 std::string VerilogBench(const DdsRow& row, const std::string& module, const std::string& more) {
-  const std::string a = std::to_string(row.accumulator_bits);
-  return "module tb;\n"
-         "  reg clk = 0;\n"
-         "  wire [" +
-         std::to_string(row.bits - 1) +
-         ":0] sample;\n"
-         "  integer c;\n"
-         "  " +
-         module + " #(.A(" + a + "), .K(" + std::to_string(row.table_bits) + "), .B(" +
-         std::to_string(row.bits) + ")" + more + ") dut (.clk(clk), .step(" + a + "'h" +
-         HexStep(row) +
-         "), .sample(sample));\n"
-         "  initial begin\n"
-         "    for (c = 0; c < " +
-         std::to_string(kClocks) +
-         "; c = c + 1) begin\n"
-         "      #1 clk = 1;\n"
-         "      #1 clk = 0;\n"
-         "      $display(\"%0d\", sample);\n"
-         "    end\n"
-         "  end\n"
-         "endmodule\n";
+  return examples::VerilogBench({module,
+                                 ".A(" + std::to_string(row.accumulator_bits) + "), .K(" +
+                                     std::to_string(row.table_bits) + "), .B(" +
+                                     std::to_string(row.bits) + ")" + more,
+                                 row.accumulator_bits, row.step, row.bits, kClocks});
 }
 
 // What one of the examples plays from which file: the full table's
@@ -214,56 +185,18 @@ TEST(FpgaDdsTest, VerilogQuarterWaveDdsPlaysTheFullTable) {
     SCOPED_TRACE(row.name);
     const Example example = QuarterTable(row);
     const std::int64_t middle = example.values[0] & ((std::int64_t{1} << row.bits) - 1);
-    ExpectVerilogPlays(
-        row, example, "dds_quarter",
-        ", .MID(" + std::to_string(row.bits) + "'h" + HexWord(middle, row.bits) + ")");
+    ExpectVerilogPlays(row, example, "dds_quarter",
+                       ", .MID(" + std::to_string(row.bits) + "'h" +
+                           HexDigits(static_cast<std::uint64_t>(middle), row.bits) + ")");
   }
 }
 
 // `entity` with A, K and any `more` generics ("" or ", MID => ...").
 std::string VhdlBench(const DdsRow& row, const std::string& entity, const std::string& more) {
-  const std::string a = std::to_string(row.accumulator_bits);
-  return "library ieee;\n"
-         "use ieee.std_logic_1164.all;\n"
-         "use ieee.numeric_std.all;\n"
-         "use std.textio.all;\n"
-         "\n"
-         "entity tb is\n"
-         "end entity tb;\n"
-         "\n"
-         "architecture sim of tb is\n"
-         "  signal clk : std_logic := '0';\n"
-         "  signal step : unsigned(" +
-         a + " - 1 downto 0) := x\"" + HexStep(row) +
-         "\";\n"
-         "  signal sample : std_logic_vector(" +
-         std::to_string(row.bits - 1) +
-         " downto 0);\n"
-         "begin\n"
-         "  dut : entity work." +
-         entity +
-         "\n"
-         "    generic map (A => " +
-         a + ", K => " + std::to_string(row.table_bits) + more +
-         ")\n"
-         "    port map (clk => clk, step => step, sample => sample);\n"
-         "\n"
-         "  process\n"
-         "    variable l : line;\n"
-         "  begin\n"
-         "    for c in 1 to " +
-         std::to_string(kClocks) +
-         " loop\n"
-         "      clk <= '1';\n"
-         "      wait for 1 ns;\n"
-         "      clk <= '0';\n"
-         "      wait for 1 ns;\n"
-         "      write(l, to_integer(unsigned(sample)));\n"
-         "      writeline(output, l);\n"
-         "    end loop;\n"
-         "    wait;\n"
-         "  end process;\n"
-         "end architecture sim;\n";
+  return examples::VhdlBench({entity,
+                              "A => " + std::to_string(row.accumulator_bits) + ", K => " +
+                                  std::to_string(row.table_bits) + more,
+                              row.accumulator_bits, row.step, row.bits, kClocks});
 }
 
 // `entity` from examples/fpga/vhdl/`entity`.vhd with the `more` generics,

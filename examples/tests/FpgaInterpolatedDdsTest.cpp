@@ -213,99 +213,28 @@ std::vector<std::int64_t> Expected(
   return samples;
 }
 
-std::string Hex(std::uint64_t value, int bits) {
-  std::string hex;
-  for (int shift = (bits - 1) / 4 * 4; shift >= 0; shift -= 4) {
-    hex += "0123456789ABCDEF"[(value >> shift) & 0xF];
-  }
-  return hex;
-}
-
 std::string VerilogBench(const DdsRow& row, bool quarter, int difference_bits) {
-  const std::string a = std::to_string(row.accumulator_bits);
-  std::string parameters = ".A(" + a + "), .K(" + std::to_string(row.table_bits) + "), .B(" +
-                           std::to_string(row.bits) + "), .F(" + std::to_string(row.fraction_bits) +
-                           "), .DB(" + std::to_string(difference_bits) + ")";
+  std::string parameters = ".A(" + std::to_string(row.accumulator_bits) + "), .K(" +
+                           std::to_string(row.table_bits) + "), .B(" + std::to_string(row.bits) +
+                           "), .F(" + std::to_string(row.fraction_bits) + "), .DB(" +
+                           std::to_string(difference_bits) + ")";
   if (quarter) {
     parameters += ", .MID(" + std::to_string(row.bits) + "'h" +
-                  Hex(static_cast<std::uint64_t>(Midpoint(row)), row.bits) + ")";
+                  HexDigits(static_cast<std::uint64_t>(Midpoint(row)), row.bits) + ")";
   }
-  return "module tb;\n"
-         "  reg clk = 0;\n"
-         "  wire [" +
-         std::to_string(row.bits - 1) +
-         ":0] sample;\n"
-         "  integer c;\n"
-         "  " +
-         std::string(quarter ? "dds_interpolated_quarter" : "dds_interpolated") + " #(" +
-         parameters + ") dut (.clk(clk), .step(" + a + "'h" + Hex(row.step, row.accumulator_bits) +
-         "), .sample(sample));\n"
-         "  initial begin\n"
-         "    for (c = 0; c < " +
-         std::to_string(row.clocks) +
-         "; c = c + 1) begin\n"
-         "      #1 clk = 1;\n"
-         "      #1 clk = 0;\n"
-         "      $display(\"%0d\", sample);\n"
-         "    end\n"
-         "  end\n"
-         "endmodule\n";
-}
-
-// `value` as a VHDL bit string of `bits` bits, which any A takes (a hex
-// literal has four bits a digit).
-std::string BitString(std::uint64_t value, int bits) {
-  std::string text = "\"";
-  for (int bit = bits - 1; bit >= 0; --bit) text += ((value >> bit) & 1) != 0 ? '1' : '0';
-  return text + "\"";
+  return examples::VerilogBench({quarter ? "dds_interpolated_quarter" : "dds_interpolated",
+                                 parameters, row.accumulator_bits, row.step, row.bits,
+                                 static_cast<std::uint64_t>(row.clocks)});
 }
 
 std::string VhdlBench(const DdsRow& row, bool quarter) {
-  const std::string a = std::to_string(row.accumulator_bits);
-  std::string generics = "A => " + a + ", K => " + std::to_string(row.table_bits) + ", F => " +
+  std::string generics = "A => " + std::to_string(row.accumulator_bits) + ", K => " +
+                         std::to_string(row.table_bits) + ", F => " +
                          std::to_string(row.fraction_bits);
   if (quarter) generics += ", MID => " + std::to_string(Midpoint(row));
-  return "library ieee;\n"
-         "use ieee.std_logic_1164.all;\n"
-         "use ieee.numeric_std.all;\n"
-         "use std.textio.all;\n"
-         "\n"
-         "entity tb is\n"
-         "end entity tb;\n"
-         "\n"
-         "architecture sim of tb is\n"
-         "  signal clk : std_logic := '0';\n"
-         "  signal step : unsigned(" +
-         a + " - 1 downto 0) := " + BitString(row.step, row.accumulator_bits) +
-         ";\n"
-         "  signal sample : std_logic_vector(" +
-         std::to_string(row.bits - 1) +
-         " downto 0);\n"
-         "begin\n"
-         "  dut : entity work." +
-         std::string(quarter ? "dds_interpolated_quarter" : "dds_interpolated") +
-         "\n"
-         "    generic map (" +
-         generics +
-         ")\n"
-         "    port map (clk => clk, step => step, sample => sample);\n"
-         "\n"
-         "  process\n"
-         "    variable l : line;\n"
-         "  begin\n"
-         "    for c in 1 to " +
-         std::to_string(row.clocks) +
-         " loop\n"
-         "      clk <= '1';\n"
-         "      wait for 1 ns;\n"
-         "      clk <= '0';\n"
-         "      wait for 1 ns;\n"
-         "      write(l, to_integer(unsigned(sample)));\n"
-         "      writeline(output, l);\n"
-         "    end loop;\n"
-         "    wait;\n"
-         "  end process;\n"
-         "end architecture sim;\n";
+  return examples::VhdlBench({quarter ? "dds_interpolated_quarter" : "dds_interpolated", generics,
+                              row.accumulator_bits, row.step, row.bits,
+                              static_cast<std::uint64_t>(row.clocks)});
 }
 
 void ExpectVerilogPlays(const DdsRow& row, bool quarter) {

@@ -37,4 +37,23 @@ inline constexpr const char* kVhdlStandards[] = {"--std=93", "--std=08"};
 Simulation SimulateVhdl(const std::filesystem::path& directory, const std::string& standard,
                         const std::vector<std::string>& sources);
 
+// A test bench "tb" that clocks one of the examples' synthesizers `clocks`
+// times at an A-bit `step` and prints each of its B-bit samples as a whole
+// number. `parameters` are in the bench's language: ".A(32), .K(8)" for
+// Verilog, "A => 32, K => 8" for VHDL.
+struct Bench {
+  std::string unit;
+  std::string parameters;
+  int accumulator_bits;
+  std::uint64_t step;
+  int sample_bits;
+  std::uint64_t clocks;
+};
+
+std::string VerilogBench(const Bench& bench);
+std::string VhdlBench(const Bench& bench);
+
+// `value`'s low `bits` bits in hexadecimal digits, as many as they take.
+std::string HexDigits(std::uint64_t value, int bits);
+
 }  // namespace examples
