@@ -98,8 +98,11 @@ void CheckRow(const GivenOptions& given, const OptionRow& row, const formats::Fo
 }  // namespace
 
 void CheckRelations(const GivenOptions& given, const formats::FormatEntry& format) {
-  for (const OptionRow& row : std::ranges::reverse_view(OptionRows())) {
-    if (given.contains(&row)) CheckRow(given, row, format);
+  // From the last row up, by iterators: clang 14 cannot take libstdc++ 12's
+  // reverse_view of a span.
+  const auto rows = OptionRows();
+  for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+    if (given.contains(&*row)) CheckRow(given, *row, format);
   }
 }
 

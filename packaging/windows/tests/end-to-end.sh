@@ -523,7 +523,8 @@ check "console: /? gives the help" grep -q '^Aufruf: morvane-table' "$console/hi
 check "console: --output NUL writes the table nowhere" grep -q 'NUL:0' "$console/screen.txt"
 check "console: no file named NUL" test -z "$(find "$console" -iname 'nul*')"
 check "console: the window's help speaks of the Start menu, in code page 850" \
-  grep -q "$(printf 'Startmen\x81 aus: im Ordner "Dokumente"')" "$console/fenster.txt"
+  sh -c 'tr -s "\r\n" "  " <"$1" | grep -qF "$2"' sh "$console/fenster.txt" \
+  "$(printf 'Startmen\x81 aus: im Ordner "Dokumente"')"
 
 # --- Faults of the system ---------------------------------------------------------
 
