@@ -9,6 +9,7 @@
 namespace analysis {
 namespace {
 
+using report_rows::Design;
 using report_rows::kInfinity;
 using report_rows::kUndefined;
 using report_rows::Of;
@@ -65,16 +66,6 @@ TEST(ReportJsonTest, NumbersReadBackExactly) {
   TableFigures figures = Sample();
   figures.dc = 0.1 + 0.2;
   EXPECT_NE(ReportJson(Of(figures)).find("\"dc\": 0.30000000000000004,"), std::string::npos);
-}
-
-DesignReport Design() {
-  DesignReport design{60, 32, 8, {}};
-  design.design.weighed = {{2, 1, 2, kUndefined, 0, kUndefined, false},
-                           {2, 2, 4, 9.5, 1, 9.25, false},
-                           {1024, 12, 12288, 61.13, 4194304, 59.75, true}};
-  design.design.chosen = 2;
-  design.design.best = 2;
-  return design;
 }
 
 TEST(ReportJsonTest, DesignAndQuarter) {

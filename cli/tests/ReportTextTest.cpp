@@ -21,21 +21,12 @@ using analysis::SpurSource;
 using analysis::SynthesizerReport;
 using analysis::TableFigures;
 
+using analysis::report_rows::Design;
 using analysis::report_rows::kInfinity;
 using analysis::report_rows::kUndefined;
 using analysis::report_rows::Of;
 using analysis::report_rows::Sample;
 using analysis::report_rows::Synthesizer;
-
-DesignReport Design() {
-  DesignReport design{60, 32, 8, {}};
-  design.design.weighed = {{2, 1, 2, kUndefined, 0, kUndefined, false},
-                           {2, 2, 4, 9.5, 1, 9.25, false},
-                           {1024, 12, 12288, 61.13, 4194304, 59.75, true}};
-  design.design.chosen = 2;
-  design.design.best = 2;
-  return design;
-}
 
 // Each test speaks the language it names; the code's own texts after it.
 class ReportTextTest : public ::testing::Test {

@@ -49,4 +49,16 @@ inline Report Of(const TableFigures& table, std::optional<SynthesizerReport> syn
   return {table, std::move(synthesizer), {}, {}, {}, {}};
 }
 
+// A design for 60 dB at a 32-bit accumulator: a silent candidate, one that
+// falls short, and the chosen one.
+inline DesignReport Design() {
+  DesignReport design{60, 32, 8, {}};
+  design.design.weighed = {{2, 1, 2, kUndefined, 0, kUndefined, false},
+                           {2, 2, 4, 9.5, 1, 9.25, false},
+                           {1024, 12, 12288, 61.13, 4194304, 59.75, true}};
+  design.design.chosen = 2;
+  design.design.best = 2;
+  return design;
+}
+
 }  // namespace analysis::report_rows
